@@ -1,0 +1,29 @@
+#pragma once
+// The base of everything a Handle can point at (scene objects, components). Each object takes a
+// slot in one process-wide table when it is made and gives it back when it is deleted, so a
+// handle kept across frames finds out that its object is gone instead of dangling.
+#include "engine/core/SlotMap.h"
+
+namespace eng {
+
+using ObjectId = SlotKey;
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId GetObjectId() const { return m_Id; }
+
+    // The live object with this id, or null once it has been deleted.
+    static Object* Find(ObjectId id);
+    // How many objects are alive (tests check that nothing leaks).
+    static size_t LiveCount();
+
+private:
+    ObjectId m_Id;
+};
+
+} // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// Shared helpers for the test programs: a fresh temporary folder per test and the paths of the
+// source tree and of the built resource folder.
+#include <filesystem>
+#include <string>
+
+namespace vw::test {
+
+// A new empty folder under the system's temp directory, removed with everything in it when the
+// object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return m_Path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_Path / name; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+// The repository's root folder.
+std::filesystem::path SourceDir();
+// The build's resource folder (rasterised art, synthesised sounds, copied data).
+std::filesystem::path AssetBuildDir();
+
+} // namespace vw::test
