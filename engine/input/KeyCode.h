@@ -1,0 +1,29 @@
+#pragma once
+// Keys the game and its tools read. Values follow ASCII for printable keys so a backend can map
+// its key symbols with one table; Escape doubles as the phone's back key.
+namespace eng {
+
+enum class KeyCode : int {
+    None = 0,
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Delete = 127,
+    UpArrow = 273,
+    DownArrow = 274,
+    RightArrow = 275,
+    LeftArrow = 276,
+    Home = 278,
+    End = 279,
+    F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    LeftShift = 304,
+    RightShift = 303,
+    LeftControl = 306,
+    RightControl = 305,
+};
+
+} // namespace eng
