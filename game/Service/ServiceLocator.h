@@ -1,0 +1,102 @@
+#pragma once
+// ServiceLocator<T>: the registry of services of locator class T (one instance per class, read
+// through I()). Owns its services (shared with whoever registered them) until DeInit clears
+// the instance; in the game that is never, so services live until the process ends.
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "game/Service/IServiceLocator.h"
+#include "game/Service/ServiceAlreadyExistsException.h"
+#include "game/Service/ServiceNotFoundException.h"
+
+namespace Vortan::VFramework {
+
+template <class T>
+class ServiceLocator : public IServiceLocator {
+public:
+    ~ServiceLocator() override = default;
+
+    Events& GetEvents() override { return m_Events; }
+    bool IsInitialized() const override { return m_IsInitialized; }
+    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
+    // The concrete locator registers its services here (synchronous start-up only).
+    void Init() override {}
+    // Deinitialises every initialised service in registration order, then clears the instance.
+    // The registrations themselves stay as they are.
+    void DeInit() override {
+        for (auto& service : m_Services) {
+            if (service->IsInitialized())
+                service->DeInit();
+        }
+        Reset();
+    }
+
+    // Throws "<full name> is not initialized" while no instance exists.
+    static T& I() {
+        if (!Instance())
+            throw std::runtime_error(std::string(FullTypeName<T>()) + " is not initialized");
+        return *Instance();
+    }
+    static bool Exists() { return Instance() != nullptr; }
+
+    // The synchronous start-up: create, Init (which registers), start every service, done.
+    static void Initialize() {
+        if (Instance())
+            return;
+        Instance() = std::make_unique<T>();
+        T& locator = *Instance();
+        locator.Init();
+        for (size_t i = 0; i < locator.m_Services.size(); ++i)
+            locator.m_Services[i]->Start();
+        locator.m_IsInitialized = true;
+    }
+
+    // Drops the instance and with it every service it holds (tests start each case afresh).
+    static void Reset() { Instance().reset(); }
+
+    // Registration order (the start phase walks it).
+    const std::vector<std::shared_ptr<IService>>& Services() const { return m_Services; }
+
+protected:
+    void RegisterErased(std::type_index type, std::string_view shortName, std::shared_ptr<IService> service,
+                        void* typed) override {
+        Add(type, shortName, service, typed);
+        service->Init();
+        service->SetIsInitialized(true);
+        if (m_IsInitialized)
+            service->Start();
+    }
+
+    void* FindErased(std::type_index type, std::string_view shortName) override {
+        auto it = m_Cache.find(type);
+        if (it == m_Cache.end())
+            throw ServiceNotFoundException(shortName);
+        return it->second;
+    }
+
+    // Steps shared by both registrations: the locator first, then the duplicate check (so a
+    // refused service still holds the locator it was given), then the map and the list.
+    void Add(std::type_index type, std::string_view shortName, const std::shared_ptr<IService>& service, void* typed) {
+        service->SetLocator(this);
+        if (m_Cache.count(type))
+            throw ServiceAlreadyExistsException(shortName);
+        m_Cache.emplace(type, typed);
+        m_Services.push_back(service);
+    }
+
+    static std::unique_ptr<T>& Instance() {
+        static std::unique_ptr<T> instance;
+        return instance;
+    }
+
+    Events m_Events;
+    std::map<std::type_index, void*> m_Cache;
+    std::vector<std::shared_ptr<IService>> m_Services;
+    bool m_IsInitialized = false;
+};
+
+} // namespace Vortan::VFramework
