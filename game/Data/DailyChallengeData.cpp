@@ -1,0 +1,89 @@
+#include "game/Data/DailyChallengeData.h"
+
+#include "engine/core/Clock.h"
+
+DailyChallengeData::DailyChallengeData(const DailyChallengeData& other)
+    : Bronze(other.Bronze), Silver(other.Silver), Golden(other.Golden), monthsData(other.monthsData),
+      daysData(other.daysData) {}
+
+DailyChallengeData& DailyChallengeData::operator=(const DailyChallengeData& other) {
+    if (this != &other) {
+        DayOfYear = Year = Month = Day = 0;
+        SelectedDayData = nullptr;
+        ThisMonth = nullptr;
+        TodayData = nullptr;
+        Bronze = other.Bronze;
+        Silver = other.Silver;
+        Golden = other.Golden;
+        monthsData = other.monthsData;
+        daysData = other.daysData;
+    }
+    return *this;
+}
+
+std::string DailyChallengeData::MonthKey(const eng::DateTime& date) {
+    return std::to_string(date.Year()) + std::to_string(date.Month());
+}
+
+std::string DailyChallengeData::DayKey(const eng::DateTime& date) {
+    return date.ToString("MM/dd/yyyy");
+}
+
+DCMonthData& DailyChallengeData::GetMonthData(const eng::DateTime& date) {
+    DCMonthData& month = monthsData[MonthKey(date)];
+    month.TotalDays = eng::DateTime::DaysInMonth(date.Year(), date.Month());
+    return month;
+}
+
+DCDayData& DailyChallengeData::GetDCDayData(const eng::DateTime& date) {
+    DCMonthData& month = GetMonthData(date);
+    return month.daysData[DayKey(date)];
+}
+
+void DailyChallengeData::InitTodayData() {
+    TodayData = &GetDCDayData(eng::Clock::Now());
+}
+
+void DailyChallengeData::UpdateUnlockStatus() {
+    eng::DateTime date = eng::Clock::Now();
+    GetDCDayData(date).Unlocked = 1;
+    while (date.DayOfYear() >= 2) {
+        date = date.AddDays(-1);
+        GetDCDayData(date).Unlocked = 0;
+    }
+}
+
+void DailyChallengeData::CheckDaysData() {
+    if (daysData.empty())
+        return;
+    DCMonthData& month = GetMonthData(eng::Clock::Now());
+    month.daysData = std::move(daysData);
+    daysData = {};
+}
+
+void DailyChallengeData::UnlockTheDate() {
+    if (SelectedDayData)
+        SelectedDayData->Unlocked = 1;
+}
+
+std::string DailyChallengeData::SelectDateString() const {
+    return std::to_string(Month) + "/" + std::to_string(Day);
+}
+
+void to_json(nlohmann::json& j, const DailyChallengeData& d) {
+    j = nlohmann::json{{"Bronze", d.Bronze},
+                       {"Silver", d.Silver},
+                       {"Golden", d.Golden},
+                       {"monthsData", d.monthsData},
+                       {"daysData", d.daysData}};
+}
+
+void from_json(const nlohmann::json& j, DailyChallengeData& d) {
+    d.Bronze = j.value("Bronze", 0);
+    d.Silver = j.value("Silver", 0);
+    d.Golden = j.value("Golden", 0);
+    if (j.contains("monthsData"))
+        j.at("monthsData").get_to(d.monthsData);
+    if (j.contains("daysData"))
+        j.at("daysData").get_to(d.daysData);
+}

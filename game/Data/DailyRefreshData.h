@@ -1,0 +1,15 @@
+#pragma once
+// The day-change record: the day of year of the last new-day reset and when the shop's free
+// coins were last taken. Owned by the data service.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DateTime.h"
+#include "game/Data/DateTimeJson.h"
+
+class DailyRefreshData {
+public:
+    int lastRefreshDayOfYear = 0;
+    eng::DateTime lastGetCoinDate;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyRefreshData, lastRefreshDayOfYear, lastGetCoinDate)
