@@ -1,0 +1,105 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/TextureRegistry.h"
+
+namespace eng {
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view name, std::string_view jsonText,
+                                                   TextureId texture) {
+    nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
+        Log::Error("Sprite atlas '" + std::string(name) + "': the index is not valid JSON with a sprites table");
+        return nullptr;
+    }
+    auto atlas = std::make_unique<SpriteAtlas>();
+    atlas->m_Name = std::string(name);
+    atlas->m_Texture = texture;
+    int texW = doc.value("width", 0), texH = doc.value("height", 0);
+    if (const TextureInfo* info = TextureRegistry::Instance().Find(texture); info && texture != WhiteTexture) {
+        texW = info->Width;
+        texH = info->Height;
+    }
+    if (texW <= 0 || texH <= 0) {
+        Log::Error("Sprite atlas '" + atlas->m_Name + "' has no texture size");
+        return nullptr;
+    }
+    try {
+        for (const auto& [spriteName, s] : doc["sprites"].items()) {
+            auto sprite = std::make_unique<Sprite>();
+            sprite->Name = spriteName;
+            sprite->Texture = texture;
+            sprite->TextureWidth = texW;
+            sprite->TextureHeight = texH;
+            sprite->PixelRect = Rect(s.at("x").get<float>(), s.at("y").get<float>(), s.at("w").get<float>(),
+                                     s.at("h").get<float>());
+            if (s.contains("pivot"))
+                sprite->Pivot = {s["pivot"].at(0).get<float>(), s["pivot"].at(1).get<float>()};
+            if (s.contains("border")) {
+                const auto& b = s["border"];
+                sprite->Border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(), b.at(3).get<float>()};
+            }
+            sprite->PixelsPerUnit = s.value("pixelsPerUnit", 100.0f);
+            const Rect& r = sprite->PixelRect;
+            if (r.width <= 0 || r.height <= 0 || r.x < 0 || r.y < 0 || r.XMax() > texW || r.YMax() > texH) {
+                Log::Error("Sprite atlas '" + atlas->m_Name + "': sprite '" + spriteName + "' lies outside the texture");
+                return nullptr;
+            }
+            atlas->m_Sprites.emplace(spriteName, std::move(sprite));
+        }
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Sprite atlas '" + atlas->m_Name + "': bad sprite entry (" + e.what() + ")");
+        return nullptr;
+    }
+    return atlas;
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& pathWithoutExtension) {
+    std::filesystem::path jsonPath = pathWithoutExtension + ".json";
+    std::ifstream in(jsonPath, std::ios::binary);
+    if (!in) {
+        Log::Error("Sprite atlas index not found: " + jsonPath.string());
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    std::string textureFile =
+        doc.is_object() && doc.contains("texture") && doc["texture"].is_string() ? doc["texture"].get<std::string>() : "";
+    if (textureFile.empty() || textureFile.find("..") != std::string::npos ||
+        std::filesystem::path(textureFile).is_absolute()) {
+        Log::Error("Sprite atlas index names no texture beside it: " + jsonPath.string());
+        return nullptr;
+    }
+    TextureId texture = TextureRegistry::Instance().LoadPng((jsonPath.parent_path() / textureFile).string());
+    if (texture == WhiteTexture)
+        return nullptr;
+    auto atlas = FromJson(jsonPath.stem().string(), json, texture);
+    if (!atlas)
+        TextureRegistry::Instance().Remove(texture);
+    return atlas;
+}
+
+Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
+    auto it = m_Sprites.find(std::string(name));
+    return it == m_Sprites.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> SpriteAtlas::Names() const {
+    std::vector<std::string> names;
+    names.reserve(m_Sprites.size());
+    for (const auto& [n, s] : m_Sprites)
+        names.push_back(n);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace eng
