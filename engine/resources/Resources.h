@@ -8,6 +8,7 @@
 // Sections: folder - registering kinds - loading - templates.
 #include "engine/core/Log.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
 #include "engine/task/Task.h"
 
@@ -100,6 +101,14 @@ public:
     static std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, std::string_view path);
     // The whole file; nullopt (logged) when it cannot be read.
     static std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string_view path);
+
+    // ---- Templates ------------------------------------------------------------------------
+    // Builds the stored object template registered at `path` ("UI/GameUIForm") under `parent`
+    // in the current scene. Null, with an error naming the path, when there is none.
+    static SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr) {
+        return Scene::Current().Instantiate(path, parent);
+    }
+    static bool HasTemplate(std::string_view path) { return TemplateRegistry::Instance().Has(path); }
 
 private:
     using ErasedLoad = std::function<std::shared_ptr<void>(const std::filesystem::path&, std::string_view)>;
