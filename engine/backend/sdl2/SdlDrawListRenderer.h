@@ -1,0 +1,38 @@
+#pragma once
+// Draws DrawLists on an SDL renderer (window or software) with SDL_RenderGeometry, uploading
+// registry textures on first use and again when their pixels change. Owned by the window or the
+// offscreen renderer; destroy it before its SDL renderer.
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class SdlDrawListRenderer {
+public:
+    explicit SdlDrawListRenderer(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+    ~SdlDrawListRenderer();
+    SdlDrawListRenderer(const SdlDrawListRenderer&) = delete;
+    SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
+
+    void Clear(Color color);
+    void Draw(const DrawList& drawList);
+
+private:
+    struct Uploaded {
+        SDL_Texture* Texture = nullptr;
+        uint64_t Version = 0;
+        int Width = 0, Height = 0;
+    };
+    SDL_Texture* TextureFor(TextureId id);
+
+    SDL_Renderer* m_Renderer;
+    std::unordered_map<TextureId, Uploaded> m_Textures;
+};
+
+} // namespace eng
