@@ -43,13 +43,20 @@ std::filesystem::path Resources::Root() {
         return RootOverride();
     if (const char* env = std::getenv("VW_ASSETS"); env && *env)
         return env;
+    // The executable does not move during a run, so the walk is done once.
+    static const std::filesystem::path found = [] {
+        std::error_code error;
+        for (std::filesystem::path dir = ExecutableFolder(); !dir.empty(); dir = dir.parent_path()) {
+            if (std::filesystem::is_directory(dir / "assets", error))
+                return dir / "assets";
+            if (dir == dir.parent_path())
+                break;
+        }
+        return std::filesystem::path();
+    }();
+    if (!found.empty())
+        return found;
     std::error_code error;
-    for (std::filesystem::path dir = ExecutableFolder(); !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::is_directory(dir / "assets", error))
-            return dir / "assets";
-        if (dir == dir.parent_path())
-            break;
-    }
     return std::filesystem::current_path(error) / "assets";
 }
 
