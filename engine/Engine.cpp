@@ -1,1 +1,182 @@
-// Placeholder until the frame driver lands.
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+
+namespace eng {
+
+namespace {
+Engine* s_Current = nullptr;
+
+// Clears the re-entry flag however Step leaves (an assert or an exception from a hook).
+struct StepGuard {
+    bool& InStep;
+    explicit StepGuard(bool& inStep) : InStep(inStep) { InStep = true; }
+    ~StepGuard() { InStep = false; }
+};
+} // namespace
+
+// ---- Connection -----------------------------------------------------------------------------
+
+Engine::Connection::Connection(Connection&& other) noexcept
+    : m_Engine(std::exchange(other.m_Engine, nullptr)), m_Alive(std::move(other.m_Alive)),
+      m_Id(std::exchange(other.m_Id, 0)) {}
+
+Engine::Connection& Engine::Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        Disconnect();
+        m_Engine = std::exchange(other.m_Engine, nullptr);
+        m_Alive = std::move(other.m_Alive);
+        m_Id = std::exchange(other.m_Id, 0);
+    }
+    return *this;
+}
+
+void Engine::Connection::Disconnect() {
+    if (m_Engine && !m_Alive.expired())
+        m_Engine->Disconnect(m_Id);
+    m_Engine = nullptr;
+    m_Alive.reset();
+    m_Id = 0;
+}
+
+bool Engine::Connection::IsConnected() const { return m_Engine && !m_Alive.expired(); }
+
+// ---- Engine ---------------------------------------------------------------------------------
+
+Engine::Engine() {
+    ENG_ASSERT(s_Current == nullptr, "only one Engine at a time");
+    Time::Reset();
+    TweenManager::Instance().Clear();
+    m_Scheduler = std::make_unique<Scheduler>();
+    m_Scene = std::make_unique<Scene>();
+    s_Current = this;
+}
+
+Engine::~Engine() {
+    // The scene goes first: its OnDestroy hooks may still stop tasks and kill tweens.
+    m_Scene.reset();
+    m_Scheduler.reset();
+    TweenManager::Instance().Clear();
+    if (s_Current == this)
+        s_Current = nullptr;
+}
+
+Engine& Engine::Current() {
+    ENG_ASSERT(s_Current != nullptr, "no Engine");
+    return *s_Current;
+}
+
+Engine* Engine::CurrentOrNull() { return s_Current; }
+
+void Engine::SetUnhandledExceptionHandler(Scheduler::ExceptionHandler handler) {
+    m_Scheduler->SetUnhandledExceptionHandler(std::move(handler));
+}
+
+void Engine::Step(float dt) {
+    ENG_ASSERT(!m_InStep, "Step() called inside Step()");
+    StepGuard guard(m_InStep);
+
+    Time::BeginFrame(dt);
+
+    if (m_InputHook)
+        m_InputHook();
+    std::vector<Queued> queued = std::move(m_Queued);
+    m_Queued.clear();
+    for (const Queued& notice : queued)
+        Deliver(notice.Kind, notice.Value);
+
+    m_Scene->RunStart();
+    m_Scene->RunUpdate();
+    m_Scheduler->ResumeTasks();
+    TweenManager::Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    m_Scene->RunLateUpdate();
+
+    m_Scheduler->ResumeEndOfFrame();
+    auto hooks = m_EndOfFrameHooks;
+    for (const auto& [id, hook] : hooks)
+        if (std::any_of(m_EndOfFrameHooks.begin(), m_EndOfFrameHooks.end(), [&](const auto& h) { return h.first == id; }))
+            hook();
+
+    m_Scene->FlushDestroyed();
+
+    if (m_DrawHook)
+        m_DrawHook();
+}
+
+void Engine::RunFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i)
+        Step(dt);
+}
+
+void Engine::RunFor(float seconds, float dt) {
+    ENG_ASSERT(dt > 0.0f, "RunFor() needs a positive dt");
+    // Whole frames, rounded so that 1 s at 1/60 s is 60 frames and not 59 or 61.
+    int frames = static_cast<int>(std::ceil(seconds / dt - 1e-4f));
+    RunFrames(std::max(frames, 0), dt);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate())
+            return true;
+        Step(dt);
+    }
+    return predicate();
+}
+
+Engine::Connection Engine::AddEndOfFrameHook(std::function<void()> hook) {
+    uint64_t id = m_NextId++;
+    m_EndOfFrameHooks.emplace_back(id, std::move(hook));
+    return Connection(this, m_Alive, id);
+}
+
+Engine::Connection Engine::AddApplicationListener(ApplicationListener listener) {
+    uint64_t id = m_NextId++;
+    m_Listeners.emplace_back(id, std::make_shared<ApplicationListener>(std::move(listener)));
+    return Connection(this, m_Alive, id);
+}
+
+void Engine::Disconnect(uint64_t id) {
+    std::erase_if(m_EndOfFrameHooks, [&](const auto& h) { return h.first == id; });
+    std::erase_if(m_Listeners, [&](const auto& l) { return l.first == id; });
+}
+
+void Engine::PostApplicationFocus(bool hasFocus) { m_Queued.push_back({Notice::Focus, hasFocus}); }
+
+void Engine::PostApplicationPause(bool paused) { m_Queued.push_back({Notice::Pause, paused}); }
+
+void Engine::Deliver(Notice kind, bool value) {
+    if (kind == Notice::Focus)
+        m_Scene->SendApplicationFocus(value);
+    else
+        m_Scene->SendApplicationPause(value);
+    auto listeners = m_Listeners;
+    for (const auto& [id, listener] : listeners) {
+        if (std::none_of(m_Listeners.begin(), m_Listeners.end(), [&](const auto& l) { return l.first == id; }))
+            continue;
+        if (kind == Notice::Focus && listener->OnFocus)
+            listener->OnFocus(value);
+        else if (kind == Notice::Pause && listener->OnPause)
+            listener->OnPause(value);
+    }
+}
+
+void Engine::RequestQuit() {
+    if (m_QuitRequested)
+        return;
+    m_QuitRequested = true;
+    Deliver(Notice::Focus, false);
+    Deliver(Notice::Pause, true);
+    auto listeners = m_Listeners;
+    for (const auto& [id, listener] : listeners)
+        if (std::any_of(m_Listeners.begin(), m_Listeners.end(), [&](const auto& l) { return l.first == id; }) &&
+            listener->OnQuit)
+            listener->OnQuit();
+}
+
+} // namespace eng

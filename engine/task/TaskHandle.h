@@ -1,0 +1,55 @@
+#pragma once
+// TaskHandle: the caller's view of a task started on the Scheduler (a fire-and-forget task or a
+// frame-resumed routine). It polls the task's status and can stop it. Copies share one task; the
+// Scheduler owns the coroutine frame, and a handle never keeps it alive.
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
+
+namespace eng {
+
+class Scheduler;
+
+enum class TaskStatus { Running = 0, Succeeded = 1, Faulted = 2, Cancelled = 3 };
+
+const char* TaskStatusName(TaskStatus status);
+
+namespace detail {
+// One detached task: its root frame and why it may stop early. Kept by the Scheduler while the
+// task runs and by every TaskHandle and pending wait that refers to it.
+struct TaskContext {
+    Task<void> Root;
+    Scheduler* Owner = nullptr;
+    bool HasOwnerObject = false;
+    ObjectId OwnerObject;
+    CancellationToken OwnerDestroyToken;
+    CancellationToken Token;
+    TaskStatus Status = TaskStatus::Running;
+    int ResumeDepth = 0; // > 0 while one of its frames is running: its frame can't be freed then
+};
+} // namespace detail
+
+class TaskHandle {
+public:
+    TaskHandle() = default;
+
+    // Running for an empty handle's task is never true: an empty handle reports Cancelled.
+    TaskStatus Status() const;
+    bool IsRunning() const { return Status() == TaskStatus::Running; }
+    bool IsDone() const { return !IsRunning(); }
+    bool IsValid() const { return m_Context != nullptr; }
+
+    // Ends the task where it waits; it is never resumed again and its frame is destroyed (at once,
+    // or when the task next suspends if it is stopping itself). Stopping an ended task does nothing.
+    void Stop();
+
+private:
+    friend class Scheduler;
+    explicit TaskHandle(std::shared_ptr<detail::TaskContext> context) : m_Context(std::move(context)) {}
+
+    std::shared_ptr<detail::TaskContext> m_Context;
+};
+
+} // namespace eng
