@@ -175,6 +175,10 @@ void TweenCore::SeekBack(double local) {
 void TweenCore::Complete() {
     if (Killed || Completed)
         return;
+    if (TargetDead()) {
+        Kill(false);
+        return;
+    }
     if (Loops < 0)
         Loops = CompletedLoops + 1;
     DelayElapsed = Delay;
@@ -206,6 +210,10 @@ void TweenCore::ResetForReplay() {
 void TweenCore::Rewind() {
     if (Killed)
         return;
+    if (TargetDead()) {
+        Kill(false);
+        return;
+    }
     if (Started)
         EvaluateAt(0, 0.0, TweenGotoMode::Silent);
     Loops = InitialLoops;
