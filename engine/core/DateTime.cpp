@@ -253,11 +253,14 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
         int maxDigits = t.Count == 1 ? 2 : t.Count;
         bool ok = true;
         switch (t.Letter) {
-        case 'y':
+        case 'y': {
+            size_t start = at;
             ok = readNumber(minDigits, t.Count == 1 ? 4 : t.Count, year);
-            if (ok && t.Count <= 2)
+            // Two-digit years are this century's.
+            if (ok && at - start <= 2 && t.Count <= 2)
                 year += 2000;
             break;
+        }
         case 'M': ok = readNumber(minDigits, maxDigits, month); break;
         case 'd': ok = readNumber(minDigits, maxDigits, day); break;
         case 'H': ok = readNumber(minDigits, maxDigits, hour); break;

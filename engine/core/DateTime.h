@@ -121,7 +121,8 @@ public:
     // "yyyy-MM-dd HH:mm:ss".
     std::string ToString() const { return ToString("yyyy-MM-dd HH:mm:ss"); }
     // The text must match the pattern exactly (two-letter fields take exactly two digits) and
-    // name a real date; otherwise nullopt. Fields the pattern lacks take 1 January, 00:00.
+    // name a real date; otherwise nullopt. Fields the pattern lacks take 1 January of year 1,
+    // 00:00; a two-digit year is 2000 + yy.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
 
 private:

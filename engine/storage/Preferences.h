@@ -12,8 +12,8 @@ class Preferences {
 public:
     static constexpr const char* FileName = "preferences.json";
 
-    // A key holding another kind reads as the default (a float key also reads as an int's
-    // default), except that GetFloat accepts an int.
+    // A key holding another kind reads as the default (GetInt of a float key gives the
+    // default); only GetFloat also takes an int.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");

@@ -151,6 +151,9 @@ TEST(DateTimeText, DayKeysRoundTrip) {
     EXPECT_EQ(DateTime::ParseExact("20240307", "yyyyMMdd"), DateTime(2024, 3, 7));
     EXPECT_EQ(DateTime::ParseExact("18:04:09", "HH:mm:ss"), DateTime(1, 1, 1, 18, 4, 9));
     EXPECT_EQ(DateTime::ParseExact("3/7/2024 3 PM", "M/d/yyyy h tt"), DateTime(2024, 3, 7, 15, 0));
+    EXPECT_EQ(DateTime::ParseExact("3/7/24", "M/d/yy"), DateTime(2024, 3, 7));
+    EXPECT_EQ(DateTime::ParseExact("3/7/2024", "M/d/y"), DateTime(2024, 3, 7));
+    EXPECT_EQ(DateTime::ParseExact("3/7/24", "M/d/y"), DateTime(2024, 3, 7));
 }
 
 TEST(DateTimeText, ParseFailuresReportFailure) {
