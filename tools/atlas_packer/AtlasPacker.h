@@ -1,0 +1,20 @@
+#pragma once
+// Shelf packing of sprite rectangles into the smallest power-of-two square-ish page that holds
+// them all, with transparent padding between them. Pure arithmetic, used by the atlas packer.
+#include <string>
+#include <vector>
+
+struct PackItem {
+    std::string Name;
+    int Width = 0;
+    int Height = 0;
+    int X = 0;  // set by Pack
+    int Y = 0;
+};
+
+class AtlasPacker {
+public:
+    // Places every item; the page size is returned through width and height. False when they
+    // cannot fit in maxSize x maxSize.
+    static bool Pack(std::vector<PackItem>& items, int padding, int maxSize, int& width, int& height);
+};
