@@ -205,3 +205,24 @@ TEST_F(ResourcesTest, AsyncLoadFinishesOnALaterFrame) {
     EXPECT_EQ(b.Status(), eng::TaskStatus::Succeeded);
     eng::Time::Reset();
 }
+
+TEST_F(ResourcesTest, TemplatesInstantiateFromTheirPath) {
+    eng::Scene scene;
+    eng::TemplateRegistry::Instance().Register("UI/TestForm", [](eng::Scene& s, eng::SceneObject* parent) {
+        eng::SceneObject* root = s.CreateObject("TestForm", parent);
+        s.CreateObject("Title", root);
+        return root;
+    });
+    eng::SceneObject* canvas = scene.CreateObject("Canvas");
+    EXPECT_TRUE(Resources::HasTemplate("UI/TestForm"));
+    eng::SceneObject* form = Resources::Instantiate("UI/TestForm", canvas);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Name(), "TestForm");
+    EXPECT_EQ(form->Parent(), canvas);
+
+    eng::LogCapture log;
+    EXPECT_FALSE(Resources::HasTemplate("UI/Missing"));
+    EXPECT_EQ(Resources::Instantiate("UI/Missing", canvas), nullptr);
+    EXPECT_TRUE(log.Contains("UI/Missing", eng::LogLevel::Error));
+    eng::TemplateRegistry::Instance().Unregister("UI/TestForm");
+}
