@@ -44,9 +44,9 @@ void TweenCore::Advance(float dt) {
         return;
     if (DelayElapsed < Delay) {
         DelayElapsed += dt;
-        if (DelayElapsed < Delay)
+        if (DelayElapsed + static_cast<float>(kEpsilon) < Delay)
             return;
-        dt = DelayElapsed - Delay;
+        dt = std::max(0.0f, DelayElapsed - Delay);
         DelayElapsed = Delay;
     }
     GotoPosition(Position + dt, TweenGotoMode::Play);

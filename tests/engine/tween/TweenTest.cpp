@@ -24,10 +24,14 @@ Tween FloatTo(float& value, float end, float duration) {
 
 TEST_F(TweenTest, ReachesItsEndExactlyAndReadsTheStartWhenItStarts) {
     float v = 2.0f;
-    FloatTo(v, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+    bool started = false;
+    FloatTo(v, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { started = true; });
+    Run(0.4f);
+    EXPECT_FALSE(started) << "the start action waits for the delay";
     v = 4.0f; // changed during the delay: the tween starts from here
-    Run(0.5f);
+    Run(0.1f);
     EXPECT_FLOAT_EQ(v, 4.0f);
+    EXPECT_TRUE(started);
     Run(0.5f);
     EXPECT_NEAR(v, 7.0f, 1e-4f);
     Run(0.5f);

@@ -109,6 +109,30 @@ TEST_F(TweenTest, ATweenWhoseTargetDiedIsKilledQuietly) {
     EXPECT_FALSE(t.IsAlive());
 }
 
+TEST_F(TweenTest, CompletingOrRewindingATweenWhoseTargetDiedOnlyKillsIt) {
+    for (bool rewind : {false, true}) {
+        auto box = std::make_unique<Box>();
+        Box* raw = box.get();
+        int writes = 0;
+        Recorder log;
+        Tween t = Tween::To(Handle<Object>(raw), [raw] { return raw->Value; },
+                            [&writes, raw](float x) { ++writes; raw->Value = x; }, 1.0f, 1.0f)
+                      .OnComplete(log.Note("complete"))
+                      .OnKill(log.Note("kill"));
+        Run(0.3f);
+        t.Pause();
+        int before = writes;
+        box.reset();
+        if (rewind)
+            t.Rewind();
+        else
+            t.Kill(true);
+        EXPECT_EQ(writes, before) << (rewind ? "rewind" : "kill and complete");
+        EXPECT_EQ(log.Lines, (std::vector<std::string>{"kill"})) << (rewind ? "rewind" : "kill and complete");
+        EXPECT_FALSE(t.IsAlive());
+    }
+}
+
 TEST_F(TweenTest, ASequenceStepWhoseTargetDiedEndsQuietlyAndTheSequenceGoesOn) {
     auto unit = std::make_unique<Box>();
     Box* raw = unit.get();
