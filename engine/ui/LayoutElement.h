@@ -1,0 +1,37 @@
+#pragma once
+// Overrides the sizes a layout group reads for its object (min, preferred, flexible; -1 leaves
+// the value to the object's other elements) or takes it out of the layout. A component.
+#include "engine/scene/Component.h"
+#include "engine/ui/ILayoutElement.h"
+
+namespace eng {
+
+class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
+public:
+    bool ignoreLayout = false;
+    float minWidth = -1.0f;
+    float minHeight = -1.0f;
+    float preferredWidth = -1.0f;
+    float preferredHeight = -1.0f;
+    float flexibleWidth = -1.0f;
+    float flexibleHeight = -1.0f;
+    int layoutPriority = 1;
+
+    float MinWidth() const override { return minWidth; }
+    float PreferredWidth() const override { return preferredWidth; }
+    float FlexibleWidth() const override { return flexibleWidth; }
+    float MinHeight() const override { return minHeight; }
+    float PreferredHeight() const override { return preferredHeight; }
+    float FlexibleHeight() const override { return flexibleHeight; }
+    int LayoutPriority() const override { return layoutPriority; }
+    bool IgnoreLayout() const override { return ignoreLayout; }
+
+    // Call after changing a field so the layout around it is rebuilt before the next draw.
+    void SetDirty();
+
+protected:
+    void OnEnable() override { SetDirty(); }
+    void OnDisable() override { SetDirty(); }
+};
+
+} // namespace eng
