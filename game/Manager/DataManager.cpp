@@ -1,0 +1,376 @@
+#include "game/Manager/DataManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/task/Scheduler.h"
+#include "game/Data/NewLevelData.h"
+#include "game/Data/SpecialLevelData.h"
+#include "game/Service/ServiceEventData/FocusSaveEvent.h"
+
+using Data::ItemData::PaletteColorUnlockType;
+
+namespace {
+
+std::string FileName(std::string_view typeName) {
+    return std::string(typeName) + ".es3";
+}
+
+// Level lines may come from a file saved with Windows line ends; the cipher text has no blanks.
+std::string_view TrimLine(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    return line;
+}
+
+eng::Task<void> NextFrameIfRunning() {
+    // Start-up runs under the engine's scheduler; without one (tools, plain tests) the steps
+    // simply follow each other.
+    if (eng::Scheduler::CurrentOrNull())
+        co_await eng::Scheduler::NextFrame();
+}
+
+} // namespace
+
+DataManager::DataManager(DataManagerSettings settings, std::shared_ptr<ILevelTextSource> levels)
+    : m_Settings(std::move(settings)), m_Levels(std::move(levels)),
+      m_Store(m_Settings.SaveFolder.empty() ? eng::SaveFileStore() : eng::SaveFileStore(m_Settings.SaveFolder)),
+      m_LevelData(std::make_unique<::LevelData>()) {}
+
+// ---- service life cycle ---------------------------------------------------------------------
+
+void DataManager::ReadRecords() {
+    m_UserData = ReadData<::UserData>();
+    m_SettingsData = ReadData<::SettingsData>();
+    m_ShopData = ReadData<::ShopData>();
+    m_DailyChallengeData = ReadData<::DailyChallengeData>();
+    m_AchieveSaveData = ReadData<UserAchieveSaveData>();
+    m_DailyRefreshData = ReadData<::DailyRefreshData>();
+    m_SpecialLevelProgressData = ReadData<::SpecialLevelProgressData>();
+    m_ChallengeLevelProgressData = ReadData<Data::ChallengeLevelProgressData>();
+    m_UserFirebaseData = ReadData<::UserFirebaseData>();
+}
+
+void DataManager::BuildTables() {
+    m_SpecialPipeData.Init();
+    m_DogPipeData.Init();
+    m_SpecialLevelUIData.Init();
+}
+
+void DataManager::Init() {
+    ReadRecords();
+    m_DailyChallengeData.CheckDaysData();
+    m_ShopData.UpdateShopData();
+    BuildTables();
+    GetLocator().GetEvents().Register<GameStartServiceData>(this, &DataManager::OnGameStarted);
+}
+
+eng::Task<void> DataManager::InitAsync(Vortan::VFramework::IProgress*) {
+    // One step per frame, in the order the records depend on each other: the catalogue is
+    // rebuilt only after every record (the palette check needs challenge progress) is in.
+    co_await NextFrameIfRunning(); // the focus reporter is the start-up scene's to make
+    co_await NextFrameIfRunning();
+    m_UserData = ReadData<::UserData>();
+    co_await NextFrameIfRunning();
+    m_SettingsData = ReadData<::SettingsData>();
+    co_await NextFrameIfRunning();
+    m_ShopData = ReadData<::ShopData>();
+    co_await NextFrameIfRunning();
+    m_DailyChallengeData = ReadData<::DailyChallengeData>();
+    co_await NextFrameIfRunning();
+    m_AchieveSaveData = ReadData<UserAchieveSaveData>();
+    co_await NextFrameIfRunning();
+    m_DailyRefreshData = ReadData<::DailyRefreshData>();
+    co_await NextFrameIfRunning();
+    m_SpecialLevelProgressData = ReadData<::SpecialLevelProgressData>();
+    co_await NextFrameIfRunning();
+    m_ChallengeLevelProgressData = ReadData<Data::ChallengeLevelProgressData>();
+    co_await NextFrameIfRunning();
+    m_UserFirebaseData = ReadData<::UserFirebaseData>();
+    co_await NextFrameIfRunning();
+    m_DailyChallengeData.CheckDaysData();
+    co_await NextFrameIfRunning();
+    m_ShopData.UpdateShopData();
+    co_await NextFrameIfRunning();
+    m_SpecialPipeData.Init();
+    co_await NextFrameIfRunning();
+    m_DogPipeData.Init();
+    co_await NextFrameIfRunning();
+    m_SpecialLevelUIData.Init();
+    co_await NextFrameIfRunning();
+    GetLocator().GetEvents().Register<GameStartServiceData>(this, &DataManager::OnGameStarted);
+}
+
+void DataManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        m_SavedSinceFocusLoss = false;
+        return;
+    }
+    if (m_SavedSinceFocusLoss)
+        return;
+    m_SavedSinceFocusLoss = true;
+    SaveOnFocusData();
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+    OnApplicationFocus(!paused);
+}
+
+void DataManager::OnGameStarted(const GameStartServiceData&) {
+    CheckPaletteData();
+}
+
+// ---- save files -------------------------------------------------------------------------------
+
+bool DataManager::ReadJson(std::string_view typeName, nlohmann::json& out) {
+    std::string file = FileName(typeName);
+    std::optional<nlohmann::json> value = m_Store.Load(file, typeName);
+    if (value) {
+        out = std::move(*value);
+        return true;
+    }
+    // A corrupt file has already been moved aside by the store; a readable file without the
+    // record's key is kept aside here, so the next save cannot overwrite what it held.
+    if (m_Store.FileExists(file))
+        SetAsideUnreadable(typeName, "no entry under the key " + std::string(typeName));
+    return false;
+}
+
+bool DataManager::WriteJson(std::string_view typeName, const nlohmann::json& value) {
+    bool ok = m_Store.Save(FileName(typeName), typeName, value);
+    if (!ok)
+        eng::Log::Error("Save " + std::string(typeName) + " failed; the file keeps its previous content");
+    return ok;
+}
+
+void DataManager::SetAsideUnreadable(std::string_view typeName, const std::string& why) {
+    std::string file = FileName(typeName);
+    eng::Log::Error("Save file " + file + " cannot be read (" + why + "); kept aside, " + std::string(typeName) +
+                    " starts new");
+    eng::AtomicFile::MoveAside(m_Store.Folder() / file, why);
+}
+
+bool DataManager::SaveOnFocusData() {
+    bool ok = true;
+    ok &= SaveData(&m_SettingsData);
+    ok &= SaveData(&m_UserData);
+    ok &= SaveData(&m_ShopData);
+    ok &= SaveData(&m_DailyChallengeData);
+    ok &= SaveData(&m_AchieveSaveData);
+    ok &= SaveData(&m_DailyRefreshData);
+    ok &= SaveData(&m_SpecialLevelProgressData);
+    ok &= SaveData(&m_ChallengeLevelProgressData);
+    ok &= SaveData(&m_UserFirebaseData);
+    if (m_Locator)
+        m_Locator->GetEvents().Send(FocusSaveEvent{});
+    return ok;
+}
+
+// ---- palettes ---------------------------------------------------------------------------------
+
+void DataManager::CheckPaletteData() {
+    const auto& progress = m_ChallengeLevelProgressData.challengeLevelProgressList;
+    for (auto& [paletteId, palette] : m_ShopData.paletteColorDataDic) {
+        for (auto& color : palette.paletteColorList) {
+            switch (color.unlockType) {
+            case PaletteColorUnlockType::None:
+                color.unlocked = true;
+                break;
+            case PaletteColorUnlockType::AD:
+                color.unlocked = color.adFinish >= color.adRequire;
+                break;
+            case PaletteColorUnlockType::Challenge: {
+                bool all = true;
+                for (int level : color.challengeRequire) {
+                    int index = level - 1;
+                    if (index < 0 || index >= static_cast<int>(progress.size()) || !progress[static_cast<size_t>(index)].isFinished) {
+                        all = false;
+                        break;
+                    }
+                }
+                if (!all)
+                    eng::Log::Info("Palette" + std::to_string(paletteId) + "PaletteColor" + std::to_string(color.id) +
+                                   "未解锁");
+                color.unlocked = all;
+                break;
+            }
+            default:
+                throw std::out_of_range("PaletteColorUnlockType");
+            }
+        }
+    }
+}
+
+// ---- level readers ----------------------------------------------------------------------------
+
+const DataManager::LevelFile& DataManager::FileOf(LevelKind kind) {
+    static const LevelFile files[] = {
+        {"Normal", "LevelData/NormalLevelData/NormalLevelData", true},
+        {"DailyChallenge", "LevelData/DailyChallengeLevelData/DailyChallengeLevelData", true},
+        {"Dog", "LevelData/DogLevelData/DogLevelData", true},
+        {"Special", "LevelData/SpecialLevelData/SpecialLevelData", false},
+        {"Bonus", "LevelData/BonusLevelData/BonusLevelData", true},
+        {"Test", "LevelData/TestLevelData/TestLevelData", true},
+        {"Hard", "LevelData/HardLevelData/HardLevelData", true},
+        {"NewLevelA", "LevelData/NewLevelData/NewLevelData_A", false},
+        {"NewLevelB", "LevelData/NewLevelData/NewLevelData_B", false},
+        {"Challenge", "LevelData/ChallengeLevelData/ChallengeLevelData", false},
+    };
+    return files[static_cast<size_t>(kind)];
+}
+
+int DataManager::NormalLine(int level) {
+    return level < 1001 ? level : level % 500 + 500;
+}
+
+int DataManager::SpecialLine(int level) {
+    return level < 61 ? level : (level - 60) % 110 + 60;
+}
+
+const std::vector<std::string>* DataManager::Lines(LevelKind kind, std::string& error) {
+    auto& cache = m_LineCaches[static_cast<size_t>(kind)];
+    if (!cache) {
+        std::optional<std::string> text = m_Levels ? m_Levels->LoadText(FileOf(kind).Path) : std::nullopt;
+        if (!text) {
+            error = "level file " + std::string(FileOf(kind).Path) + " is missing";
+            return nullptr;
+        }
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (true) {
+            size_t end = text->find('\n', start);
+            if (end == std::string::npos) {
+                lines.emplace_back(text->substr(start));
+                break;
+            }
+            lines.emplace_back(text->substr(start, end - start));
+            start = end + 1;
+        }
+        cache = std::move(lines);
+    }
+    return &*cache;
+}
+
+std::optional<nlohmann::json> DataManager::LineJson(LevelKind kind, int line, std::string& error) {
+    const std::vector<std::string>* lines = Lines(kind, error);
+    if (!lines)
+        return std::nullopt;
+    if (line < 1 || line > static_cast<int>(lines->size())) {
+        error = "the file has no such line (it has " + std::to_string(lines->size()) + ")";
+        return std::nullopt;
+    }
+    std::string_view text = TrimLine((*lines)[static_cast<size_t>(line - 1)]);
+    std::string json;
+    if (FileOf(kind).Enciphered) {
+        auto plain = SafetyUtils::Decrypt(text, m_Settings.LevelCipherKey);
+        if (!plain) {
+            error = plain.Error;
+            return std::nullopt;
+        }
+        json = std::move(plain.Value);
+    } else {
+        json.assign(text);
+    }
+    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        error = "the line is not a JSON object";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+template <class TRecord>
+LevelReadResult DataManager::ReadInto(LevelKind kind, int line) {
+    std::string error;
+    std::optional<nlohmann::json> json = LineJson(kind, line, error);
+    auto record = std::make_unique<TRecord>();
+    if (json) {
+        try {
+            record->ReadJson(*json);
+        } catch (const std::exception& e) {
+            error = std::string("the line does not fit the level record: ") + e.what();
+            json.reset();
+        }
+    }
+    if (!json) {
+        std::string message =
+            std::string("Level read failed: kind ") + FileOf(kind).Kind + ", line " + std::to_string(line) + ": " + error;
+        eng::Log::Error(message);
+        return LevelReadResult::Failure(std::move(message));
+    }
+    record->Init();
+    m_LevelData = std::move(record);
+    return LevelReadResult::Success();
+}
+
+LevelReadResult DataManager::ReadLevel(int level) {
+    return ReadInto<::LevelData>(LevelKind::Normal, NormalLine(level));
+}
+LevelReadResult DataManager::ReadDailyChallengeLevel(int level) {
+    return ReadInto<::LevelData>(LevelKind::DailyChallenge, level);
+}
+LevelReadResult DataManager::ReadDogLevel(int level) {
+    return ReadInto<::LevelData>(LevelKind::Dog, level);
+}
+LevelReadResult DataManager::ReadSpecialLevel(int level) {
+    return ReadInto<SpecialLevelData>(LevelKind::Special, SpecialLine(level));
+}
+LevelReadResult DataManager::ReadBonusLevel(int level) {
+    return ReadInto<SpecialLevelData>(LevelKind::Bonus, level);
+}
+LevelReadResult DataManager::ReadTestLevel(int level) {
+    return ReadInto<::LevelData>(LevelKind::Test, level);
+}
+LevelReadResult DataManager::ReadHardLevel(int level) {
+    return ReadInto<::LevelData>(LevelKind::Hard, level);
+}
+LevelReadResult DataManager::ReadNewLevelA(int level) {
+    return ReadInto<Data::NewLevelData>(LevelKind::NewLevelA, NormalLine(level));
+}
+LevelReadResult DataManager::ReadNewLevelB(int level) {
+    // Set B wraps past its end the way set A does.
+    return ReadInto<Data::NewLevelData>(LevelKind::NewLevelB, NormalLine(level));
+}
+
+LevelReadResult DataManager::ReadChallengeLevel(int level) {
+    std::string error;
+    std::optional<nlohmann::json> json = LineJson(LevelKind::Challenge, level, error);
+    auto record = std::make_unique<Data::ChallengeLevelData>();
+    if (json) {
+        try {
+            record->ReadJson(*json);
+        } catch (const std::exception& e) {
+            error = std::string("the line does not fit the level record: ") + e.what();
+            json.reset();
+        }
+    }
+    if (!json) {
+        std::string message = "Level read failed: kind Challenge, line " + std::to_string(level) + ": " + error;
+        eng::Log::Error(message);
+        return LevelReadResult::Failure(std::move(message));
+    }
+    m_CurrentChallengeLevelData = std::move(record);
+    return LevelReadResult::Success();
+}
+
+LevelReadResult DataManager::ReadChallengeLevelScene(int sceneCount) {
+    if (!m_CurrentChallengeLevelData) {
+        eng::Log::Error("挑战关卡数据未读取");
+        return LevelReadResult::Failure("挑战关卡数据未读取");
+    }
+    const Data::ChallengeLevelData& challenge = *m_CurrentChallengeLevelData;
+    // A scene count within levelCount but beyond the scenes the line holds is out of range too.
+    if (sceneCount < 1 || sceneCount > challenge.levelCount ||
+        sceneCount > static_cast<int>(challenge.levelDataList.size())) {
+        eng::Log::Error("需求场景序号超出数据范围");
+        return LevelReadResult::Failure("需求场景序号超出数据范围");
+    }
+    // A copy, so a restarted scene starts again from its file state.
+    auto scene = std::make_unique<Data::NewLevelData>(challenge.levelDataList[static_cast<size_t>(sceneCount - 1)]);
+    scene->Init();
+    m_LevelData = std::move(scene);
+    return LevelReadResult::Success();
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The data service: owns every record about the player, reads them at start-up, hands them out
+// by reference, writes them on focus loss or pause (once until focus returns), keeps the
+// palette unlocks in line with progress, and reads the level files. Registered with the main
+// locator, which owns it until the process ends.
+//
+// Sections: configuration - service life cycle - records - level readers - saving - palettes.
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/SaveFileStore.h"
+#include "game/Manager/ILevelTextSource.h"
+#include "game/Service/IDataService.h"
+#include "game/Service/ServiceEventData/GameStartServiceData.h"
+#include "game/Utility/SafetyUtils.h"
+
+struct DataManagerSettings {
+    // The pass phrase of the enciphered level files (the game's configuration may replace it).
+    std::string LevelCipherKey{SafetyUtils::DefaultSecretKey};
+    // Where the save files live; empty means the engine's data folder.
+    std::filesystem::path SaveFolder;
+};
+
+class DataManager : public IDataService {
+public:
+    DataManager(DataManagerSettings settings, std::shared_ptr<ILevelTextSource> levels);
+
+    // ---- service life cycle
+    void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { m_Locator = locator; }
+    Vortan::VFramework::IServiceLocator& GetLocator() override { return *m_Locator; }
+    bool IsInitialized() const override { return m_IsInitialized; }
+    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
+    // The start-up work without frame waits.
+    void Init() override;
+    void DeInit() override {}
+    void Start() override {}
+    // The start-up work, one step per frame (when a scheduler runs); reports no progress.
+    eng::Task<void> InitAsync(Vortan::VFramework::IProgress* progress) override;
+
+    // Focus and pause notifications (from the persistent focus-reporting component). The first
+    // loss of focus or pause saves; further ones save nothing until focus returns or the
+    // application resumes.
+    void OnApplicationFocus(bool hasFocus);
+    void OnApplicationPause(bool paused);
+
+    // ---- records
+    ::UserData& UserData() override { return m_UserData; }
+    ::SettingsData& SettingsData() override { return m_SettingsData; }
+    ::DailyChallengeData& DailyChallengeData() override { return m_DailyChallengeData; }
+    ::ShopData& ShopData() override { return m_ShopData; }
+    ::SpecialLevelProgressData& SpecialLevelProgressData() override { return m_SpecialLevelProgressData; }
+    Data::ChallengeLevelProgressData& ChallengeLevelProgressData() override { return m_ChallengeLevelProgressData; }
+    UserAchieveSaveData& AchieveSaveData() override { return m_AchieveSaveData; }
+    ::DailyRefreshData& DailyRefreshData() override { return m_DailyRefreshData; }
+    ::UserFirebaseData& UserFirebaseData() override { return m_UserFirebaseData; }
+    ::LevelData& LevelData() override { return *m_LevelData; }
+    ::SpecialPipeData& SpecialPipeData() override { return m_SpecialPipeData; }
+    ::DogPipeData& DogPipeData() override { return m_DogPipeData; }
+    ::SpecialLevelUIData& SpecialLevelUIData() override { return m_SpecialLevelUIData; }
+    Data::ChallengeLevelData* CurrentChallengeLevelData() override { return m_CurrentChallengeLevelData.get(); }
+
+    // ---- level readers
+    LevelReadResult ReadLevel(int level) override;
+    LevelReadResult ReadDailyChallengeLevel(int level) override;
+    LevelReadResult ReadDogLevel(int level) override;
+    LevelReadResult ReadSpecialLevel(int level) override;
+    LevelReadResult ReadBonusLevel(int level) override;
+    LevelReadResult ReadTestLevel(int level) override;
+    LevelReadResult ReadHardLevel(int level) override;
+    LevelReadResult ReadNewLevelA(int level) override;
+    LevelReadResult ReadNewLevelB(int level) override;
+    LevelReadResult ReadChallengeLevel(int level) override;
+    LevelReadResult ReadChallengeLevelScene(int sceneCount) override;
+
+    // Line numbers of the wrapping kinds: 1..1000 as they are, then 501..1000 over again.
+    static int NormalLine(int level);
+    // 1..60 as they are, then 60..169 over again.
+    static int SpecialLine(int level);
+
+    // ---- saving and palettes
+    bool SaveOnFocusData() override;
+    void CheckPaletteData() override;
+
+    eng::SaveFileStore& Store() { return m_Store; }
+
+protected:
+    bool ReadJson(std::string_view typeName, nlohmann::json& out) override;
+    bool WriteJson(std::string_view typeName, const nlohmann::json& value) override;
+    void SetAsideUnreadable(std::string_view typeName, const std::string& why) override;
+
+private:
+    enum class LevelKind { Normal, DailyChallenge, Dog, Special, Bonus, Test, Hard, NewLevelA, NewLevelB, Challenge, Count };
+    struct LevelFile {
+        const char* Kind;
+        const char* Path;
+        bool Enciphered;
+    };
+    static const LevelFile& FileOf(LevelKind kind);
+
+    // The kind's lines, loaded and split at line feeds on first use; null when the file is missing.
+    const std::vector<std::string>* Lines(LevelKind kind, std::string& error);
+    // The JSON text of line `line` of a kind, deciphered when the kind is enciphered.
+    std::optional<nlohmann::json> LineJson(LevelKind kind, int line, std::string& error);
+    template <class TRecord>
+    LevelReadResult ReadInto(LevelKind kind, int line);
+
+    void OnGameStarted(const GameStartServiceData& e);
+    void ReadRecords();
+    void BuildTables();
+
+    DataManagerSettings m_Settings;
+    std::shared_ptr<ILevelTextSource> m_Levels;
+    eng::SaveFileStore m_Store;
+    Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
+    bool m_IsInitialized = false;
+    bool m_SavedSinceFocusLoss = false;
+
+    ::UserData m_UserData;
+    ::SettingsData m_SettingsData;
+    ::DailyChallengeData m_DailyChallengeData;
+    ::ShopData m_ShopData;
+    ::SpecialLevelProgressData m_SpecialLevelProgressData;
+    Data::ChallengeLevelProgressData m_ChallengeLevelProgressData;
+    UserAchieveSaveData m_AchieveSaveData;
+    ::DailyRefreshData m_DailyRefreshData;
+    ::UserFirebaseData m_UserFirebaseData;
+    std::unique_ptr<::LevelData> m_LevelData;
+    ::SpecialPipeData m_SpecialPipeData;
+    ::DogPipeData m_DogPipeData;
+    ::SpecialLevelUIData m_SpecialLevelUIData;
+    std::unique_ptr<Data::ChallengeLevelData> m_CurrentChallengeLevelData;
+    std::array<std::optional<std::vector<std::string>>, static_cast<size_t>(LevelKind::Count)> m_LineCaches;
+};
