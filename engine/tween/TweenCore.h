@@ -49,6 +49,8 @@ public:
     double Position = 0.0; // time after the delay, across loops
     int CompletedLoops = 0;
     int InitialLoops = 1; // what Restart goes back to after Complete ended an endless tween
+    int CreatedFrame = 0; // Time::FrameCount() when made
+    bool Fresh = true;    // not yet seen by an update
 
     virtual bool IsSequence() const { return false; }
     bool TargetDead() const { return !Target.IsNull() && !Target.IsAlive(); }

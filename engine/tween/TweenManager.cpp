@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TweenCore.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ SlotKey TweenManager::Add(std::unique_ptr<TweenCore> core) {
     TweenCore* raw = core.get();
     SlotKey key = m_Table.Insert(std::move(core));
     raw->Key = key;
+    raw->CreatedFrame = Time::FrameCount();
     m_Roots.push_back(raw);
     return key;
 }
@@ -53,11 +55,19 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     } guard{m_Updating};
 
     // Index walk over the count at the start: tweens made by actions during the walk wait a frame.
+    // So do tweens made earlier in this frame: this frame's time passed before they existed, and a
+    // tween that lasts 2 s then ends 2 s after the call that made it.
+    const int frame = Time::FrameCount();
     const size_t count = m_Roots.size();
     for (size_t i = 0; i < count; ++i) {
         TweenCore* core = m_Roots[i];
         if (core->Killed || core->Parent)
             continue;
+        if (core->Fresh) {
+            core->Fresh = false;
+            if (core->CreatedFrame == frame)
+                continue;
+        }
         if (core->TargetDead()) {
             core->Kill(false);
             continue;

@@ -15,7 +15,8 @@ class TweenManager {
 public:
     static TweenManager& Instance();
     // Advances every tween: scaled tweens by deltaTime, unscaled ones by unscaledDeltaTime.
-    // Tweens made during this call (by a tween's own actions) first move in the next one.
+    // A tween made during a frame (in an update, a task, a tween's own action) first moves in the
+    // next frame's tween update.
     void Update(float deltaTime, float unscaledDeltaTime);
     // Drops every tween without running any of its actions (a new engine, a new test): their
     // objects may already be gone.

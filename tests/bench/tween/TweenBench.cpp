@@ -21,6 +21,7 @@ void UpdateRunningFloatTweens(benchmark::State& state) {
         eng::Tween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f + 0.001f * static_cast<float>(i % 100))
             .SetLoops(-1, eng::LoopType::Yoyo);
     }
+    manager.Update(0.0f, 0.0f); // the frame they were made in: they move from the next one
     for (auto _ : state) {
         manager.Update(1.0f / 60.0f, 1.0f / 60.0f);
         benchmark::DoNotOptimize(values.data());
@@ -49,6 +50,7 @@ void UpdateRunningSequences(benchmark::State& state) {
             .Append(move(p, {0, 0, 0}))
             .SetLoops(-1);
     }
+    manager.Update(0.0f, 0.0f); // the frame they were made in: they move from the next one
     for (auto _ : state) {
         manager.Update(1.0f / 60.0f, 1.0f / 60.0f);
         benchmark::DoNotOptimize(positions.data());

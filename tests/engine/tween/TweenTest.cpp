@@ -196,6 +196,19 @@ TEST_F(TweenTest, ATweenMadeDuringAnUpdateStartsNextFrame) {
     EXPECT_NEAR(b, 0.1f, 1e-5f);
 }
 
+TEST_F(TweenTest, ATweenMadeInAFramesUpdateEndsItsDurationAfterTheCall) {
+    Time::BeginFrame(0.1f); // a frame begins; a component's update makes the tween
+    float v = 0.0f;
+    bool done = false;
+    FloatTo(v, 1.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    TweenManager::Instance().Update(0.1f, 0.1f); // the same frame's tween phase
+    EXPECT_FLOAT_EQ(v, 0.0f);
+    Run(0.9f);
+    EXPECT_FALSE(done);
+    Frame(0.1f);
+    EXPECT_TRUE(done) << "ten frames of 0.1 s after the call";
+}
+
 TEST_F(TweenTest, PausePlayRewindRestartAndAutoKillOff) {
     float v = 0.0f;
     int starts = 0;

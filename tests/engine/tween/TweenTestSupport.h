@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/TweenManager.h"
 
@@ -35,11 +36,19 @@ struct Recorder {
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override { eng::TweenManager::Instance().Clear(); }
-    void TearDown() override { eng::TweenManager::Instance().Clear(); }
+    void SetUp() override {
+        eng::TweenManager::Instance().Clear();
+        eng::Time::Reset();
+    }
+    void TearDown() override {
+        eng::TweenManager::Instance().Clear();
+        eng::Time::Reset();
+    }
 
-    // One frame: scaled time `dt`, real time `unscaled` (defaults to dt).
+    // One frame's tween phase: scaled time `dt`, real time `unscaled` (defaults to dt). Tweens made
+    // by the test between two calls belong to the frame before, so they move in the next call.
     static void Frame(float dt, float unscaled = -1.0f) {
+        eng::Time::BeginFrame(unscaled < 0.0f ? dt : unscaled);
         eng::TweenManager::Instance().Update(dt, unscaled < 0.0f ? dt : unscaled);
     }
     static void Run(float seconds, float dt = 0.1f) {
