@@ -122,12 +122,19 @@ void ConvexClipper::Clip(UIMesh& mesh, const std::vector<Vector2>& polygon) {
             remap[i] = out.AddVertex(verts[i]);
         return remap[i];
     };
+    bool perTriangle = mesh.TriangleTextures.size() == mesh.TriangleCount() && !mesh.TriangleTextures.empty();
+    auto addTriangle = [&](uint32_t x, uint32_t y, uint32_t z, size_t source) {
+        out.AddTriangle(x, y, z);
+        if (perTriangle)
+            out.TriangleTextures.push_back(mesh.TriangleTextures[source]);
+    };
     std::vector<UIVertex> a, b;
     auto posOf = [](const UIVertex& v) { return v.Position; };
     for (size_t t = 0; t + 2 < mesh.Indices.size(); t += 3) {
         uint32_t i0 = mesh.Indices[t], i1 = mesh.Indices[t + 1], i2 = mesh.Indices[t + 2];
         if (allInside[i0] && allInside[i1] && allInside[i2]) {
-            out.AddTriangle(keep(i0), keep(i1), keep(i2));
+            uint32_t k0 = keep(i0), k1 = keep(i1), k2 = keep(i2);
+            addTriangle(k0, k1, k2, t / 3);
             continue;
         }
         if (useMask && (outsideMask[i0] & outsideMask[i1] & outsideMask[i2]) != 0)
@@ -142,7 +149,7 @@ void ConvexClipper::Clip(UIMesh& mesh, const std::vector<Vector2>& polygon) {
         uint32_t first = out.AddVertex(a[0]);
         for (size_t k = 1; k + 1 < a.size(); ++k) {
             out.AddVertex(a[k]);
-            out.AddTriangle(first, first + static_cast<uint32_t>(k), first + static_cast<uint32_t>(k) + 1);
+            addTriangle(first, first + static_cast<uint32_t>(k), first + static_cast<uint32_t>(k) + 1, t / 3);
         }
         out.AddVertex(a.back());
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Matrix2D.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UIVertex.h"
 
 namespace eng {
@@ -13,8 +14,11 @@ class UIMesh {
 public:
     std::vector<UIVertex> Vertices;
     std::vector<uint32_t> Indices;
+    // A texture per triangle, for meshes that sample several (a text whose glyphs sit on more
+    // than one atlas page). Empty: every triangle uses the graphic's texture.
+    std::vector<TextureId> TriangleTextures;
 
-    void Clear() { Vertices.clear(); Indices.clear(); }
+    void Clear() { Vertices.clear(); Indices.clear(); TriangleTextures.clear(); }
     size_t VertexCount() const { return Vertices.size(); }
     size_t TriangleCount() const { return Indices.size() / 3; }
 

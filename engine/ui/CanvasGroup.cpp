@@ -1,0 +1,50 @@
+#include "engine/ui/CanvasGroup.h"
+
+namespace eng {
+
+namespace {
+
+// Calls visit(group) for each enabled group from `object` upwards, until visit returns false or
+// a group ignores its parents.
+template <class Visit>
+void WalkGroups(const SceneObject* object, Visit&& visit) {
+    for (; object; object = object->Parent()) {
+        for (CanvasGroup* group : object->GetComponents<CanvasGroup>()) {
+            if (!group->IsEnabled())
+                continue;
+            if (!visit(*group) || group->IgnoreParentGroups)
+                return;
+        }
+    }
+}
+
+} // namespace
+
+float CanvasGroup::AlphaAt(const SceneObject* object) {
+    float alpha = 1.0f;
+    WalkGroups(object, [&](const CanvasGroup& g) {
+        alpha *= g.Alpha;
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableAt(const SceneObject* object) {
+    bool result = true;
+    WalkGroups(object, [&](const CanvasGroup& g) {
+        result = result && g.Interactable;
+        return result;
+    });
+    return result;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const SceneObject* object) {
+    bool result = true;
+    WalkGroups(object, [&](const CanvasGroup& g) {
+        result = result && g.BlocksRaycasts;
+        return result;
+    });
+    return result;
+}
+
+} // namespace eng

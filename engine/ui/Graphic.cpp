@@ -1,0 +1,47 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/MeshModifier.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetSceneObject()); }
+
+BlendMode Graphic::Blend() const {
+    if (m_Material && m_Material->Blend == MaterialBlend::Additive)
+        return BlendMode::Additive;
+    return BlendMode::Alpha;
+}
+
+void Graphic::PopulateMesh(UIMesh& mesh) const {
+    RectTransform* rt = GetRectTransform();
+    if (!rt)
+        return;
+    Rect r = rt->GetRect();
+    mesh.AddRectQuad(r.Min(), r.Max(), {0, 0}, {1, 1}, m_Color);
+}
+
+void Graphic::BuildMesh(UIMesh& mesh) const {
+    mesh.Clear();
+    PopulateMesh(mesh);
+    if (SceneObject* object = GetSceneObject())
+        for (MeshModifier* modifier : object->GetComponents<MeshModifier>())
+            if (modifier->IsEnabled())
+                modifier->ModifyMesh(mesh);
+}
+
+bool Graphic::ContainsWorldPoint(Vector2 worldPoint) const {
+    RectTransform* rt = GetRectTransform();
+    if (!rt)
+        return false;
+    Vector2 local = rt->WorldToLocalMatrix().TransformPoint(worldPoint);
+    Rect r = rt->GetRect();
+    // Edges count as inside on every side, so a touch on a button's border still hits it.
+    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+}
+
+} // namespace eng

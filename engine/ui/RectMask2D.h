@@ -1,0 +1,16 @@
+#pragma once
+// Clips everything below it to its own rect (turned with it when rotated); it needs no graphic
+// and draws nothing. A component on an object with a RectTransform; the object owns it.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/core/Vector2.h"
+
+namespace eng {
+
+class RectMask2D : public Component {
+public:
+    std::vector<Vector2> WorldPolygon() const;
+};
+
+} // namespace eng
