@@ -9,6 +9,68 @@
 
 namespace eng {
 
+namespace {
+
+DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
+    DrawVertex v;
+    v.Position = a.Position + (b.Position - a.Position) * t;
+    v.UV = a.UV + (b.UV - a.UV) * t;
+    uint32_t rgba = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        float ca = static_cast<float>((a.Rgba >> shift) & 0xFF), cb = static_cast<float>((b.Rgba >> shift) & 0xFF);
+        rgba |= static_cast<uint32_t>(ca + (cb - ca) * t + 0.5f) << shift;
+    }
+    v.Rgba = rgba;
+    return v;
+}
+
+// Keeps the part of `poly` on the inside of one edge: axis 0 is x, 1 is y; keepBelow keeps
+// coordinates under `limit`.
+void ClipEdge(std::vector<DrawVertex>& poly, std::vector<DrawVertex>& scratch, int axis, float limit, bool keepBelow) {
+    scratch.clear();
+    auto coord = [axis](const DrawVertex& v) { return axis == 0 ? v.Position.x : v.Position.y; };
+    auto inside = [&](const DrawVertex& v) { return keepBelow ? coord(v) <= limit : coord(v) >= limit; };
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const DrawVertex& a = poly[i];
+        const DrawVertex& b = poly[(i + 1) % poly.size()];
+        bool ia = inside(a), ib = inside(b);
+        if (ia)
+            scratch.push_back(a);
+        if (ia != ib)
+            scratch.push_back(Lerp(a, b, (limit - coord(a)) / (coord(b) - coord(a))));
+    }
+    poly.swap(scratch);
+}
+
+} // namespace
+
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
+    SDL_RendererInfo info;
+    m_ClipOnCpu = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlDrawListRenderer::ClipOnCpu(const DrawList& list, const DrawCommand& cmd) {
+    m_ClippedVertices.clear();
+    m_ClippedIndices.clear();
+    const float x0 = static_cast<float>(cmd.Clip.X), y0 = static_cast<float>(cmd.Clip.Y);
+    const float x1 = x0 + cmd.Clip.Width, y1 = y0 + cmd.Clip.Height;
+    std::vector<DrawVertex> poly, scratch;
+    const uint32_t end = cmd.IndexOffset + cmd.IndexCount;
+    for (uint32_t i = cmd.IndexOffset; i + 2 < end && i + 2 < list.Indices.size(); i += 3) {
+        poly = {list.Vertices[list.Indices[i]], list.Vertices[list.Indices[i + 1]], list.Vertices[list.Indices[i + 2]]};
+        ClipEdge(poly, scratch, 0, x0, false);
+        if (!poly.empty()) ClipEdge(poly, scratch, 0, x1, true);
+        if (!poly.empty()) ClipEdge(poly, scratch, 1, y0, false);
+        if (!poly.empty()) ClipEdge(poly, scratch, 1, y1, true);
+        if (poly.size() < 3)
+            continue;
+        uint32_t base = static_cast<uint32_t>(m_ClippedVertices.size());
+        m_ClippedVertices.insert(m_ClippedVertices.end(), poly.begin(), poly.end());
+        for (uint32_t k = 1; k + 1 < poly.size(); ++k)
+            m_ClippedIndices.insert(m_ClippedIndices.end(), {base, base + k, base + k + 1});
+    }
+}
+
 SdlDrawListRenderer::~SdlDrawListRenderer() {
     for (auto& [id, t] : m_Textures)
         SDL_DestroyTexture(t.Texture);
@@ -54,12 +116,17 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(TextureId id) {
 void SdlDrawListRenderer::Draw(const DrawList& list) {
     if (list.Vertices.empty())
         return;
-    const auto* base = reinterpret_cast<const uint8_t*>(list.Vertices.data());
     const int stride = static_cast<int>(sizeof(DrawVertex));
-    const auto* xy = reinterpret_cast<const float*>(base + offsetof(DrawVertex, Position));
-    const auto* uv = reinterpret_cast<const float*>(base + offsetof(DrawVertex, UV));
-    // Rgba is r, g, b, a in memory, the layout of SDL_Color.
-    const auto* color = reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, Rgba));
+    auto render = [&](SDL_Texture* texture, const std::vector<DrawVertex>& vertices, const uint32_t* indices,
+                      int count) {
+        const auto* base = reinterpret_cast<const uint8_t*>(vertices.data());
+        const auto* xy = reinterpret_cast<const float*>(base + offsetof(DrawVertex, Position));
+        const auto* uv = reinterpret_cast<const float*>(base + offsetof(DrawVertex, UV));
+        // Rgba is r, g, b, a in memory, the layout of SDL_Color.
+        const auto* color = reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, Rgba));
+        SDL_RenderGeometryRaw(m_Renderer, texture, xy, stride, color, stride, uv, stride,
+                              static_cast<int>(vertices.size()), indices, count, 4);
+    };
     static const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -75,17 +142,22 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
         // The software renderer knows no custom modes; straight alpha is the nearest it has.
         if (SDL_SetTextureBlendMode(texture, mode) != 0)
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (cmd.HasClip && (cmd.Clip.Width <= 0 || cmd.Clip.Height <= 0))
+            continue;
+        if (cmd.HasClip && m_ClipOnCpu) {
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            ClipOnCpu(list, cmd);
+            if (!m_ClippedIndices.empty())
+                render(texture, m_ClippedVertices, m_ClippedIndices.data(), static_cast<int>(m_ClippedIndices.size()));
+            continue;
+        }
         if (cmd.HasClip) {
             SDL_Rect r{cmd.Clip.X, cmd.Clip.Y, cmd.Clip.Width, cmd.Clip.Height};
-            if (r.w <= 0 || r.h <= 0)
-                continue;
             SDL_RenderSetClipRect(m_Renderer, &r);
         } else {
             SDL_RenderSetClipRect(m_Renderer, nullptr);
         }
-        SDL_RenderGeometryRaw(m_Renderer, texture, xy, stride, color, stride, uv, stride,
-                              static_cast<int>(list.Vertices.size()), list.Indices.data() + cmd.IndexOffset,
-                              static_cast<int>(cmd.IndexCount), 4);
+        render(texture, list.Vertices, list.Indices.data() + cmd.IndexOffset, static_cast<int>(cmd.IndexCount));
     }
     SDL_RenderSetClipRect(m_Renderer, nullptr);
 }

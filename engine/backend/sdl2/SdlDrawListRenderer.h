@@ -4,6 +4,7 @@
 // offscreen renderer; destroy it before its SDL renderer.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/DrawList.h"
@@ -15,7 +16,7 @@ namespace eng {
 
 class SdlDrawListRenderer {
 public:
-    explicit SdlDrawListRenderer(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+    explicit SdlDrawListRenderer(SDL_Renderer* renderer);
     ~SdlDrawListRenderer();
     SdlDrawListRenderer(const SdlDrawListRenderer&) = delete;
     SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
@@ -30,8 +31,15 @@ private:
         int Width = 0, Height = 0;
     };
     SDL_Texture* TextureFor(TextureId id);
+    // The triangles of `cmd` cut to its clip rect, into m_Clipped*.
+    void ClipOnCpu(const DrawList& list, const DrawCommand& cmd);
 
     SDL_Renderer* m_Renderer;
+    // SDL's software renderer draws nothing of textured geometry under a clip rect, so there
+    // the triangles are cut on the CPU instead.
+    bool m_ClipOnCpu = false;
+    std::vector<DrawVertex> m_ClippedVertices;
+    std::vector<uint32_t> m_ClippedIndices;
     std::unordered_map<TextureId, Uploaded> m_Textures;
 };
 

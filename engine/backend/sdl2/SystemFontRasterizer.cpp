@@ -32,8 +32,10 @@ struct SystemFontRasterizer::Face {
 
 namespace {
 
-// The best file fontconfig offers for a family, or for a character when `codepoint` is set.
-bool Match(const std::string& family, char32_t codepoint, std::string& path, int& index) {
+// The best file fontconfig offers for a family, or for a character when `codepoint` is set;
+// with `prefix`, only faces whose family starts with it (the Noto faces cover every script
+// the game needs, in one look).
+bool Match(const std::string& family, char32_t codepoint, std::string& path, int& index, const std::string& prefix = "") {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcCharSet* wanted = nullptr;
@@ -54,6 +56,10 @@ bool Match(const std::string& family, char32_t codepoint, std::string& path, int
             if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, codepoint))
                 continue;
         }
+        FcChar8* fontFamily = nullptr;
+        if (!prefix.empty() && (FcPatternGetString(font, FC_FAMILY, 0, &fontFamily) != FcResultMatch ||
+                                std::string(reinterpret_cast<const char*>(fontFamily)).rfind(prefix, 0) != 0))
+            continue;
         FcChar8* file = nullptr;
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
             continue;
@@ -127,7 +133,8 @@ int SystemFontRasterizer::FaceFor(char32_t codepoint) {
     if (chosen < 0) {
         std::string path;
         int index = 0;
-        if (Match(m_PrimaryFamily, codepoint, path, index))
+        std::string prefix = m_PrimaryFamily.substr(0, m_PrimaryFamily.find(' '));
+        if (Match(m_PrimaryFamily, codepoint, path, index, prefix) || Match(m_PrimaryFamily, codepoint, path, index))
             chosen = OpenFace(path, index);
     }
     // Nothing has it: the primary face draws its missing-glyph box.

@@ -66,8 +66,8 @@ TEST_F(TextShaperTest, QuadsSitOnTheBaselineAlignedInTheirBox) {
 }
 
 TEST_F(TextShaperTest, GlyphAtlasGrowsANewPageWhenFull) {
-    // At size 200 a glyph is 98 x 160: nine fit a 512 page (five across, three shelves... no,
-    // three shelves of 160 fit), so 20 distinct glyphs need more than one page.
+    // At size 200 a glyph is 98 x 160: a 512 page holds three shelves of five, so 20
+    // different glyphs need a second page.
     std::string many;
     for (char c = 'a'; c < 'a' + 20; ++c)
         many += c;
