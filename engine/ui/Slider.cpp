@@ -111,7 +111,6 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     Vector2 local;
     if (handle && ScreenToLocal(handle, eventData.position, local) && handle->GetRect().Contains(local)) {
         m_Offset = local - handle->GetRect().Center();
-        // The offset is measured in the click rect's axes; the handle is its child, unscaled here.
         return;
     }
     UpdateDrag(eventData);

@@ -74,7 +74,10 @@ void UICollector::Walk(SceneObject& object, State state) {
         if (graphic) {
             // The mask's own graphic is clipped by the masks above it, not by itself.
             const SortGroup& g = m_Groups[state.Group];
-            m_Pending.push_back({state.Group, {graphic, state.Root, g.Layer, g.Order, state.Alpha, state.Blocks, state.Clip}});
+            Mask* mask = object.GetComponent<Mask>();
+            bool visible = !(mask && mask->IsMasking() && !mask->ShowMaskGraphic);
+            m_Pending.push_back(
+                {state.Group, {graphic, state.Root, g.Layer, g.Order, state.Alpha, state.Blocks, visible, state.Clip}});
         }
     }
     if (Mask* mask = object.GetComponent<Mask>(); mask && mask->IsMasking())

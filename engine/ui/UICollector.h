@@ -22,6 +22,8 @@ struct UIDrawItem {
     int SortingOrder = 0;
     float GroupAlpha = 1.0f;
     bool BlocksRaycasts = true;
+    // False for a mask's graphic that is not shown: it clips and catches touches, but draws nothing.
+    bool Visible = true;
     // Into UICollector::Clips(); -1 when nothing clips it.
     int Clip = -1;
 };

@@ -37,6 +37,8 @@ void UIRenderer::Emit(DrawList& out) {
     float screenHeight = Camera::ScreenSize().y;
     const auto& clips = m_Collector.Clips();
     for (const UIDrawItem& item : m_Collector.Items()) {
+        if (!item.Visible)
+            continue;
         Graphic& graphic = *item.Target;
         float alpha = item.GroupAlpha;
         const auto& material = graphic.GetMaterial();
