@@ -1,7 +1,60 @@
-// The game's entry point. Until the engine's window lands it says so and exits.
-#include "engine/core/Log.h"
+// The game's entry point: a window, or a headless run of N frames that can end in a screenshot.
+//   vortan_game [--headless] [--frames N] [--screenshot FILE] [--screen SETTINGS.json] [--assets DIR]
+#include <CLI/CLI.hpp>
 
-int main() {
-    eng::Log::Info("The game is under construction: the engine is being built.");
+#include <cstdlib>
+#include <string>
+
+#include "apps/game/DemoCanvas.h"
+#include "engine/Engine.h"
+#include "engine/backend/sdl2/Screenshot.h"
+#include "engine/backend/sdl2/SdlWindow.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Colour Tubes"};
+    bool headless = false;
+    int frames = -1;
+    std::string screenshot, screenSettings, assets;
+    app.add_flag("--headless", headless, "run without a window");
+    app.add_option("--frames", frames, "stop after this many frames (headless default 1)");
+    app.add_option("--screenshot", screenshot, "write the last frame to this PNG");
+    app.add_option("--screen", screenSettings, "screen settings JSON (size, safe-area insets)");
+    app.add_option("--assets", assets, "the built resource folder");
+    CLI11_PARSE(app, argc, argv);
+    if (assets.empty())
+        assets = std::getenv("VW_ASSETS") ? std::getenv("VW_ASSETS") : VW_ASSET_BUILD_DIR;
+
+    eng::Engine engine;
+    DemoCanvas demo;
+    if (!demo.Load(assets))
+        eng::Log::Warning("The Common atlas is missing from " + assets + "; drawing without sprites");
+    auto draw = [&demo](eng::DrawList& list) {
+        demo.Build(list, eng::Screen::Width(), eng::Screen::Height(), static_cast<float>(eng::Time::UnscaledTime()));
+    };
+
+    eng::DrawList last;
+    if (headless) {
+        if (!screenSettings.empty() && !eng::Screen::LoadSettingsFile(screenSettings))
+            return 1;
+        engine.SetDrawHook([&] {
+            last.Clear();
+            draw(last);
+        });
+        engine.RunFrames(frames < 0 ? 1 : frames);
+    } else {
+        eng::SdlWindow window;
+        eng::SdlWindow::Options options;
+        options.Title = "Colour Tubes";
+        options.ScreenSettingsFile = screenSettings;
+        if (!window.Open(options))
+            return 1;
+        window.Run(engine, draw, frames);
+        last = window.LastDrawList();
+    }
+    if (!screenshot.empty() && !eng::Screenshot::Capture(last, eng::Screen::Width(), eng::Screen::Height(), screenshot))
+        return 1;
     return 0;
 }

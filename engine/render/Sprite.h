@@ -34,6 +34,9 @@ public:
         return {PixelRect.x / TextureWidth, (PixelRect.y + PixelRect.height) / TextureHeight};
     }
     Vector2 UVTopRight() const { return {(PixelRect.x + PixelRect.width) / TextureWidth, PixelRect.y / TextureHeight}; }
+    // The same corners as a draw list's rect wants them (top-left, bottom-right).
+    Vector2 UVTopLeft() const { return {UVBottomLeft().x, UVTopRight().y}; }
+    Vector2 UVBottomRight() const { return {UVTopRight().x, UVBottomLeft().y}; }
 };
 
 } // namespace eng
