@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/task/Scheduler.h"
 #include "game/Data/NewLevelData.h"
@@ -60,7 +61,31 @@ void DataManager::BuildTables() {
     m_SpecialLevelUIData.Init();
 }
 
+void DataManager::CreateFocusReporter() {
+    eng::Scene* scene = eng::Scene::CurrentOrNull();
+    if (!scene || m_DataServiceMono)
+        return;
+    eng::SceneObject* object = scene->CreateObject("DataManager");
+    scene->DontDestroyOnLoad(object);
+    ::DataServiceMono* mono = object->AddComponent<::DataServiceMono>();
+    mono->OnFocus = [this](bool hasFocus) { OnApplicationFocus(hasFocus); };
+    mono->OnPause = [this](bool paused) { OnApplicationPause(paused); };
+    m_DataServiceMono = mono;
+}
+
+DataManager::~DataManager() {
+    if (::DataServiceMono* mono = m_DataServiceMono.Get()) {
+        mono->OnFocus = nullptr;
+        mono->OnPause = nullptr;
+    }
+}
+
+::DataServiceMono* DataManager::DataServiceMono() {
+    return m_DataServiceMono.Get();
+}
+
 void DataManager::Init() {
+    CreateFocusReporter();
     ReadRecords();
     m_DailyChallengeData.CheckDaysData();
     m_ShopData.UpdateShopData();
@@ -71,7 +96,8 @@ void DataManager::Init() {
 eng::Task<void> DataManager::InitAsync(Vortan::VFramework::IProgress*) {
     // One step per frame, in the order the records depend on each other: the catalogue is
     // rebuilt only after every record (the palette check needs challenge progress) is in.
-    co_await NextFrameIfRunning(); // the focus reporter is the start-up scene's to make
+    co_await NextFrameIfRunning();
+    CreateFocusReporter();
     co_await NextFrameIfRunning();
     m_UserData = ReadData<::UserData>();
     co_await NextFrameIfRunning();

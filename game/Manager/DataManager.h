@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/storage/SaveFileStore.h"
+#include "game/Manager/DataServiceMono.h"
 #include "game/Manager/ILevelTextSource.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/ServiceEventData/GameStartServiceData.h"
@@ -28,6 +30,8 @@ struct DataManagerSettings {
 class DataManager : public IDataService {
 public:
     DataManager(DataManagerSettings settings, std::shared_ptr<ILevelTextSource> levels);
+    // Unhooks the focus reporter, which the scene may keep longer than the service.
+    ~DataManager() override;
 
     // ---- service life cycle
     void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { m_Locator = locator; }
@@ -86,6 +90,8 @@ public:
     void CheckPaletteData() override;
 
     eng::SaveFileStore& Store() { return m_Store; }
+    // The focus-reporting component, once start-up has made it (null without a scene).
+    ::DataServiceMono* DataServiceMono() override;
 
 protected:
     bool ReadJson(std::string_view typeName, nlohmann::json& out) override;
@@ -110,6 +116,8 @@ private:
 
     void OnGameStarted(const GameStartServiceData& e);
     void ReadRecords();
+    // Makes the persistent object "DataManager" with its focus reporter when a scene runs.
+    void CreateFocusReporter();
     void BuildTables();
 
     DataManagerSettings m_Settings;
@@ -118,6 +126,7 @@ private:
     Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
     bool m_IsInitialized = false;
     bool m_SavedSinceFocusLoss = false;
+    eng::Handle<::DataServiceMono> m_DataServiceMono;
 
     ::UserData m_UserData;
     ::SettingsData m_SettingsData;

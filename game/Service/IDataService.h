@@ -17,6 +17,7 @@
 #include "game/Data/UserAchieveSaveData.h"
 #include "game/Data/UserData.h"
 #include "game/Data/UserFirebaseData.h"
+#include "game/Manager/DataServiceMono.h"
 #include "game/Service/ICanInitAsync.h"
 #include "game/Service/IService.h"
 #include "game/Service/IServiceLocator.h"
@@ -24,6 +25,8 @@
 
 class IDataService : public virtual Vortan::VFramework::IService, public virtual Vortan::VFramework::ICanInitAsync {
 public:
+    // The focus-reporting component; null when no scene runs (tools, plain tests).
+    virtual ::DataServiceMono* DataServiceMono() = 0;
     virtual ::UserData& UserData() = 0;
     virtual ::SettingsData& SettingsData() = 0;
     virtual ::DailyChallengeData& DailyChallengeData() = 0;

@@ -102,8 +102,8 @@ TEST(Records, FirstStartHoldsTheDefaults) {
     const UserData& u = d.UserData();
     struct Case {
         const char* field;
-        double value;
-        double expected;
+        int value;
+        int expected;
     };
     const Case cases[] = {
         {"Coins", u.Coins, 0}, {"Undo", u.Undo, 5}, {"AddPipe", u.AddPipe, 2}, {"Tap", u.Tap, 1},
@@ -117,10 +117,10 @@ TEST(Records, FirstStartHoldsTheDefaults) {
         {"ParticalWater", d.SettingsData().ParticalWater, 0},
         {"CurrentLanguage", static_cast<int>(d.SettingsData().CurrentLanguage), -1},
         {"lastRefreshDayOfYear", d.DailyRefreshData().lastRefreshDayOfYear, 0},
-        {"specialLevelProgresses", static_cast<double>(d.SpecialLevelProgressData().specialLevelProgresses.size()), 1400},
-        {"challengeLevelProgressList", static_cast<double>(d.ChallengeLevelProgressData().challengeLevelProgressList.size()), 16},
-        {"userAchieveDatas", static_cast<double>(d.AchieveSaveData().userAchieveDatas.size()), 0},
-        {"monthsData", static_cast<double>(d.DailyChallengeData().monthsData.size()), 0},
+        {"specialLevelProgresses", static_cast<int>(d.SpecialLevelProgressData().specialLevelProgresses.size()), 1400},
+        {"challengeLevelProgressList", static_cast<int>(d.ChallengeLevelProgressData().challengeLevelProgressList.size()), 16},
+        {"userAchieveDatas", static_cast<int>(d.AchieveSaveData().userAchieveDatas.size()), 0},
+        {"monthsData", static_cast<int>(d.DailyChallengeData().monthsData.size()), 0},
         {"gameNormalFinish100", d.UserFirebaseData().gameNormalFinish100, 0},
     };
     for (const Case& c : cases)
