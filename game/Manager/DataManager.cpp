@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/task/Scheduler.h"
+#include "game/Manager/ResourceLevelTextSource.h"
 #include "game/Data/NewLevelData.h"
 #include "game/Data/SpecialLevelData.h"
 #include "game/Service/ServiceEventData/FocusSaveEvent.h"
@@ -37,7 +38,8 @@ eng::Task<void> NextFrameIfRunning() {
 } // namespace
 
 DataManager::DataManager(DataManagerSettings settings, std::shared_ptr<ILevelTextSource> levels)
-    : m_Settings(std::move(settings)), m_Levels(std::move(levels)),
+    : m_Settings(std::move(settings)),
+      m_Levels(levels ? std::move(levels) : std::make_shared<ResourceLevelTextSource>()),
       m_Store(m_Settings.SaveFolder.empty() ? eng::SaveFileStore() : eng::SaveFileStore(m_Settings.SaveFolder)),
       m_LevelData(std::make_unique<::LevelData>()) {}
 

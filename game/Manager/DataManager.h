@@ -29,7 +29,8 @@ struct DataManagerSettings {
 
 class DataManager : public IDataService {
 public:
-    DataManager(DataManagerSettings settings, std::shared_ptr<ILevelTextSource> levels);
+    // Level files come from `levels`, or from the resource folder when it is null.
+    DataManager(DataManagerSettings settings, std::shared_ptr<ILevelTextSource> levels = nullptr);
     // Unhooks the focus reporter, which the scene may keep longer than the service.
     ~DataManager() override;
 

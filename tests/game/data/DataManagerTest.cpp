@@ -305,3 +305,32 @@ TEST(LevelReaders, ChallengeScenesComeFromTheLevelReadLast) {
 }
 
 } // namespace
+
+#include "engine/resources/Resources.h"
+
+namespace {
+
+TEST(LevelReaders, ShippedLevelFilesComeFromTheResourceFolder) {
+    vw::test::TempDir resources;
+    fs::create_directories(resources / "LevelData/NormalLevelData");
+    {
+        std::ofstream out(resources / "LevelData/NormalLevelData/NormalLevelData.txt", std::ios::binary);
+        out << NumberedFile(2, true);
+    }
+    eng::Resources::SetRoot(resources.Path());
+    eng::Resources::ClearCache();
+    {
+        DataFixture fx;
+        DataTestLocator::Initialize();
+        DataManagerSettings settings;
+        settings.SaveFolder = fx.Folder.Path();
+        auto data = std::make_shared<DataManager>(settings);
+        DataTestLocator::I().RegisterService<IDataService>(data);
+        ASSERT_TRUE(data->ReadLevel(2));
+        EXPECT_EQ(data->LevelData().minSteps, 2);
+    }
+    eng::Resources::SetRoot({});
+    eng::Resources::ClearCache();
+}
+
+} // namespace
