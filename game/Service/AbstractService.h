@@ -1,6 +1,8 @@
 #pragma once
 // A minimal base a service may derive from: it keeps its locator and its initialised flag and
 // does nothing in its steps. Not an ICanInitAsync.
+#include "engine/task/Scheduler.h"
+#include "engine/task/Task.h"
 #include "game/Service/IService.h"
 
 namespace Vortan::VFramework {
@@ -14,6 +16,10 @@ public:
     void Init() override {}
     void Start() override {}
     void DeInit() override {}
+    // Each waits for the next frame and completes; they take no progress sink and cannot be
+    // overridden, so this base is never an ICanInitAsync.
+    eng::Task<void> InitAsync() { co_await eng::Scheduler::NextFrame(); }
+    eng::Task<void> StartAsync() { co_await eng::Scheduler::NextFrame(); }
 
 protected:
     IServiceLocator* m_Locator = nullptr;
