@@ -6,6 +6,8 @@
 namespace eng {
 
 Component::~Component() {
+    // Also for components freed without hooks (a failed template build): tasks they own must stop.
+    m_DestroySource.Cancel();
     if (m_Object && m_RegistryIndex != static_cast<size_t>(-1))
         m_Object->GetScene().Unregister(*this);
 }

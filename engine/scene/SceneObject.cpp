@@ -8,6 +8,7 @@ namespace eng {
 SceneObject::SceneObject(Scene& scene, std::string name) : m_Scene(&scene), m_Name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
+    m_DestroySource.Cancel();
     // Children before their parent, components in reverse order and the Transform last, so a
     // component's destructor still finds its object's transform.
     while (!m_Children.empty())

@@ -18,6 +18,10 @@ public:
     bool IsCancellationRequested() const { return m_State && m_State->Cancelled; }
     // False for the default token, which can never fire.
     bool CanBeCancelled() const { return m_State != nullptr; }
+    // Tokens of the same source are equal.
+    friend bool operator==(const CancellationToken& a, const CancellationToken& b) { return a.m_State == b.m_State; }
+    // The shared flag's address, for the scheduler to fetch it ahead of use.
+    const void* StateAddress() const { return m_State.get(); }
 
 private:
     friend class CancellationTokenSource;

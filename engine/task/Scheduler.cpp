@@ -59,8 +59,12 @@ TaskHandle Scheduler::Start(Task<void> task, Handle<Object> owner, CancellationT
     if (!owner.IsNull()) {
         context->HasOwnerObject = true;
         context->OwnerObject = owner.Id();
-        if (auto* withToken = dynamic_cast<HasDestroyToken*>(owner.Get()))
+        if (auto* withToken = dynamic_cast<HasDestroyToken*>(owner.Get())) {
             context->OwnerDestroyToken = withToken->GetDestroyToken();
+            context->OwnerHasToken = true;
+            if (context->Token == context->OwnerDestroyToken)
+                context->Token = CancellationToken(); // one check is enough
+        }
     }
     TaskHandle handle(context);
     if (CancelIfDead(*context))
@@ -109,8 +113,9 @@ void Scheduler::Finish(const std::shared_ptr<detail::TaskContext>& context, Task
 bool Scheduler::CancelIfDead(detail::TaskContext& context) {
     if (context.Status != TaskStatus::Running)
         return true;
-    bool ownerGone = context.HasOwnerObject &&
-                     (Object::Find(context.OwnerObject) == nullptr || context.OwnerDestroyToken.IsCancellationRequested());
+    bool ownerGone = context.HasOwnerObject && (context.OwnerHasToken
+                                                    ? context.OwnerDestroyToken.IsCancellationRequested()
+                                                    : Object::Find(context.OwnerObject) == nullptr);
     if (!ownerGone && !context.Token.IsCancellationRequested())
         return false;
     auto it = m_Active.find(&context);
@@ -126,14 +131,14 @@ bool Scheduler::CancelIfDead(detail::TaskContext& context) {
 }
 
 void Scheduler::Resume(const std::shared_ptr<detail::TaskContext>& context, std::coroutine_handle<> handle) {
-    auto previous = std::move(m_Running);
-    m_Running = context;
+    const std::shared_ptr<detail::TaskContext>* previous = m_Running;
+    m_Running = &context;
     if (context)
         ++context->ResumeDepth;
     handle.resume();
     if (context)
         --context->ResumeDepth;
-    m_Running = std::move(previous);
+    m_Running = previous;
     if (context)
         AfterResume(context);
 }
@@ -157,7 +162,8 @@ void Scheduler::AfterResume(const std::shared_ptr<detail::TaskContext>& context)
 }
 
 void Scheduler::Enqueue(Wait wait) {
-    wait.Context = m_Running;
+    if (m_Running)
+        wait.Context = *m_Running;
     if (wait.Kind == WaitKind::EndOfFrame)
         m_EndOfFrame.push_back(std::move(wait));
     else
@@ -185,7 +191,7 @@ void Scheduler::ConditionAwaiter::await_suspend(std::coroutine_handle<> handle) 
     wait.Handle = handle;
     wait.Kind = WaitKind::Condition;
     wait.Until = Until;
-    wait.Condition = std::move(Condition);
+    wait.Condition = std::make_unique<std::function<bool()>>(std::move(Condition));
     Current().Enqueue(std::move(wait));
 }
 
@@ -201,7 +207,7 @@ bool Scheduler::IsDue(const Wait& wait) const {
     case WaitKind::Frame: return Time::FrameCount() >= wait.Frame;
     case WaitKind::GameTime: return Time::GameTime() + TimeEpsilon >= wait.Time;
     case WaitKind::UnscaledTime: return Time::UnscaledTime() + TimeEpsilon >= wait.Time;
-    case WaitKind::Condition: return wait.Condition() == wait.Until;
+    case WaitKind::Condition: return (*wait.Condition)() == wait.Until;
     case WaitKind::EndOfFrame: return true;
     }
     return true;
@@ -214,7 +220,20 @@ void Scheduler::ResumeTasks() {
     m_Waiting = std::move(m_Swap);
     m_Waiting.clear();
     size_t keptCount = 0;
+    constexpr size_t PrefetchAhead = 8;
     for (size_t i = 0; i < current.size(); ++i) {
+        // Tasks' frames, contexts and tokens are scattered over the heap: fetch contexts two
+        // strides ahead of use, and what they point at one stride ahead.
+        if (i + 2 * PrefetchAhead < current.size())
+            __builtin_prefetch(current[i + 2 * PrefetchAhead].Context.get());
+        if (i + PrefetchAhead < current.size()) {
+            const Wait& ahead = current[i + PrefetchAhead];
+            __builtin_prefetch(ahead.Handle.address());
+            if (ahead.Context) {
+                __builtin_prefetch(ahead.Context->OwnerDestroyToken.StateAddress());
+                __builtin_prefetch(ahead.Context->Token.StateAddress());
+            }
+        }
         Wait& wait = current[i];
         if (wait.Context && CancelIfDead(*wait.Context))
             continue;
@@ -229,8 +248,9 @@ void Scheduler::ResumeTasks() {
             continue;
         }
         if (due) {
-            Wait resumed = std::move(wait);
-            Resume(resumed.Context, resumed.Handle);
+            // Released right after the resumption, while the context is still in the cache.
+            std::shared_ptr<detail::TaskContext> context = std::move(wait.Context);
+            Resume(context, wait.Handle);
         } else if (keptCount != i) {
             current[keptCount++] = std::move(wait);
         } else {
@@ -251,7 +271,8 @@ void Scheduler::ResumeEndOfFrame() {
     for (Wait& wait : current) {
         if (wait.Context && CancelIfDead(*wait.Context))
             continue;
-        Resume(wait.Context, wait.Handle);
+        std::shared_ptr<detail::TaskContext> context = std::move(wait.Context);
+        Resume(context, wait.Handle);
     }
 }
 

@@ -125,6 +125,7 @@ public:
 
 private:
     enum class WaitKind : uint8_t { Frame, GameTime, UnscaledTime, Condition, EndOfFrame };
+    // Kept small: the task phase walks every wait each frame.
     struct Wait {
         std::coroutine_handle<> Handle;
         std::shared_ptr<detail::TaskContext> Context; // null when no detached task runs it
@@ -132,7 +133,7 @@ private:
         bool Until = true;
         int64_t Frame = 0;
         double Time = 0.0;
-        std::function<bool()> Condition;
+        std::unique_ptr<std::function<bool()>> Condition;
     };
 
     void Enqueue(Wait wait);
@@ -147,7 +148,9 @@ private:
     std::vector<Wait> m_Swap;
     std::vector<Wait> m_EndOfFrame;
     std::unordered_map<detail::TaskContext*, std::shared_ptr<detail::TaskContext>> m_Active;
-    std::shared_ptr<detail::TaskContext> m_Running; // the detached task whose frame runs now
+    // The detached task whose frame runs now; points at a shared_ptr that outlives the resumption
+    // (a wait's or Start's), which saves two reference-count updates per resumption.
+    const std::shared_ptr<detail::TaskContext>* m_Running = nullptr;
     ExceptionHandler m_ExceptionHandler;
     Scheduler* m_Previous = nullptr;
 };

@@ -24,7 +24,8 @@ struct TaskContext {
     Scheduler* Owner = nullptr;
     bool HasOwnerObject = false;
     ObjectId OwnerObject;
-    CancellationToken OwnerDestroyToken;
+    CancellationToken OwnerDestroyToken; // when set, it fires before the owner is freed
+    bool OwnerHasToken = false;
     CancellationToken Token;
     TaskStatus Status = TaskStatus::Running;
     int ResumeDepth = 0; // > 0 while one of its frames is running: its frame can't be freed then
