@@ -191,6 +191,14 @@ void RecyclingListView::UpdateVisible(bool rebindAll) {
 }
 
 void RecyclingListView::Start() {
+    // Rows follow the content in the same frame it moves, whichever late update runs first.
+    if (ScrollRect* s = GetScrollRect()) {
+        Handle<RecyclingListView> self(this);
+        s->onValueChanged.AddListener([self](Vector2) {
+            if (RecyclingListView* v = self.Get(); v && v->IsActiveAndEnabled())
+                v->UpdateVisible(false);
+        });
+    }
     if (!m_Loaded)
         ReloadData(0.0f);
 }
