@@ -225,6 +225,21 @@ void Scene::RunOnDestroy(SceneObject& object) {
         }
 }
 
+void Scene::DestroyLateArrivals(SceneObject& object) {
+    // Children made or moved under the object after its Destroy still get their OnDestroy.
+    for (const auto& handle : Snapshot<SceneObject>(object.m_Children)) {
+        SceneObject* child = handle.Get();
+        if (!child)
+            continue;
+        if (!child->m_Destroyed) {
+            MarkDestroyed(*child);
+            RunOnDestroy(*child);
+        } else {
+            DestroyLateArrivals(*child);
+        }
+    }
+}
+
 void Scene::Destroy(SceneObject* object) {
     if (!object || object->m_Destroyed)
         return;
@@ -329,9 +344,12 @@ void Scene::FlushDestroyed() {
             FreeComponent(*component);
     std::vector<Handle<SceneObject>> objects = std::move(m_PendingObjects);
     m_PendingObjects.clear();
-    for (const auto& handle : objects)
+    for (const auto& handle : objects) {
+        if (SceneObject* object = handle.Get())
+            DestroyLateArrivals(*object);
         if (SceneObject* object = handle.Get())
             FreeNow(*object);
+    }
     if (m_RegistryHoles > 0 && m_Walking == 0) {
         size_t write = 0;
         for (Component* component : m_Registry)

@@ -114,6 +114,7 @@ private:
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
     void MarkDestroyed(SceneObject& object);
     void RunOnDestroy(SceneObject& object);
+    void DestroyLateArrivals(SceneObject& object);
     void DestroyComponentHooks(Component& component);
     void FreeNow(SceneObject& object);
     void FreeComponent(Component& component);

@@ -211,3 +211,20 @@ TEST_F(SceneTest, FindingByPathAndByType) {
 
 } // namespace
 } // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST_F(SceneTest, AChildMovedUnderADestroyedParentIsStillToldItIsDestroyed) {
+    SceneObject* parent = scene.CreateObject("P");
+    scene.Destroy(parent);
+    Recorder* late = Make("Late");
+    late->GetSceneObject()->SetParent(parent);
+    Make("Made", parent);
+    log.clear();
+    scene.FlushDestroyed();
+    EXPECT_EQ(log, (HookLog{"Late:OnDestroy", "Made:OnDestroy", "Made:freed", "Late:freed"}));
+}
+
+} // namespace
+} // namespace eng::test
