@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/ui/Text.h" // TextAnchor, shared with text alignment
 
 namespace eng {
-
-enum class TextAnchor : int {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
-};
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;

@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace eng;
@@ -141,4 +142,22 @@ TEST_F(LayoutGroupTest, ContentSizeFitterGrowsContentWithItsChildren) {
     LayoutRebuilder::RebuildDirty();
     EXPECT_FLOAT_EQ(content->GetRect().height, 4 * 40 + 3 * 10);
     ExpectPlaced(extra, {0, 150, 200, 40});
+}
+
+TEST_F(LayoutGroupTest, FitterSizesATextToItsPreferredWidthAndFollowsNewText) {
+    RectTransform* label = MakeRect("Label", nullptr, {10, 10});
+    auto* text = Obj(label)->AddComponent<Text>();
+    text->FontSize = 20;
+    text->SetText("Hello");
+    Obj(label)->AddComponent<ContentSizeFitter>()->horizontalFit = FitMode::PreferredSize;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(label);
+    float five = label->GetRect().width;
+    EXPECT_FLOAT_EQ(five, text->PreferredWidth());
+    EXPECT_GT(five, 10.0f);
+
+    text->SetText("Hello, world");
+    scene.RunStart();
+    scene.RunLateUpdate(); // the fitter notices the text no longer fits
+    EXPECT_FLOAT_EQ(label->GetRect().width, text->PreferredWidth());
+    EXPECT_GT(label->GetRect().width, five);
 }
