@@ -163,6 +163,23 @@ void Text::PopulateMesh(UIMesh& mesh) const {
     if (!rt || m_Text.empty() || FontSize <= 0)
         return;
     Rect rect = rt->GetRect();
+    MeshKey key{m_Text, &ShaperInUse(), FontSize, Alignment, HorizontalOverflow, VerticalOverflow, LineSpacing,
+                SupportRichText, rect, GetColor()};
+    if (!m_HasCache || !(key == m_CachedKey)) {
+        m_CachedMesh.Clear();
+        BuildGlyphMesh(m_CachedMesh, rect);
+        m_CachedKey = std::move(key);
+        m_HasCache = true;
+    }
+    mesh.Vertices.insert(mesh.Vertices.end(), m_CachedMesh.Vertices.begin(), m_CachedMesh.Vertices.end());
+    uint32_t base = static_cast<uint32_t>(mesh.Vertices.size() - m_CachedMesh.Vertices.size());
+    for (uint32_t i : m_CachedMesh.Indices)
+        mesh.Indices.push_back(base + i);
+    mesh.TriangleTextures.insert(mesh.TriangleTextures.end(), m_CachedMesh.TriangleTextures.begin(),
+                                 m_CachedMesh.TriangleTextures.end());
+}
+
+void Text::BuildGlyphMesh(UIMesh& mesh, const Rect& rect) const {
     std::vector<ColorSpan> spans;
     std::string visible = SupportRichText ? StripTags(m_Text, &spans) : m_Text;
     TextShaper& shaper = ShaperInUse();

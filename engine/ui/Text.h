@@ -77,7 +77,26 @@ protected:
 
 private:
     TextShaper& ShaperInUse() const { return Font ? *Font : DefaultFont(); }
+    void BuildGlyphMesh(UIMesh& mesh, const Rect& rect) const;
+
+    // Everything the glyph mesh depends on; shaping is redone only when one of these changes.
+    struct MeshKey {
+        std::string Text;
+        const TextShaper* Font = nullptr;
+        int FontSize = 0;
+        TextAnchor Alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode Horizontal = HorizontalWrapMode::Wrap;
+        VerticalWrapMode Vertical = VerticalWrapMode::Truncate;
+        float LineSpacing = 1;
+        bool Rich = true;
+        Rect Box;
+        eng::Color Tint;
+        bool operator==(const MeshKey&) const = default;
+    };
     std::string m_Text;
+    mutable MeshKey m_CachedKey;
+    mutable UIMesh m_CachedMesh;
+    mutable bool m_HasCache = false;
 };
 
 } // namespace eng
