@@ -7,7 +7,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
-#include "UITestScene.h"
+#include "tests/engine/input/UITestScene.h"
 
 using namespace eng;
 using vw::test::PointerScript;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/ScrollRect.h"
-#include "UITestScene.h"
+#include "tests/engine/input/UITestScene.h"
 
 using namespace eng;
 using vw::test::PointerScript;

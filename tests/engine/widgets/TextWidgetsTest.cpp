@@ -6,7 +6,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "UITestScene.h"
+#include "tests/engine/input/UITestScene.h"
 
 using namespace eng;
 using vw::test::PointerScript;

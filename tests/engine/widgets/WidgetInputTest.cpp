@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "UITestScene.h"
+#include "tests/engine/input/UITestScene.h"
 
 using namespace eng;
 using vw::test::PointerScript;
