@@ -1,17 +1,14 @@
 #include "engine/ui/Camera.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
 
-namespace {
-
-Vector2 g_ScreenSize{1080, 1920};
-
-} // namespace
-
-Vector2 Camera::ScreenSize() { return g_ScreenSize; }
-void Camera::SetScreenSize(Vector2 pixels) { g_ScreenSize = pixels; }
+Vector2 Camera::ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+void Camera::SetScreenSize(Vector2 pixels) {
+    Screen::SetResolution(Mathf::RoundToInt(pixels.x), Mathf::RoundToInt(pixels.y));
+}
 
 float Camera::PixelsPerUnit() const {
     float half = OrthographicSize > 0 ? OrthographicSize : 1e-6f;

@@ -31,9 +31,9 @@ public:
     // Screen pixels per world unit.
     float PixelsPerUnit() const;
 
-    // The size of the screen in pixels that every camera and canvas works to.
+    // The screen's size in pixels (Screen), which every camera and canvas works to.
     static Vector2 ScreenSize();
-    // Headless runs and tests set it; until set it is the 1080 x 1920 portrait reference.
+    // Shorthand for Screen::SetResolution, for tests and headless runs.
     static void SetScreenSize(Vector2 pixels);
 };
 

@@ -3,6 +3,7 @@
 // and helpers to hang rects and images under it.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +22,7 @@ public:
         RootCanvas = CanvasObject->AddComponent<eng::Canvas>();
         RootCanvas->RefreshLayout();
     }
-    void TearDown() override { eng::Camera::SetScreenSize({1080, 1920}); }
+    void TearDown() override { eng::Screen::Reset(); }
 
     static eng::RectTransform* RectOf(eng::SceneObject* object) {
         return dynamic_cast<eng::RectTransform*>(object->GetTransform());
