@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
@@ -54,20 +56,99 @@ void SdlDrawListRenderer::ClipOnCpu(const DrawList& list, const DrawCommand& cmd
     m_ClippedIndices.clear();
     const float x0 = static_cast<float>(cmd.Clip.X), y0 = static_cast<float>(cmd.Clip.Y);
     const float x1 = x0 + cmd.Clip.Width, y1 = y0 + cmd.Clip.Height;
+    if (!cmd.HasClip) {
+        // Shared corners stay shared: that is how quads are recognised.
+        uint32_t lo = UINT32_MAX, hi = 0;
+        for (uint32_t i = cmd.IndexOffset; i < cmd.IndexOffset + cmd.IndexCount; ++i) {
+            lo = std::min(lo, list.Indices[i]);
+            hi = std::max(hi, list.Indices[i]);
+        }
+        m_ClippedVertices.assign(list.Vertices.begin() + lo, list.Vertices.begin() + hi + 1);
+        for (uint32_t i = cmd.IndexOffset; i < cmd.IndexOffset + cmd.IndexCount; ++i)
+            m_ClippedIndices.push_back(list.Indices[i] - lo);
+        return;
+    }
     std::vector<DrawVertex> poly, scratch;
     const uint32_t end = cmd.IndexOffset + cmd.IndexCount;
     for (uint32_t i = cmd.IndexOffset; i + 2 < end && i + 2 < list.Indices.size(); i += 3) {
         poly = {list.Vertices[list.Indices[i]], list.Vertices[list.Indices[i + 1]], list.Vertices[list.Indices[i + 2]]};
-        ClipEdge(poly, scratch, 0, x0, false);
-        if (!poly.empty()) ClipEdge(poly, scratch, 0, x1, true);
-        if (!poly.empty()) ClipEdge(poly, scratch, 1, y0, false);
-        if (!poly.empty()) ClipEdge(poly, scratch, 1, y1, true);
+        const bool inside = std::all_of(poly.begin(), poly.end(), [&](const DrawVertex& v) {
+            return v.Position.x >= x0 && v.Position.x <= x1 && v.Position.y >= y0 && v.Position.y <= y1;
+        });
+        if (!inside)
+            ClipEdge(poly, scratch, 0, x0, false);
+        if (!inside && !poly.empty()) ClipEdge(poly, scratch, 0, x1, true);
+        if (!inside && !poly.empty()) ClipEdge(poly, scratch, 1, y0, false);
+        if (!inside && !poly.empty()) ClipEdge(poly, scratch, 1, y1, true);
         if (poly.size() < 3)
             continue;
         uint32_t base = static_cast<uint32_t>(m_ClippedVertices.size());
         m_ClippedVertices.insert(m_ClippedVertices.end(), poly.begin(), poly.end());
         for (uint32_t k = 1; k + 1 < poly.size(); ++k)
             m_ClippedIndices.insert(m_ClippedIndices.end(), {base, base + k, base + k + 1});
+    }
+}
+
+void SdlDrawListRenderer::OrderQuadsForSoftware() {
+    m_QuadVertices.clear();
+    m_QuadIndices.clear();
+    const std::vector<DrawVertex>& v = m_ClippedVertices;
+    const std::vector<uint32_t>& idx = m_ClippedIndices;
+    size_t t = 0;
+    while (t + 2 < idx.size()) {
+        // Two triangles over four corners of an axis-aligned rect become one quad in the
+        // corner order SDL recognises, so it blits a rect instead of rasterising triangles.
+        if (t + 5 < idx.size()) {
+            uint32_t corners[4];
+            int n = 0;
+            for (size_t k = t; k < t + 6; ++k) {
+                bool seen = false;
+                for (int j = 0; j < n; ++j)
+                    seen |= corners[j] == idx[k];
+                if (!seen && n < 4)
+                    corners[n++] = idx[k];
+                else if (!seen)
+                    n = 5;
+            }
+            if (n == 4) {
+                float minX = v[corners[0]].Position.x, maxX = minX, minY = v[corners[0]].Position.y, maxY = minY;
+                for (uint32_t c : corners) {
+                    minX = std::min(minX, v[c].Position.x);
+                    maxX = std::max(maxX, v[c].Position.x);
+                    minY = std::min(minY, v[c].Position.y);
+                    maxY = std::max(maxY, v[c].Position.y);
+                }
+                const DrawVertex* ordered[4] = {};
+                bool rect = true;
+                for (uint32_t c : corners) {
+                    const Vector2 p = v[c].Position;
+                    bool left = p.x == minX, top = p.y == minY;
+                    if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) {
+                        rect = false;
+                        break;
+                    }
+                    int slot = top ? (left ? 0 : 1) : (left ? 3 : 2);
+                    if (ordered[slot]) {
+                        rect = false;
+                        break;
+                    }
+                    ordered[slot] = &v[c];
+                }
+                if (rect && minX < maxX && minY < maxY) {
+                    uint32_t base = static_cast<uint32_t>(m_QuadVertices.size());
+                    for (const DrawVertex* o : ordered)
+                        m_QuadVertices.push_back(*o);
+                    m_QuadIndices.insert(m_QuadIndices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+                    t += 6;
+                    continue;
+                }
+            }
+        }
+        uint32_t base = static_cast<uint32_t>(m_QuadVertices.size());
+        for (size_t k = t; k < t + 3; ++k)
+            m_QuadVertices.push_back(v[idx[k]]);
+        m_QuadIndices.insert(m_QuadIndices.end(), {base, base + 1, base + 2});
+        t += 3;
     }
 }
 
@@ -97,18 +178,22 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(TextureId id) {
         up.Texture = nullptr;
     }
     if (!up.Texture) {
-        up.Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, info->Width,
+        // ARGB8888 is the format SDL's software blitters are fastest with (and every GPU has it).
+        up.Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, info->Width,
                                        info->Height);
         if (!up.Texture) {
             Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
             m_Textures.erase(id);
             return nullptr;
         }
-        SDL_SetTextureScaleMode(up.Texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(up.Texture, m_ClipOnCpu ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         up.Width = info->Width;
         up.Height = info->Height;
     }
-    SDL_UpdateTexture(up.Texture, nullptr, info->Pixels.data(), info->Width * 4);
+    m_Upload.resize(info->Pixels.size());
+    SDL_ConvertPixels(info->Width, info->Height, SDL_PIXELFORMAT_RGBA32, info->Pixels.data(), info->Width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, m_Upload.data(), info->Width * 4);
+    SDL_UpdateTexture(up.Texture, nullptr, m_Upload.data(), info->Width * 4);
     up.Version = info->Version;
     return up.Texture;
 }
@@ -117,15 +202,15 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
     if (list.Vertices.empty())
         return;
     const int stride = static_cast<int>(sizeof(DrawVertex));
-    auto render = [&](SDL_Texture* texture, const std::vector<DrawVertex>& vertices, const uint32_t* indices,
+    auto render = [&](SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const uint32_t* indices,
                       int count) {
-        const auto* base = reinterpret_cast<const uint8_t*>(vertices.data());
+        const auto* base = reinterpret_cast<const uint8_t*>(vertices);
         const auto* xy = reinterpret_cast<const float*>(base + offsetof(DrawVertex, Position));
         const auto* uv = reinterpret_cast<const float*>(base + offsetof(DrawVertex, UV));
         // Rgba is r, g, b, a in memory, the layout of SDL_Color.
         const auto* color = reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, Rgba));
         SDL_RenderGeometryRaw(m_Renderer, texture, xy, stride, color, stride, uv, stride,
-                              static_cast<int>(vertices.size()), indices, count, 4);
+                              vertexCount, indices, count, 4);
     };
     static const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -144,11 +229,13 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (cmd.HasClip && (cmd.Clip.Width <= 0 || cmd.Clip.Height <= 0))
             continue;
-        if (cmd.HasClip && m_ClipOnCpu) {
+        if (m_ClipOnCpu) {
             SDL_RenderSetClipRect(m_Renderer, nullptr);
             ClipOnCpu(list, cmd);
-            if (!m_ClippedIndices.empty())
-                render(texture, m_ClippedVertices, m_ClippedIndices.data(), static_cast<int>(m_ClippedIndices.size()));
+            OrderQuadsForSoftware();
+            if (!m_QuadIndices.empty())
+                render(texture, m_QuadVertices.data(), static_cast<int>(m_QuadVertices.size()), m_QuadIndices.data(),
+                       static_cast<int>(m_QuadIndices.size()));
             continue;
         }
         if (cmd.HasClip) {
@@ -157,7 +244,17 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
         } else {
             SDL_RenderSetClipRect(m_Renderer, nullptr);
         }
-        render(texture, list.Vertices, list.Indices.data() + cmd.IndexOffset, static_cast<int>(cmd.IndexCount));
+        // SDL walks every vertex it is given for each call, so hand it only this command's range.
+        uint32_t lo = UINT32_MAX, hi = 0;
+        for (uint32_t i = cmd.IndexOffset; i < cmd.IndexOffset + cmd.IndexCount; ++i) {
+            lo = std::min(lo, list.Indices[i]);
+            hi = std::max(hi, list.Indices[i]);
+        }
+        m_ClippedIndices.clear();
+        for (uint32_t i = cmd.IndexOffset; i < cmd.IndexOffset + cmd.IndexCount; ++i)
+            m_ClippedIndices.push_back(list.Indices[i] - lo);
+        render(texture, list.Vertices.data() + lo, static_cast<int>(hi - lo + 1), m_ClippedIndices.data(),
+               static_cast<int>(m_ClippedIndices.size()));
     }
     SDL_RenderSetClipRect(m_Renderer, nullptr);
 }

@@ -33,13 +33,18 @@ private:
     SDL_Texture* TextureFor(TextureId id);
     // The triangles of `cmd` cut to its clip rect, into m_Clipped*.
     void ClipOnCpu(const DrawList& list, const DrawCommand& cmd);
+    // m_Clipped* rewritten into m_Quad* with rect-shaped triangle pairs in SDL's quad order.
+    void OrderQuadsForSoftware();
 
     SDL_Renderer* m_Renderer;
     // SDL's software renderer draws nothing of textured geometry under a clip rect, so there
-    // the triangles are cut on the CPU instead.
+    // the triangles are cut on the CPU instead (and its quads put in the order it blits fastest).
     bool m_ClipOnCpu = false;
     std::vector<DrawVertex> m_ClippedVertices;
     std::vector<uint32_t> m_ClippedIndices;
+    std::vector<DrawVertex> m_QuadVertices;
+    std::vector<uint32_t> m_QuadIndices;
+    std::vector<uint8_t> m_Upload;
     std::unordered_map<TextureId, Uploaded> m_Textures;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/backend/sdl2/SdlDrawListRenderer.h"
@@ -11,7 +12,8 @@
 namespace eng {
 
 SdlOffscreenRenderer::SdlOffscreenRenderer(int width, int height) : m_Width(width), m_Height(height) {
-    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: the software blitters' fast paths are written for it.
+    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!m_Surface) {
         Log::Error(std::string("Cannot make the offscreen surface: ") + SDL_GetError());
         return;
@@ -55,10 +57,8 @@ ImageData SdlOffscreenRenderer::ReadPixels() const {
     image.Height = m_Height;
     image.Pixels.resize(static_cast<size_t>(m_Width) * m_Height * 4);
     SDL_LockSurface(m_Surface);
-    for (int y = 0; y < m_Height; ++y)
-        std::memcpy(&image.Pixels[static_cast<size_t>(y) * m_Width * 4],
-                    static_cast<const uint8_t*>(m_Surface->pixels) + static_cast<size_t>(y) * m_Surface->pitch,
-                    static_cast<size_t>(m_Width) * 4);
+    SDL_ConvertPixels(m_Width, m_Height, SDL_PIXELFORMAT_ARGB8888, m_Surface->pixels, m_Surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.Pixels.data(), m_Width * 4);
     SDL_UnlockSurface(m_Surface);
     return image;
 }
@@ -67,8 +67,9 @@ Color SdlOffscreenRenderer::PixelAt(int x, int y) const {
     if (!m_Surface || x < 0 || y < 0 || x >= m_Width || y >= m_Height)
         return Color::Clear();
     SDL_LockSurface(m_Surface);
-    const uint8_t* p = static_cast<const uint8_t*>(m_Surface->pixels) + static_cast<size_t>(y) * m_Surface->pitch + x * 4;
-    Color c = Color::FromBytes(p[0], p[1], p[2], p[3]);
+    uint32_t argb = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(m_Surface->pixels) +
+                                                        static_cast<size_t>(y) * m_Surface->pitch + x * 4);
+    Color c = Color::FromBytes((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
     SDL_UnlockSurface(m_Surface);
     return c;
 }
