@@ -92,6 +92,4 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     m_Scene->Wake(added);
 }
 
-bool SceneObject::IsGone(const Component* component) { return component->m_Destroyed; }
-
 } // namespace eng

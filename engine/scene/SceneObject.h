@@ -56,11 +56,12 @@ public:
         Attach(std::move(component));
         return raw;
     }
-    // The first component of type T (dynamic_cast) on this object.
+    // The first component of type T (dynamic_cast) on this object. A destroyed component is still
+    // found until the end of the frame, as its object is, so OnDestroy hooks can reach their siblings.
     template <class T>
     T* GetComponent() const {
         for (const auto& component : m_Components)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !IsGone(component.get()))
+            if (auto* found = dynamic_cast<T*>(component.get()))
                 return found;
         return nullptr;
     }
@@ -68,7 +69,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : m_Components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !IsGone(component.get()))
+            if (auto* typed = dynamic_cast<T*>(component.get()))
                 found.push_back(typed);
         return found;
     }
@@ -112,7 +113,6 @@ private:
 
     SceneObject(Scene& scene, std::string name);
     void Attach(std::unique_ptr<Component> component);
-    static bool IsGone(const Component* component);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !m_ActiveInHierarchy)

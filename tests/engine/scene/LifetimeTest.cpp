@@ -116,9 +116,11 @@ TEST_F(SceneTest, DestroyingOneComponentLeavesItsObject) {
     Recorder* recorder = object->AddComponent<Recorder>(log, "R");
     Handle<Recorder> handle(recorder);
     scene.Destroy(recorder);
-    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Recorder>(), recorder); // until the end of the frame
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
     Frame();
     EXPECT_FALSE(handle.IsAlive());
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(object->ComponentCount(), 1u);
 
     LogCapture capture;
