@@ -18,11 +18,6 @@ bool PastThreshold(Vector2 press, Vector2 now, float threshold, bool useThreshol
     return (press - now).SqrMagnitude() >= threshold * threshold;
 }
 
-bool IsAlive(const Handle<SceneObject>& h) {
-    SceneObject* o = h.Get();
-    return o && o->ActiveInHierarchy();
-}
-
 } // namespace
 
 void StandaloneInputModule::Process(EventSystem& es) {
@@ -99,7 +94,6 @@ void StandaloneInputModule::ProcessPress(EventSystem& es, SceneObject* hit) {
     p.pointerDrag = drag;
     if (drag)
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, p, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
-    (void)es;
 }
 
 void StandaloneInputModule::ProcessDrag(EventSystem& es) {
