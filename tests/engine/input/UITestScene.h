@@ -2,7 +2,9 @@
 // A small UI world for input tests: a scene with an overlay canvas over a 400 x 800 screen and
 // an event system, boxes placed in screen pixels, and a frame step that runs input the way the
 // frame driver does. Plus PointerScript, which presses, moves and releases over frames.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -65,13 +67,15 @@ public:
     }
 };
 
-// Scripted pointer: each call feeds the events and runs one frame.
+// Scripted pointer: each call feeds the events and runs one frame, through a UITestScene or any
+// frame step (an Engine: PointerScript([&] { engine.Step(1.0f / 60.0f); })).
 class PointerScript {
 public:
-    explicit PointerScript(UITestScene& world) : m_World(world) {}
-    void Press(eng::Vector2 at) { eng::Input::FeedPointerMove(at); eng::Input::FeedPointerDown(at); m_World.Frame(); }
-    void Move(eng::Vector2 to) { eng::Input::FeedPointerMove(to); m_World.Frame(); }
-    void Release(eng::Vector2 at) { eng::Input::FeedPointerMove(at); eng::Input::FeedPointerUp(at); m_World.Frame(); }
+    explicit PointerScript(UITestScene& world) : m_Frame([&world] { world.Frame(); }) {}
+    explicit PointerScript(std::function<void()> frame) : m_Frame(std::move(frame)) {}
+    void Press(eng::Vector2 at) { eng::Input::FeedPointerMove(at); eng::Input::FeedPointerDown(at); m_Frame(); }
+    void Move(eng::Vector2 to) { eng::Input::FeedPointerMove(to); m_Frame(); }
+    void Release(eng::Vector2 at) { eng::Input::FeedPointerMove(at); eng::Input::FeedPointerUp(at); m_Frame(); }
     void Tap(eng::Vector2 at) { Press(at); Release(at); }
     // Press at `from`, move in `steps` equal frames to `to`, release there.
     void Drag(eng::Vector2 from, eng::Vector2 to, int steps) {
@@ -82,7 +86,7 @@ public:
     }
 
 private:
-    UITestScene& m_World;
+    std::function<void()> m_Frame;
 };
 
 } // namespace vw::test
