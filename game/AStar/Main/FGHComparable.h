@@ -10,8 +10,10 @@ namespace AStar::Main {
 template <class S, class T>
 class FGHComparable {
 public:
-    FGHComparable(S current, float initCost, int pathIndex) : current(std::move(current)), PathIndex(pathIndex) {
+    FGHComparable(S current, float initCost, int pathIndex) : current(std::move(current)) {
+        // The setter is virtual, but during construction only this class's own runs.
         SetG(initCost);
+        PathIndex = pathIndex;
     }
     virtual ~FGHComparable() = default;
 

@@ -1,0 +1,53 @@
+#pragma once
+// The minimum-step counter: a depth-first search over level records with a memo of successor
+// lists, which stops every branch once the memo holds more than 5000 records, so a count is the
+// best found within that budget. Writes one count per level to "Output/". Made by the developer
+// tool for one run.
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Stopwatch.h"
+#include "game/Data/LevelData.h"
+
+class IDataService;
+
+class LevelHandler {
+public:
+    static constexpr int MaxLevel = 5000;
+    static constexpr size_t MemoLimit = 5000;
+
+    LevelHandler(IDataService& levels, std::filesystem::path workFolder = std::filesystem::current_path());
+
+    // Counts levels from..to and writes "Output/levelMinStep_<from>_<to>.txt", one count a line.
+    // False (logged) when the range is outside 1..5000 or the file cannot be written.
+    [[nodiscard]] bool GetMinSteps(int from, int to);
+    // Counts one level into its entry of minStepsArr; a level already solved stays 0.
+    void GetMinSteps(int level);
+    std::optional<LevelData> GetInitLevel(int level);
+
+    static bool PassCheck(const LevelData& record);
+    void StepForward(int level, const LevelData& current, int stepCount);
+    const std::vector<LevelData>& PossibleNextStep(const LevelData& record);
+    static void Pour(PipeData& from, PipeData& to, int count);
+    static std::vector<PipeData> ClonePipeList(const std::vector<PipeData>& pipes);
+    void AddTab(int count);
+    void PrintminStep(int level, const eng::Stopwatch& sw);
+
+    int MinSteps(int level) const { return minStepsArr[static_cast<size_t>(level - 1)]; }
+    size_t MemoCount() const { return dict.size(); }
+    const std::string& SearchLog() const { return sbd; }
+
+    // Levels read from a record instead of the level file (tests, the packer's checks).
+    void CountRecord(int level, const LevelData& record);
+
+private:
+    std::array<int, MaxLevel> minStepsArr{};
+    std::string sbd;
+    std::map<std::string, std::vector<LevelData>> dict;
+    IDataService& m_Levels;
+    std::filesystem::path m_WorkFolder;
+};
