@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/input/UITestScene.h"
 
@@ -84,4 +85,27 @@ TEST_F(ScrollRectTest, NormalizedPositionMovesTheContent) {
     scroll->SetVerticalNormalizedPosition(0.75f);
     EXPECT_NEAR(Y(), 200.0f, 1e-3f);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.75f, 1e-4f);
+}
+
+TEST_F(ScrollRectTest, ButtonInsideTheListClicksOnATapButNotWhenTheFingerScrolls) {
+    Image* cell = world.ImageBox("Play", content->GetSceneObject(), {50, 0, 100, 100});
+    auto* r = static_cast<RectTransform*>(cell->GetTransform());
+    r->SetAnchorMin({0, 1});
+    r->SetAnchorMax({0, 1});
+    r->SetPivot({0, 1});
+    r->SetAnchoredPosition({50, -50}); // screen (150..250, 150..250)
+    auto* button = cell->GetSceneObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    pointer.Tap({200, 200});
+    EXPECT_EQ(clicks, 1);
+
+    pointer.Press({200, 200});
+    pointer.Move({200, 220});
+    pointer.Move({200, 260});
+    EXPECT_TRUE(scroll->IsDragging()) << "the drag bubbles from the button to the list";
+    pointer.Release({200, 260});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(Y(), 0.0f);
 }
