@@ -359,8 +359,11 @@ LevelReadResult DataManager::ReadNewLevelA(int level) {
     return ReadInto<Data::NewLevelData>(LevelKind::NewLevelA, NormalLine(level));
 }
 LevelReadResult DataManager::ReadNewLevelB(int level) {
-    // Set B wraps past its end the way set A does.
-    return ReadInto<Data::NewLevelData>(LevelKind::NewLevelB, NormalLine(level));
+    // Set B reads a line per level while it has one; past its end it wraps the way set A does.
+    std::string error;
+    const std::vector<std::string>* lines = Lines(LevelKind::NewLevelB, error);
+    int line = lines && level <= static_cast<int>(lines->size()) ? level : NormalLine(level);
+    return ReadInto<Data::NewLevelData>(LevelKind::NewLevelB, line);
 }
 
 LevelReadResult DataManager::ReadChallengeLevel(int level) {

@@ -189,6 +189,15 @@ TEST(LevelReaders, NormalAndSetAWrapPastLine1000) {
     EXPECT_EQ(d.LevelData().pipeDatas[0].waterDatas.size(), 4u);
     // Each file was loaded once however often it was read.
     EXPECT_EQ(fx.Levels->Loads["LevelData/NormalLevelData/NormalLevelData"], 1);
+
+    // A longer set B reads its own lines past 1000 and wraps only past its end.
+    fx.Levels->Files["LevelData/NewLevelData/NewLevelData_B"] = NumberedFile(1200, false);
+    DataManager& longer = fx.Start();
+    const std::pair<int, int> setB[] = {{1001, 1001}, {1200, 1200}, {1201, 701}, {1500, 500}};
+    for (auto [level, line] : setB) {
+        ASSERT_TRUE(longer.ReadNewLevelB(level)) << level;
+        EXPECT_EQ(longer.LevelData().minSteps, line) << "long set B " << level;
+    }
 }
 
 TEST(LevelReaders, SpecialLevelsWrapOver60To169) {
