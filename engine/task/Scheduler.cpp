@@ -52,7 +52,7 @@ Scheduler* Scheduler::CurrentOrNull() { return s_Current; }
 
 TaskHandle Scheduler::Start(Task<void> task, Handle<Object> owner, CancellationToken token) {
     ENG_ASSERT(task.IsValid(), "Scheduler::Start() given an empty Task");
-    auto context = std::make_shared<detail::TaskContext>();
+    detail::ContextRef context(new detail::TaskContext());
     context->Root = std::move(task);
     context->Owner = this;
     context->Token = std::move(token);
@@ -96,13 +96,13 @@ void Scheduler::Clear() {
     }
 }
 
-void Scheduler::Stop(const std::shared_ptr<detail::TaskContext>& context) {
+void Scheduler::Stop(const detail::ContextRef& context) {
     if (context->Status != TaskStatus::Running)
         return;
     Finish(context, TaskStatus::Cancelled);
 }
 
-void Scheduler::Finish(const std::shared_ptr<detail::TaskContext>& context, TaskStatus status) {
+void Scheduler::Finish(const detail::ContextRef& context, TaskStatus status) {
     context->Status = status;
     m_Active.erase(context.get());
     // A task that stops itself is still on the stack; its frame goes when it suspends (AfterResume).
@@ -130,8 +130,8 @@ bool Scheduler::CancelIfDead(detail::TaskContext& context) {
     return true;
 }
 
-void Scheduler::Resume(const std::shared_ptr<detail::TaskContext>& context, std::coroutine_handle<> handle) {
-    const std::shared_ptr<detail::TaskContext>* previous = m_Running;
+void Scheduler::Resume(const detail::ContextRef& context, std::coroutine_handle<> handle) {
+    const detail::ContextRef* previous = m_Running;
     m_Running = &context;
     if (context)
         ++context->ResumeDepth;
@@ -143,7 +143,7 @@ void Scheduler::Resume(const std::shared_ptr<detail::TaskContext>& context, std:
         AfterResume(context);
 }
 
-void Scheduler::AfterResume(const std::shared_ptr<detail::TaskContext>& context) {
+void Scheduler::AfterResume(const detail::ContextRef& context) {
     if (context->ResumeDepth > 0)
         return;
     if (context->Status != TaskStatus::Running) {
@@ -249,7 +249,7 @@ void Scheduler::ResumeTasks() {
         }
         if (due) {
             // Released right after the resumption, while the context is still in the cache.
-            std::shared_ptr<detail::TaskContext> context = std::move(wait.Context);
+            detail::ContextRef context = std::move(wait.Context);
             Resume(context, wait.Handle);
         } else if (keptCount != i) {
             current[keptCount++] = std::move(wait);
@@ -271,7 +271,7 @@ void Scheduler::ResumeEndOfFrame() {
     for (Wait& wait : current) {
         if (wait.Context && CancelIfDead(*wait.Context))
             continue;
-        std::shared_ptr<detail::TaskContext> context = std::move(wait.Context);
+        detail::ContextRef context = std::move(wait.Context);
         Resume(context, wait.Handle);
     }
 }

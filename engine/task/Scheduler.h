@@ -121,14 +121,14 @@ public:
     // Waits that are pending (tests and the debug panel).
     size_t WaitingCount() const { return m_Waiting.size() + m_EndOfFrame.size(); }
 
-    void Stop(const std::shared_ptr<detail::TaskContext>& context);
+    void Stop(const detail::ContextRef& context);
 
 private:
     enum class WaitKind : uint8_t { Frame, GameTime, UnscaledTime, Condition, EndOfFrame };
     // Kept small: the task phase walks every wait each frame.
     struct Wait {
         std::coroutine_handle<> Handle;
-        std::shared_ptr<detail::TaskContext> Context; // null when no detached task runs it
+        detail::ContextRef Context; // null when no detached task runs it
         WaitKind Kind = WaitKind::Frame;
         bool Until = true;
         int64_t Frame = 0;
@@ -140,17 +140,17 @@ private:
     bool IsDue(const Wait& wait) const;
     // True (and the task cancelled) when its owner is gone or its token fired.
     bool CancelIfDead(detail::TaskContext& context);
-    void Resume(const std::shared_ptr<detail::TaskContext>& context, std::coroutine_handle<> handle);
-    void AfterResume(const std::shared_ptr<detail::TaskContext>& context);
-    void Finish(const std::shared_ptr<detail::TaskContext>& context, TaskStatus status);
+    void Resume(const detail::ContextRef& context, std::coroutine_handle<> handle);
+    void AfterResume(const detail::ContextRef& context);
+    void Finish(const detail::ContextRef& context, TaskStatus status);
 
     std::vector<Wait> m_Waiting;
     std::vector<Wait> m_Swap;
     std::vector<Wait> m_EndOfFrame;
-    std::unordered_map<detail::TaskContext*, std::shared_ptr<detail::TaskContext>> m_Active;
-    // The detached task whose frame runs now; points at a shared_ptr that outlives the resumption
-    // (a wait's or Start's), which saves two reference-count updates per resumption.
-    const std::shared_ptr<detail::TaskContext>* m_Running = nullptr;
+    std::unordered_map<detail::TaskContext*, detail::ContextRef> m_Active;
+    // The detached task whose frame runs now; points at a reference that outlives the resumption
+    // (a wait's or Start's), which saves two count updates per resumption.
+    const detail::ContextRef* m_Running = nullptr;
     ExceptionHandler m_ExceptionHandler;
     Scheduler* m_Previous = nullptr;
 };

@@ -2,7 +2,7 @@
 // TaskHandle: the caller's view of a task started on the Scheduler (a fire-and-forget task or a
 // frame-resumed routine). It polls the task's status and can stop it. Copies share one task; the
 // Scheduler owns the coroutine frame, and a handle never keeps it alive.
-#include <memory>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/task/CancellationToken.h"
@@ -29,6 +29,38 @@ struct TaskContext {
     CancellationToken Token;
     TaskStatus Status = TaskStatus::Running;
     int ResumeDepth = 0; // > 0 while one of its frames is running: its frame can't be freed then
+    int References = 0;
+};
+
+// A counted reference to a TaskContext. Not atomic: tasks live on the game thread only, and the
+// task phase takes and drops one reference per resumption.
+class ContextRef {
+public:
+    ContextRef() = default;
+    explicit ContextRef(TaskContext* context) : m_Context(context) { Acquire(); }
+    ContextRef(const ContextRef& other) : m_Context(other.m_Context) { Acquire(); }
+    ContextRef(ContextRef&& other) noexcept : m_Context(std::exchange(other.m_Context, nullptr)) {}
+    ContextRef& operator=(ContextRef other) noexcept {
+        std::swap(m_Context, other.m_Context);
+        return *this;
+    }
+    ~ContextRef() { Release(); }
+
+    TaskContext* get() const { return m_Context; }
+    TaskContext* operator->() const { return m_Context; }
+    TaskContext& operator*() const { return *m_Context; }
+    explicit operator bool() const { return m_Context != nullptr; }
+
+private:
+    void Acquire() {
+        if (m_Context)
+            ++m_Context->References;
+    }
+    void Release() {
+        if (m_Context && --m_Context->References == 0)
+            delete m_Context;
+    }
+    TaskContext* m_Context = nullptr;
 };
 } // namespace detail
 
@@ -40,7 +72,7 @@ public:
     TaskStatus Status() const;
     bool IsRunning() const { return Status() == TaskStatus::Running; }
     bool IsDone() const { return !IsRunning(); }
-    bool IsValid() const { return m_Context != nullptr; }
+    bool IsValid() const { return static_cast<bool>(m_Context); }
 
     // Ends the task where it waits; it is never resumed again and its frame is destroyed (at once,
     // or when the task next suspends if it is stopping itself). Stopping an ended task does nothing.
@@ -48,9 +80,9 @@ public:
 
 private:
     friend class Scheduler;
-    explicit TaskHandle(std::shared_ptr<detail::TaskContext> context) : m_Context(std::move(context)) {}
+    explicit TaskHandle(detail::ContextRef context) : m_Context(std::move(context)) {}
 
-    std::shared_ptr<detail::TaskContext> m_Context;
+    detail::ContextRef m_Context;
 };
 
 } // namespace eng
