@@ -134,11 +134,23 @@ void SdlDrawListRenderer::OrderQuadsForSoftware() {
                     }
                     ordered[slot] = &v[c];
                 }
-                if (rect && minX < maxX && minY < maxY) {
+                const bool aligned = rect && minX < maxX && minY < maxY;
+                rect = aligned && ordered[0]->UV.x == ordered[3]->UV.x && ordered[1]->UV.x == ordered[2]->UV.x &&
+                       ordered[0]->UV.y == ordered[1]->UV.y && ordered[3]->UV.y == ordered[2]->UV.y;
+                if (rect || aligned) {
                     uint32_t base = static_cast<uint32_t>(m_QuadVertices.size());
                     for (const DrawVertex* o : ordered)
                         m_QuadVertices.push_back(*o);
-                    m_QuadIndices.insert(m_QuadIndices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+                    if (rect) {
+                        m_QuadIndices.insert(m_QuadIndices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+                    } else {
+                        // SDL would take a turned texture on a rect for a flipped one; four triangles
+                        // around the centre are never mistaken for a rect.
+                        DrawVertex centre = Lerp(Lerp(*ordered[0], *ordered[1], 0.5f), Lerp(*ordered[3], *ordered[2], 0.5f), 0.5f);
+                        m_QuadVertices.push_back(centre);
+                        for (uint32_t k = 0; k < 4; ++k)
+                            m_QuadIndices.insert(m_QuadIndices.end(), {base + k, base + (k + 1) % 4, base + 4});
+                    }
                     t += 6;
                     continue;
                 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/resources/SpriteLoaders.h"
 
 namespace eng {
 
@@ -51,6 +52,9 @@ bool SdlImageIO::SavePng(const std::string& path, const ImageData& image) {
     return true;
 }
 
-void SdlImageIO::Install() { TextureRegistry::SetImageLoader(&SdlImageIO::LoadPng); }
+void SdlImageIO::Install() {
+    TextureRegistry::SetImageLoader(&SdlImageIO::LoadPng);
+    SpriteLoaders::Register();
+}
 
 } // namespace eng

@@ -10,7 +10,8 @@ class SdlImageIO {
 public:
     static bool LoadPng(const std::string& path, ImageData& out);
     static bool SavePng(const std::string& path, const ImageData& image);
-    // Makes TextureRegistry::LoadPng read through SDL2_image; harmless to call twice.
+    // Makes TextureRegistry::LoadPng read through SDL2_image and registers the sprite and
+    // sprite atlas resource kinds; harmless to call twice.
     static void Install();
 };
 

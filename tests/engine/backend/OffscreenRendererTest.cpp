@@ -86,3 +86,35 @@ TEST(OffscreenRenderer, SavedPngReadsBackWithTheSamePixels) {
     EXPECT_EQ(TextureRegistry::Instance().Find(id)->Height, 16);
     TextureRegistry::Instance().Remove(id);
 }
+
+TEST(OffscreenRenderer, QuadsInAnyCornerOrderShowTheirTextureTheRightWayRound) {
+    SdlOffscreenRenderer r(40, 40);
+    // Texels: red top-left, green top-right, blue bottom-left, white bottom-right.
+    ImageData image{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    TextureId tex = TextureRegistry::Instance().Create("quadrants", image);
+    auto corner = [](float x, float y, float u, float v) { return DrawVertex{{x, y}, {u, v}, 0xFFFFFFFFu}; };
+    struct Case { const char* order; DrawVertex v[4]; uint32_t idx[6]; };
+    const Case cases[] = {
+        {"top-left first", {corner(0, 0, 0, 0), corner(40, 0, 1, 0), corner(40, 40, 1, 1), corner(0, 40, 0, 1)}, {0, 1, 2, 2, 3, 0}},
+        {"bottom-left first (UI meshes)", {corner(0, 40, 0, 1), corner(0, 0, 0, 0), corner(40, 0, 1, 0), corner(40, 40, 1, 1)}, {0, 1, 2, 2, 3, 0}},
+        {"other diagonal", {corner(0, 0, 0, 0), corner(40, 0, 1, 0), corner(40, 40, 1, 1), corner(0, 40, 0, 1)}, {0, 1, 3, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.AddTriangles(c.v, c.idx, tex);
+        Draw(r, list);
+        ExpectColor(r.PixelAt(10, 10), Color::Red(), c.order);
+        ExpectColor(r.PixelAt(30, 10), Color::Green(), c.order);
+        ExpectColor(r.PixelAt(10, 30), Color::Blue(), c.order);
+        ExpectColor(r.PixelAt(30, 30), Color::White(), c.order);
+    }
+    // A quad turned a quarter clockwise: the texture's top-left lands top-right.
+    DrawList turned;
+    const DrawVertex v[4] = {corner(40, 0, 0, 0), corner(40, 40, 1, 0), corner(0, 40, 1, 1), corner(0, 0, 0, 1)};
+    const uint32_t idx[6] = {0, 1, 2, 2, 3, 0};
+    turned.AddTriangles(v, idx, tex);
+    Draw(r, turned);
+    ExpectColor(r.PixelAt(30, 10), Color::Red(), "turned");
+    ExpectColor(r.PixelAt(10, 10), Color::Blue(), "turned");
+    TextureRegistry::Instance().Remove(tex);
+}
