@@ -252,6 +252,24 @@ TEST_F(LocatorTest, FailedStartUpStaysFailedOnTheNextCall) {
     EXPECT_FALSE(TestLocator::I().IsInitialized());
 }
 
+// Registers another service from its start step, which the start phase forbids.
+class RegisteringService : public RecordingService {
+public:
+    using RecordingService::RecordingService;
+    void Start() override {
+        TestLocator::I().RegisterService<IBetaService>(std::make_shared<RecordingService>("intruder"));
+    }
+};
+
+TEST_F(LocatorTest, RegisteringDuringTheStartPhaseIsRefused) {
+    TestLocator::ToRegister = {std::make_shared<RegisteringService>("starter")};
+    eng::Task<void> startUp = TestLocator::InitializeAsync(nullptr);
+    Begin(startUp);
+    ASSERT_TRUE(startUp.IsFaulted());
+    EXPECT_THROW(startUp.TakeResult(), eng::AssertionError);
+    EXPECT_THROW(TestLocator::I().GetService<IBetaService>(), ServiceNotFoundException);
+}
+
 TEST_F(LocatorTest, DeInitReachesInitialisedServicesAndClearsTheInstance) {
     SyncLocator::Initialize();
     auto service = std::make_shared<RecordingService>("s");
