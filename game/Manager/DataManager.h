@@ -21,8 +21,9 @@
 #include "game/Utility/SafetyUtils.h"
 
 struct DataManagerSettings {
-    // The pass phrase of the enciphered level files (the game's configuration may replace it).
-    std::string LevelCipherKey{SafetyUtils::DefaultSecretKey};
+    // The pass phrase of the enciphered level files: the configured one (SafetyUtils::SecretKey,
+    // the shipped phrase unless the game's configuration replaced it).
+    std::string LevelCipherKey{SafetyUtils::SecretKey()};
     // Where the save files live; empty means the engine's data folder.
     std::filesystem::path SaveFolder;
 };
