@@ -1,0 +1,3 @@
+#pragma once
+// The props the analytics events count by number.
+enum class PropItemType : int { AddPipe = 1, Tap = 2, Undo = 3 };
