@@ -58,3 +58,20 @@ TEST_F(SpriteLoadersTest, MissingSpritesAreNullAndLogged) {
         EXPECT_GE(log.Count(LogLevel::Error), 1) << path;
     }
 }
+
+TEST_F(SpriteLoadersTest, PackedSpritesNeverOverlapAndKeepTheirPadding) {
+    Resources::SetRoot(vw::test::AssetBuildDir());
+    std::shared_ptr<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("SpriteAtlas/Common");
+    ASSERT_TRUE(atlas);
+    std::vector<std::string> names = atlas->Names();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const Rect a = atlas->GetSprite(names[i])->PixelRect;
+        EXPECT_GE(a.x, 2) << names[i];
+        EXPECT_GE(a.y, 2) << names[i];
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            const Rect b = atlas->GetSprite(names[j])->PixelRect;
+            const Rect padded(b.x - 2, b.y - 2, b.width + 4, b.height + 4);
+            EXPECT_FALSE(a.Overlaps(padded)) << names[i] << " and " << names[j];
+        }
+    }
+}
