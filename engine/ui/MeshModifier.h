@@ -10,6 +10,8 @@ namespace eng {
 class MeshModifier : public Component {
 public:
     // The mesh is in the graphic's own space (around its pivot), before placement and clipping.
+    // A text's mesh names a texture per triangle (TriangleTextures): a modifier that adds
+    // triangles to it adds their textures too.
     virtual void ModifyMesh(UIMesh& mesh) = 0;
 };
 

@@ -82,3 +82,19 @@ TEST_F(MaskTest, NestedMasksIntersectAndRectMaskClipsWithoutAGraphic) {
     renderer.Build(Scene, list);
     EXPECT_NEAR(DrawnArea(list, 0), 200 * 200 * 2, 1.0f);
 }
+
+TEST_F(MaskTest, OutlineInRectCoordinatesShapesTheClip) {
+    // A glass narrowing to a point at the bottom: the outline, not the rect, bounds the liquid.
+    Image* glass = ImageAt("glass", nullptr, {0, 0}, {100, 200});
+    Mask* mask = glass->GetSceneObject()->AddComponent<Mask>();
+    mask->ShowMaskGraphic = false;
+    mask->Outline = {{0.5f, 0}, {1, 0.5f}, {1, 1}, {0, 1}, {0, 0.5f}};
+    ImageAt("liquid", glass->GetSceneObject(), {0, 0}, {400, 400});
+    DrawList list;
+    UIRenderer().Build(Scene, list);
+    // The rect's area minus the two bottom corner triangles (each 50 x 100 / 2).
+    EXPECT_NEAR(DrawnArea(list, 0), 100 * 200 - 2 * 2500, 1.0f);
+    std::vector<Vector2> polygon = ToDrawPixels(mask->WorldPolygon());
+    for (const DrawVertex& v : list.Vertices)
+        EXPECT_TRUE(ConvexClipper::Contains(polygon, v.Position));
+}
