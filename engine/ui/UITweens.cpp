@@ -50,6 +50,10 @@ Tween UITweens::SizeDelta(RectTransform* r, Vector2 end, float duration) {
     return Tween::To(r, [r] { return r->SizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, end, duration);
 }
 
+Tween UITweens::Pivot(RectTransform* r, Vector2 end, float duration) {
+    return Tween::To(r, [r] { return r->Pivot(); }, [r](Vector2 v) { r->SetPivot(v); }, end, duration);
+}
+
 Tween UITweens::OffsetMin(RectTransform* r, Vector2 end, float duration) {
     return Tween::To(r, [r] { return r->OffsetMin(); }, [r](Vector2 v) { r->SetOffsetMin(v); }, end, duration);
 }

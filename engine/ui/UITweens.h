@@ -27,6 +27,9 @@ public:
     static Tween PunchAnchorPos(RectTransform* rect, Vector2 punch, float duration, int vibrato = 10,
                                 float elasticity = 1.0f);
     static Tween SizeDelta(RectTransform* rect, Vector2 end, float duration);
+    // The pivot moves with the anchored position kept, so the rect slides around it (a tube
+    // shifting the point it tilts about during a pour).
+    static Tween Pivot(RectTransform* rect, Vector2 end, float duration);
     static Tween OffsetMin(RectTransform* rect, Vector2 end, float duration);
     static Tween OffsetMax(RectTransform* rect, Vector2 end, float duration);
 

@@ -56,6 +56,11 @@ TEST_F(UITweensTest, ShortcutsReachTheirEndValues) {
     EXPECT_FLOAT_EQ(image->GetColor().a, 0.5f);
     EXPECT_FLOAT_EQ(rt->OffsetMin().y, 0);
     EXPECT_FLOAT_EQ(rt->OffsetMax().y, 100 + 25);  // the top edge stayed where the move put it
+
+    UITweens::Pivot(rt, {0.5f, 0.99f}, 0.2f);
+    Run(0.5f);
+    EXPECT_EQ(rt->Pivot(), Vector2(0.5f, 0.99f));
+    EXPECT_FLOAT_EQ(rt->AnchoredPosition().y, 62.5f);  // where the offsets left it, kept while the pivot moves
 }
 
 TEST_F(UITweensTest, PunchReturnsAndADeadTargetIsLeftAlone) {
