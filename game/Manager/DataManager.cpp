@@ -55,6 +55,7 @@ void DataManager::ReadRecords() {
     m_SpecialLevelProgressData = ReadData<::SpecialLevelProgressData>();
     m_ChallengeLevelProgressData = ReadData<Data::ChallengeLevelProgressData>();
     m_UserFirebaseData = ReadData<::UserFirebaseData>();
+    m_RecordsRead = true;
 }
 
 void DataManager::BuildTables() {
@@ -118,6 +119,7 @@ eng::Task<void> DataManager::InitAsync(Vortan::VFramework::IProgress*) {
     m_ChallengeLevelProgressData = ReadData<Data::ChallengeLevelProgressData>();
     co_await NextFrameIfRunning();
     m_UserFirebaseData = ReadData<::UserFirebaseData>();
+    m_RecordsRead = true;
     co_await NextFrameIfRunning();
     m_DailyChallengeData.CheckDaysData();
     co_await NextFrameIfRunning();
@@ -137,7 +139,7 @@ void DataManager::OnApplicationFocus(bool hasFocus) {
         m_SavedSinceFocusLoss = false;
         return;
     }
-    if (m_SavedSinceFocusLoss)
+    if (m_SavedSinceFocusLoss || !m_RecordsRead)
         return;
     m_SavedSinceFocusLoss = true;
     SaveOnFocusData();
@@ -182,6 +184,12 @@ void DataManager::SetAsideUnreadable(std::string_view typeName, const std::strin
 }
 
 bool DataManager::SaveOnFocusData() {
+    // Until every record has been read, the ones in memory are new records: writing them would
+    // replace the player's progress on disk.
+    if (!m_RecordsRead) {
+        eng::Log::Warning("Save skipped: the records are not read yet");
+        return false;
+    }
     bool ok = true;
     ok &= SaveData(&m_SettingsData);
     ok &= SaveData(&m_UserData);

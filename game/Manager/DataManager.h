@@ -88,6 +88,7 @@ public:
     static int SpecialLine(int level);
 
     // ---- saving and palettes
+    // Writes nothing (and announces nothing) before start-up has read every record.
     bool SaveOnFocusData() override;
     void CheckPaletteData() override;
 
@@ -128,6 +129,7 @@ private:
     Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
     bool m_IsInitialized = false;
     bool m_SavedSinceFocusLoss = false;
+    bool m_RecordsRead = false;
     eng::Handle<::DataServiceMono> m_DataServiceMono;
 
     ::UserData m_UserData;

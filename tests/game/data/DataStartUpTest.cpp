@@ -30,6 +30,9 @@ TEST(DataStartUp, ReadyAfterSixteenFramesAndSavesThroughItsFocusReporter) {
         eng::Engine engine;
         DataManagerSettings settings;
         settings.SaveFolder = folder.Path();
+        eng::SaveFileStore before(folder.Path());
+        ASSERT_TRUE(before.Save("UserData.es3", "UserData", nlohmann::json{{"Coins", 500}}));
+        ASSERT_TRUE(before.Save("SettingsData.es3", "SettingsData", nlohmann::json{{"Sound", false}}));
         StartUpLocator::Data = std::make_shared<DataManager>(settings, nullptr);
         engine.GetScheduler().Start(StartUpLocator::InitializeAsync(nullptr));
 
@@ -37,8 +40,15 @@ TEST(DataStartUp, ReadyAfterSixteenFramesAndSavesThroughItsFocusReporter) {
         while (!StartUpLocator::I().IsInitialized() && frames < 100) {
             engine.Step(1.0f / 60.0f);
             ++frames;
+            if (frames == 2) {
+                // Focus lost while the records are still being read: nothing may be written,
+                // or new records would replace the player's.
+                engine.PostApplicationFocus(false);
+            }
         }
         EXPECT_EQ(frames, 16);
+        EXPECT_EQ(StartUpLocator::Data->UserData().Coins, 500);
+        EXPECT_FALSE(StartUpLocator::Data->SettingsData().Sound); // read after the focus loss, still the player's
         ASSERT_NE(StartUpLocator::Data->DataServiceMono(), nullptr);
         EXPECT_TRUE(engine.GetScene().IsPersistent(StartUpLocator::Data->DataServiceMono()->GetSceneObject()));
 
