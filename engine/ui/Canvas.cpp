@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -81,6 +82,9 @@ void Canvas::RefreshLayout() {
     RectTransform* rect = GetRectTransform();
     if (!rect || !IsRootCanvas())
         return;
+    // The scaler's settings may have changed since it last ran (set right after it was added).
+    if (CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled())
+        m_ScaleFactor = scaler->ComputeScaleFactor();
     Vector2 screen = Camera::ScreenSize();
     float scale = m_ScaleFactor;
     Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0};

@@ -45,8 +45,9 @@ public:
     Vector2 WorldToScreen(Vector2 world) const;
     Vector2 ScreenToWorld(Vector2 screen) const;
 
-    // A root canvas sizes and places its rect to cover the screen; the renderer and the frame
-    // call this, and code that reads the canvas size right after building can call it too.
+    // A root canvas sizes and places its rect to cover the screen, at its scaler's current
+    // factor. It runs when the canvas is enabled, every frame and before drawing; code that sets
+    // up a canvas and reads sizes in the same frame calls it after the setup.
     void RefreshLayout();
 
     RectTransform* GetRectTransform() const;
