@@ -150,6 +150,35 @@ void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
     case SDL_MOUSEWHEEL:
         Input::FeedScroll(Vector2(e.wheel.preciseX, e.wheel.preciseY));
         break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // SDL already turns the first finger into the mouse (the primary pointer); the others
+        // are extra touches.
+        const int64_t id = static_cast<int64_t>(e.tfinger.fingerId);
+        const Vector2 pixel(e.tfinger.x * Screen::Width(), Screen::Height() - 1 - e.tfinger.y * Screen::Height());
+        if (e.type == SDL_FINGERDOWN) {
+            if (m_Fingers.empty())
+                m_PrimaryFinger = id;
+            // The smallest free slot, kept for the whole touch so ids never shift under a drag.
+            int slot = 0;
+            while (std::any_of(m_Fingers.begin(), m_Fingers.end(), [slot](const auto& f) { return f.second == slot; }))
+                ++slot;
+            m_Fingers.emplace_back(id, slot);
+        }
+        const auto it = std::find_if(m_Fingers.begin(), m_Fingers.end(), [id](const auto& f) { return f.first == id; });
+        if (it == m_Fingers.end())
+            break;
+        const int slot = it->second;
+        if (id != m_PrimaryFinger) {
+            if (e.type == SDL_FINGERDOWN) Input::FeedTouchDown(slot, pixel);
+            else if (e.type == SDL_FINGERMOTION) Input::FeedTouchMove(slot, pixel);
+            else Input::FeedTouchUp(slot, pixel);
+        }
+        if (e.type == SDL_FINGERUP)
+            m_Fingers.erase(it);
+        break;
+    }
     case SDL_KEYDOWN:
         if (!e.key.repeat)
             if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None)

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+#include <cstdint>
 
 #include "engine/render/IRenderer.h"
 
@@ -63,6 +66,9 @@ private:
     std::unique_ptr<DrawList> m_DrawList;
     Options m_Options;
     bool m_Minimised = false;
+    // Fingers down: SDL's finger id and the touch id it was given.
+    std::vector<std::pair<int64_t, int>> m_Fingers;
+    int64_t m_PrimaryFinger = -1;
 };
 
 } // namespace eng
