@@ -258,6 +258,11 @@ void Scheduler::ResumeTasks() {
         }
     }
     current.erase(current.begin() + static_cast<std::ptrdiff_t>(keptCount), current.end());
+    if (current.empty()) {
+        // Every wait was resumed or dropped (the common frame-by-frame case): nothing to merge.
+        m_Swap = std::move(current);
+        return;
+    }
     for (Wait& wait : m_Waiting)
         current.push_back(std::move(wait));
     m_Waiting.clear();
