@@ -1,0 +1,170 @@
+#pragma once
+// Recording stand-ins for the services that later builds provide: each writes what happened to
+// it into a shared journal ("init IADService", "start IADService", ...) and answers like the
+// real one from the caller's side. Header-only, so the utility tests use them too.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/task/Scheduler.h"
+#include "game/Service/IADService.h"
+#include "game/Service/IAchievementService.h"
+#include "game/Service/IDogService.h"
+#include "game/Service/IExperimentService.h"
+#include "game/Service/IFirebaseService.h"
+#include "game/Service/IServiceLocator.h"
+
+namespace standin {
+
+using Journal = std::vector<std::string>;
+
+// The service life cycle of every stand-in: one frame of initialisation, an optional check that
+// runs at initialisation (to make lookups), and the start step.
+template <class TInterface>
+class Recording : public TInterface {
+public:
+    Recording(Journal& journal, std::string name) : m_Journal(journal), m_Name(std::move(name)) {}
+
+    void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { m_Locator = locator; }
+    Vortan::VFramework::IServiceLocator& GetLocator() override { return *m_Locator; }
+    bool IsInitialized() const override { return m_IsInitialized; }
+    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
+    void Init() override { Note("init"); }
+    void DeInit() override {}
+    void Start() override { Note("start"); }
+    eng::Task<void> InitAsync(Vortan::VFramework::IProgress*) override {
+        co_await eng::Scheduler::NextFrame();
+        if (AtInit)
+            AtInit(*m_Locator);
+        Note("init");
+    }
+
+    std::function<void(Vortan::VFramework::IServiceLocator&)> AtInit;
+
+protected:
+    void Note(const std::string& what) { m_Journal.push_back(what + " " + m_Name); }
+
+    Journal& m_Journal;
+    std::string m_Name;
+    Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
+    bool m_IsInitialized = false;
+};
+
+class AdService : public Recording<IADService> {
+public:
+    explicit AdService(Journal& journal) : Recording(journal, "IADService") {}
+    bool IsRewardLoaded() override { return RewardLoaded; }
+    void ShowRewardAd(std::function<void()> onSuccess, RewardADType) override {
+        if (RewardLoaded && onSuccess)
+            onSuccess();
+    }
+    bool ShowInterstitialAd(std::function<void()>) override { return false; }
+    int GetSuggestBannerHeight() override { return 0; }
+    void SetADFreeCountDown(int value) override {
+        Note("cool-down");
+        ++CoolDownRestarts;
+        if (OnCoolDown)
+            OnCoolDown(value);
+    }
+
+    bool RewardLoaded = false;
+    int CoolDownRestarts = 0;
+    std::function<void(int)> OnCoolDown;
+};
+
+class FirebaseService : public Recording<IFirebaseService> {
+public:
+    explicit FirebaseService(Journal& journal) : Recording(journal, "IFirebaseService") {}
+    bool InitDone() const override { return Ready; }
+    bool Ready = true;
+
+#define STANDIN_EVENT(name, ...) \
+    void name(__VA_ARGS__) override { Note(#name); }
+    STANDIN_EVENT(OnLevelStart, int)
+    STANDIN_EVENT(OnNormalLevelStart, int)
+    STANDIN_EVENT(OnNewLevelTypeSStart, int)
+    STANDIN_EVENT(OnNewLevelTypeAStart, int)
+    STANDIN_EVENT(OnNewLevelTypeBStart, int)
+    STANDIN_EVENT(OnLessAdGroupSNormalStart, int)
+    STANDIN_EVENT(OnLessAdGroupANormalStart, int)
+    STANDIN_EVENT(OnNewUserNormalLevelStart, int)
+    STANDIN_EVENT(OnNoDogGroupSNormalStart, int)
+    STANDIN_EVENT(OnNoDogGroupANormalStart, int)
+    STANDIN_EVENT(OnAnyLevelWin)
+    STANDIN_EVENT(OnNormalLevelWin, int)
+    STANDIN_EVENT(OnLevelEnd, int, int, int, int)
+    STANDIN_EVENT(OnNewLevelTypeSWin, int)
+    STANDIN_EVENT(OnNewLevelTypeAWin, int)
+    STANDIN_EVENT(OnNewLevelTypeBWin, int)
+    STANDIN_EVENT(OnLessAdGroupSNormalWin, int)
+    STANDIN_EVENT(OnLessAdGroupANormalWin, int)
+    STANDIN_EVENT(OnNewUserNormalLevelWin, int)
+    STANDIN_EVENT(OnNoDogGroupSNormalWin, int)
+    STANDIN_EVENT(OnNoDogGroupANormalWin, int)
+    STANDIN_EVENT(OnDailyStart, const std::string&)
+    STANDIN_EVENT(OnDailyEnd, const std::string&, const std::string&, const std::string&, int)
+    STANDIN_EVENT(OnDailyRestart, const std::string&)
+    STANDIN_EVENT(OnDogLevelWin1, int)
+    STANDIN_EVENT(OnDogLevelWin2, int)
+    STANDIN_EVENT(OnDogLevelWin3, int)
+    STANDIN_EVENT(OnNormalLevelReset, int)
+    STANDIN_EVENT(OnLevelRestart, int, int)
+    STANDIN_EVENT(OnClickDailyChallenge, int)
+    STANDIN_EVENT(OnNormalLevelUseTap, int)
+    STANDIN_EVENT(OnNormalLevelAddPipe, int)
+    STANDIN_EVENT(OnPropUse, PropItemType)
+    STANDIN_EVENT(OnPropBuy, PropItemType)
+    STANDIN_EVENT(OnPropsUse, const std::string&, int)
+    STANDIN_EVENT(OnDailyPropsUse, const std::string&, const std::string&)
+    STANDIN_EVENT(OnFreeGift, const std::string&, int)
+    STANDIN_EVENT(OnFirstGetOfferWallAttribution, const std::string&)
+    STANDIN_EVENT(OnOfferWallAttributionChanged, const std::string&)
+    STANDIN_EVENT(OnGetAttributionPlatform, const std::string&)
+#undef STANDIN_EVENT
+};
+
+class ExperimentService : public Recording<IExperimentService> {
+public:
+    explicit ExperimentService(Journal& journal) : Recording(journal, "IExperimentService") {}
+
+protected:
+    BaseExperiment& FindExperiment(std::string_view) override { throw std::out_of_range("no experiments here"); }
+};
+
+class AchievementService : public Recording<IAchievementService> {
+public:
+    explicit AchievementService(Journal& journal) : Recording(journal, "IAchievementService") {}
+    void UpdateAchieveProgress(AchieveRequestType, int) override { Note("UpdateAchieveProgress"); }
+    void SetAchieveProgress(AchieveRequestType, int) override { Note("SetAchieveProgress"); }
+    int ReadyToCollectedNum() override { return 0; }
+    void RefreshAllLevelAchieve() override {}
+    void RefreshAllDailyAchieve() override {}
+};
+
+class DogService : public Recording<IDogService> {
+public:
+    explicit DogService(Journal& journal) : Recording(journal, "IDogService") {}
+    void UpdateDogState() override {}
+    void DogFadeIn() override {}
+    void DogFadeOut() override {}
+    bool& canPlayPowerlessSE() override { return m_CanPlayPowerlessSE; }
+    bool& canWang() override { return m_CanWang; }
+    void ResetStarSpeak4Count() override {}
+    void ResetLevelSpeak() override {}
+    void SpeakPraise1() override {}
+    void SpeakPraise2() override {}
+    void SpeakEncourage1() override {}
+    void SpeakEncourage2() override {}
+    void SpeakEncourage3() override {}
+    void ClearSpeak() override {}
+    void RefreshDailyDogState() override {}
+    void ResetDogLevelProgress() override {}
+
+private:
+    bool m_CanPlayPowerlessSE = false;
+    bool m_CanWang = false;
+};
+
+} // namespace standin
