@@ -13,11 +13,30 @@ Task<void> RecordFrames(std::vector<int>& frames, int waits) {
     }
 }
 
+Task<void> DelayThenRecord(double seconds, bool unscaled, int& resumedAt) {
+    if (unscaled)
+        co_await Scheduler::DelayUnscaled(seconds);
+    else
+        co_await Scheduler::Delay(seconds);
+    resumedAt = Time::FrameCount();
+}
+
 TEST_F(TaskTest, NextFrameResumesExactlyOneFrameLater) {
     std::vector<int> frames;
     scheduler.Start(RecordFrames(frames, 3));
     Frames(5);
     EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(TaskTest, WaitsStillPendingAndWaitsBegunThisFrameBothSurviveTheTaskPhase) {
+    int longAt = -1;
+    std::vector<int> frames;
+    scheduler.Start(DelayThenRecord(0.5, false, longAt));
+    scheduler.Start(RecordFrames(frames, 4));
+    Frames(6, 0.125f);
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(longAt, 4);
+    EXPECT_EQ(scheduler.WaitingCount(), 0u);
 }
 
 TEST_F(TaskTest, NextFrameAwaitedBeforeTheTaskPhaseDoesNotResumeInTheSameFrame) {
@@ -47,14 +66,6 @@ TEST_F(TaskTest, FramesWaitsTheGivenNumberOfFrames) {
         Frames(5);
         EXPECT_EQ(resumedAt, c.ResumedAt) << "Frames(" << c.Frames << ")";
     }
-}
-
-Task<void> DelayThenRecord(double seconds, bool unscaled, int& resumedAt) {
-    if (unscaled)
-        co_await Scheduler::DelayUnscaled(seconds);
-    else
-        co_await Scheduler::Delay(seconds);
-    resumedAt = Time::FrameCount();
 }
 
 TEST_F(TaskTest, DelayResumesInTheFirstFrameWhoseGameTimeReachesIt) {
