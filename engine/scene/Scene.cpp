@@ -173,11 +173,17 @@ SceneObject* Scene::Instantiate(std::string_view path, SceneObject* parent) {
         // Undo the half-built tree at once; none of it ever woke, so no hooks run.
         std::vector<Handle<SceneObject>> created(m_BuildCreated.begin() + static_cast<std::ptrdiff_t>(createdFrom),
                                                  m_BuildCreated.end());
+        std::vector<Handle<Component>> added(m_BuildPendingWake.begin() + static_cast<std::ptrdiff_t>(wakeFrom),
+                                             m_BuildPendingWake.end());
         m_BuildCreated.resize(createdFrom);
         m_BuildPendingWake.resize(wakeFrom);
         for (auto it = created.rbegin(); it != created.rend(); ++it)
             if (SceneObject* object = it->Get())
                 FreeNow(*object);
+        // Components the builder put on objects that were there before it ran.
+        for (const auto& handle : added)
+            if (Component* component = handle.Get(); component && component != component->m_Object->m_Transform)
+                FreeComponent(*component);
         Log::Error("Building the object template \"" + std::string(path) + "\" failed: " + failure);
         return nullptr;
     }

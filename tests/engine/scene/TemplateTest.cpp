@@ -50,6 +50,7 @@ TEST_F(TemplateTest, AFailedBuildLeavesNothingBehind) {
         root->AddComponent<Recorder>(log, "Broken");
         s.CreateObject("Part", root);
         s.CreateObject("Elsewhere"); // outside the tree, and still undone
+        parent->AddComponent<Recorder>(log, "OnParent"); // on an object that was there before
         throw std::runtime_error("missing sprite");
     });
     TemplateRegistry::Instance().Register("Prefab/Empty", [](Scene&, SceneObject*) -> SceneObject* { return nullptr; });
@@ -69,8 +70,9 @@ TEST_F(TemplateTest, AFailedBuildLeavesNothingBehind) {
         EXPECT_EQ(Object::LiveCount(), live) << c.Path;
         EXPECT_EQ(board->ChildCount(), 0u) << c.Path;
     }
-    // Never woken, so never told it was destroyed: only its memory went.
-    EXPECT_EQ(log, (HookLog{"Broken:freed"}));
+    // Never woken, so never told it was destroyed: only their memory went.
+    EXPECT_EQ(log, (HookLog{"Broken:freed", "OnParent:freed"}));
+    EXPECT_EQ(board->ComponentCount(), 1u);
 }
 
 TEST_F(TemplateTest, ANestedFailedBuildUndoesOnlyItsOwnPart) {
