@@ -220,7 +220,7 @@ void Scheduler::ResumeTasks() {
     m_Waiting = std::move(m_Swap);
     m_Waiting.clear();
     size_t keptCount = 0;
-    constexpr size_t PrefetchAhead = 8;
+    constexpr size_t PrefetchAhead = 16;
     for (size_t i = 0; i < current.size(); ++i) {
         // Tasks' frames, contexts and tokens are scattered over the heap: fetch contexts two
         // strides ahead of use, and what they point at one stride ahead.
