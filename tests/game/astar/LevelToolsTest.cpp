@@ -151,6 +151,19 @@ TEST(LevelGenerator, WritesEncipheredFilesUnderOutput) {
 }
 
 TEST(LevelGenerator, EncipherFailureStopsTheRun) {
+    {
+        // A pass phrase the cipher cannot use: the first level fails and nothing is written.
+        vw::test::TempDir work;
+        SafetyUtils::SetSecretKey("short");
+        eng::Random random(3);
+        ZembraLevelGenerator generator(random, nullptr, work.Path());
+        eng::LogCapture capture;
+        bool written = generator.GetRandomLevel(1, 3);
+        SafetyUtils::SetSecretKey(std::string(SafetyUtils::DefaultSecretKey));
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(capture.Contains("enciphering failed", eng::LogLevel::Error));
+        EXPECT_FALSE(std::filesystem::exists(work / "Output/RandomLevels/T_Level_1.txt"));
+    }
     vw::test::TempDir work;
     // A file where the output folder should be: nothing can be written under it.
     std::ofstream(work / "Output") << "in the way";
