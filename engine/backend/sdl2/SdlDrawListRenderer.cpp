@@ -101,14 +101,17 @@ void SdlDrawListRenderer::OrderQuadsForSoftware() {
         if (t + 5 < idx.size()) {
             uint32_t corners[4];
             int n = 0;
-            for (size_t k = t; k < t + 6; ++k) {
+            for (size_t k = t; k < t + 6 && n <= 4; ++k) {
                 bool seen = false;
                 for (int j = 0; j < n; ++j)
                     seen |= corners[j] == idx[k];
-                if (!seen && n < 4)
-                    corners[n++] = idx[k];
-                else if (!seen)
-                    n = 5;
+                if (seen)
+                    continue;
+                if (n == 4) {
+                    n = 5; // a fifth corner: not a rect
+                    break;
+                }
+                corners[n++] = idx[k];
             }
             if (n == 4) {
                 float minX = v[corners[0]].Position.x, maxX = minX, minY = v[corners[0]].Position.y, maxY = minY;
