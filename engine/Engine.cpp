@@ -5,6 +5,9 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/tween/TweenManager.h"
 
 namespace eng {
@@ -51,6 +54,7 @@ bool Engine::Connection::IsConnected() const { return m_Engine && !m_Alive.expir
 Engine::Engine() {
     ENG_ASSERT(s_Current == nullptr, "only one Engine at a time");
     Time::Reset();
+    Input::Reset();
     TweenManager::Instance().Clear();
     m_Scheduler = std::make_unique<Scheduler>();
     m_Scene = std::make_unique<Scene>();
@@ -83,8 +87,12 @@ void Engine::Step(float dt) {
 
     Time::BeginFrame(dt);
 
+    // The backend feeds what happened since the last frame; Input applies it all at once, so
+    // "down this frame" lasts exactly one frame, and the event system turns it into UI events.
     if (m_InputHook)
         m_InputHook();
+    Input::BeginFrame();
+    EventSystem::ProcessFrame();
     std::vector<Queued> queued = std::move(m_Queued);
     m_Queued.clear();
     for (const Queued& notice : queued)
@@ -104,6 +112,8 @@ void Engine::Step(float dt) {
 
     m_Scene->FlushDestroyed();
 
+    // Layouts marked dirty during the frame settle before anything is drawn.
+    LayoutRebuilder::RebuildDirty();
     if (m_DrawHook)
         m_DrawHook();
 }
