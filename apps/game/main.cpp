@@ -12,6 +12,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/resources/Resources.h"
+#include "game/Service/MainServiceLocator.h"
+
+namespace {
+
+// Until the splash screen exists, the start-up's progress goes to the log.
+class LoggedProgress : public Vortan::VFramework::IProgress {
+public:
+    void Report(float value) override { eng::Log::Info("Start-up progress: " + std::to_string(value)); }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Colour Tubes"};
@@ -28,12 +40,24 @@ int main(int argc, char** argv) {
         assets = std::getenv("VW_ASSETS") ? std::getenv("VW_ASSETS") : VW_ASSET_BUILD_DIR;
 
     eng::Engine engine;
+    eng::Resources::SetRoot(assets);
     DemoCanvas demo;
     if (!demo.Load(assets))
         eng::Log::Warning("The Common atlas is missing from " + assets + "; drawing without sprites");
     auto draw = [&demo](eng::DrawList& list) {
         demo.Build(list, eng::Screen::Width(), eng::Screen::Height(), static_cast<float>(eng::Time::UnscaledTime()));
     };
+
+    LoggedProgress progress;
+    MainServiceLocator::RunStartup(&progress);
+    // The services hold handles into the engine's scene: they go before the engine does, and the
+    // cached atlases before the process's object table does.
+    struct ServicesFirst {
+        ~ServicesFirst() {
+            MainServiceLocator::Reset();
+            eng::Resources::ClearCache();
+        }
+    } servicesFirst;
 
     eng::DrawList last;
     if (headless) {

@@ -15,7 +15,9 @@
 #include "game/Service/IDataService.h"
 #include "game/Service/IDogService.h"
 #include "game/Service/IExperimentService.h"
+#include "game/Service/GameStartService.h"
 #include "game/Service/IFirebaseService.h"
+#include "game/Service/IGameStartService.h"
 #include "game/Service/ISpriteAtlasService.h"
 #include "game/Service/SpriteAtlasService.h"
 
@@ -58,6 +60,8 @@ bool& Filled() {
 
 // The services this build has, on their rows.
 void FillBuiltServices() {
+    MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
+                                                   [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",
                                                      [] { return std::make_shared<SpriteAtlasService>(); });
     MainServiceLocator::Provide<IDataService>(9, "DataManager", [] {

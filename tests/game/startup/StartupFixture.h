@@ -12,6 +12,8 @@
 #include "engine/backend/sdl2/SdlImageIO.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 #include "game/Manager/DataManager.h"
 #include "game/Service/MainServiceLocator.h"
 #include "tests/support/TestSupport.h"
@@ -41,6 +43,8 @@ protected:
         MainServiceLocator::Reset();
         MainServiceLocator::ResetSteps();
         eng::Resources::SetRoot(vw::test::AssetBuildDir());
+        eng::DataFolder::SetPath(temp.Path() / "data");
+        eng::Preferences::Reload();
         eng::SdlImageIO::Install();
         engine = std::make_unique<eng::Engine>();
         engine->SetUnhandledExceptionHandler([](std::exception_ptr) {});
@@ -48,7 +52,7 @@ protected:
         std::filesystem::path saves = temp.Path();
         MainServiceLocator::Provide<IDataService>(9, "DataManager", [saves] {
             DataManagerSettings settings;
-            settings.SaveFolder = saves;
+            settings.SaveFolder = saves / "saves";
             return std::make_shared<DataManager>(settings, std::make_shared<NoLevels>());
         });
     }
@@ -57,7 +61,10 @@ protected:
         MainServiceLocator::Reset();
         MainServiceLocator::ResetSteps();
         engine.reset();
+        eng::Resources::ClearCache();
         eng::Resources::SetRoot({});
+        eng::DataFolder::SetPath({});
+        eng::Preferences::Reload();
     }
 
     // Runs start-up to its end (or 2000 frames); true when it finished without an error.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Manager/AudioManager.h"
+#include "game/Service/GameStartService.h"
 #include "game/Service/IAudioService.h"
 #include "game/Service/ISpriteAtlasService.h"
 #include "game/Service/SpriteAtlasService.h"
@@ -25,6 +26,8 @@ const std::vector<float> AllProgress{0.05f, 0.10f, 0.15f, 0.16f, 0.20f, 0.25f, 0
 std::string NameOf(const Vortan::VFramework::IService& service) {
     if (dynamic_cast<const standin::FirebaseService*>(&service))
         return "Firebase";
+    if (dynamic_cast<const GameStartService*>(&service))
+        return "GameStart";
     if (dynamic_cast<const SpriteAtlasService*>(&service))
         return "SpriteAtlas";
     if (dynamic_cast<const standin::AdService*>(&service))
@@ -116,12 +119,12 @@ TEST_F(StartupSequence, RegistersInOrderReportsAfterEachStepThenStartsInTheSameO
     EXPECT_TRUE(std::is_sorted(progress.Values.begin(), progress.Values.end()));
     // Each value comes once its step's registration has completed (steps not in this build
     // report without registering).
-    EXPECT_EQ(progress.Registered, (std::vector<size_t>{0, 1, 1, 1, 2, 3, 3, 3, 4, 5, 6, 6, 6, 6, 7, 8}));
+    EXPECT_EQ(progress.Registered, (std::vector<size_t>{0, 1, 2, 2, 3, 4, 4, 4, 5, 6, 7, 7, 7, 7, 8, 9}));
 
     std::vector<std::string> order;
     for (const auto& service : MainServiceLocator::I().Services())
         order.push_back(NameOf(*service));
-    EXPECT_EQ(order, (std::vector<std::string>{"Firebase", "SpriteAtlas", "AD", "Data", "Experiment", "Audio",
+    EXPECT_EQ(order, (std::vector<std::string>{"Firebase", "GameStart", "SpriteAtlas", "AD", "Data", "Experiment", "Audio",
                                                "Achievement", "Dog"}));
 
     EXPECT_EQ(journal, (std::vector<std::string>{
@@ -129,7 +132,7 @@ TEST_F(StartupSequence, RegistersInOrderReportsAfterEachStepThenStartsInTheSameO
                            "init IAchievementService", "init IDogService", "background layer",
                            "start IFirebaseService", "start IADService", "start IExperimentService",
                            "start IAchievementService", "start IDogService"}));
-    EXPECT_EQ(registeredAtBgLayer, 8u);
+    EXPECT_EQ(registeredAtBgLayer, 9u);
     EXPECT_EQ(bgLayerFrame, lastInitFrame + 1) << "the background layer waits one frame after the registrations";
     EXPECT_TRUE(MainServiceLocator::I().IsInitialized());
     for (const auto& service : MainServiceLocator::I().Services())
@@ -165,7 +168,8 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
     for (const char* line : {"SpriteAtlasService Init Complete: ", "DataManager Init Complete: ",
                              "AudioManager Init Complete: ", "Start-up step 1 (IUIService): not in this build, skipped",
                              "Start-up step 16 (IDogService): not in this build, skipped",
-                             "MainServiceLocator: start-up finished, 3 services started"})
+                             "GameStartService Init Complete: ",
+                             "MainServiceLocator: start-up finished, 4 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.
     auto& locator = MainServiceLocator::I();
