@@ -52,7 +52,7 @@ public:
     // Runs once each time the system stops (every stop action, not only Callback).
     std::function<void(ParticleSystem&)> OnStopped;
 
-    std::string SortingLayerName = "Default";
+    std::string SortingLayerName = "UI"; // with SortingOrder, orders world-space drawing
     int SortingOrder = 0;
     TextureId Texture = WhiteTexture;
     Vector2 UvMin = {0, 0};
