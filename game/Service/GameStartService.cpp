@@ -68,7 +68,7 @@ eng::Task<void> GameStartService::Announce(bool awaited) {
     if (!analytics->InitDone()) {
         eng::Log::Warning("GameStartService: the analytics SDK was not ready after " +
                           std::to_string(AnalyticsReadyTimeout) + "s; start-up goes on, the report follows when it is");
-        m_LateReport = eng::Scheduler::Current().Start(ReportWhenReady(weak_from_this(), analytics));
+        eng::Scheduler::Current().Start(ReportWhenReady(analytics), {}, m_Alive.Token());
         co_return;
     }
     co_await eng::Scheduler::NextFrame();
@@ -77,13 +77,15 @@ eng::Task<void> GameStartService::Announce(bool awaited) {
         co_await eng::Scheduler::NextFrame();
 }
 
-eng::Task<void> GameStartService::ReportWhenReady(std::weak_ptr<GameStartService> self, IFirebaseManager* analytics) {
-    // The analytics service lives as long as the locator that owns this service too.
-    co_await eng::Scheduler::WaitUntil([self, analytics] { return self.expired() || analytics->InitDone(); });
+eng::Task<void> GameStartService::ReportWhenReady(IFirebaseManager* analytics) {
+    // Never resumed once the service is gone (its destructor fires the token), and the analytics
+    // service goes with the same locator.
+    co_await eng::Scheduler::WaitUntil([analytics] { return analytics->InitDone(); });
     co_await eng::Scheduler::NextFrame();
-    if (std::shared_ptr<GameStartService> service = self.lock())
-        service->SendReport();
+    SendReport();
 }
+
+GameStartService::~GameStartService() { m_Alive.Cancel(); }
 
 void GameStartService::SendReport() {
     if (m_ReportSent)

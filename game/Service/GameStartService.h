@@ -4,20 +4,22 @@
 // the analytics SDK is ready. The wait for that readiness is bounded: past the bound start-up
 // goes on and the report follows, once, whenever readiness comes. The locator owns the service.
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
-#include "engine/task/TaskHandle.h"
+#include "engine/task/CancellationTokenSource.h"
+#include "engine/task/Task.h"
 #include "game/Service/IGameStartService.h"
 
 class IFirebaseManager;
 
-class GameStartService : public IGameStartService, public std::enable_shared_from_this<GameStartService> {
+class GameStartService : public IGameStartService {
 public:
     static constexpr std::string_view FirstStartKey = "FirstStart";
     static constexpr std::string_view LastStartDateKey = "LastStartDate";
     // The longest start-up waits for the analytics SDK, in unscaled seconds (a setting).
     static inline double AnalyticsReadyTimeout = 10.0;
+
+    ~GameStartService() override;
 
     bool IsFirstStart() const override { return m_IsFirstStart; }
     bool IsDailyFirstStart() const override { return m_IsDailyFirstStart; }
@@ -44,13 +46,14 @@ private:
     eng::Task<void> Announce(bool awaited);
     // Sends GameStartFirebaseData from the data service's records.
     void SendReport();
-    // Waits, unbounded, for a readiness that came after start-up went on; the service may be gone.
-    static eng::Task<void> ReportWhenReady(std::weak_ptr<GameStartService> self, IFirebaseManager* analytics);
+    // Waits, unbounded, for a readiness that comes after start-up went on.
+    eng::Task<void> ReportWhenReady(IFirebaseManager* analytics);
 
     Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
     bool m_IsInitialized = false;
     bool m_IsFirstStart = false;
     bool m_IsDailyFirstStart = false;
     bool m_ReportSent = false;
-    eng::TaskHandle m_LateReport;
+    // Fired when the service goes, so its late report never runs on a dead service.
+    eng::CancellationTokenSource m_Alive;
 };
