@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
@@ -56,6 +57,7 @@ Engine::Engine() {
     Time::Reset();
     Input::Reset();
     TweenManager::Instance().Clear();
+    AudioSystem::Instance().Reset();
     m_Scheduler = std::make_unique<Scheduler>();
     m_Scene = std::make_unique<Scene>();
     s_Current = this;
@@ -66,6 +68,7 @@ Engine::~Engine() {
     m_Scene.reset();
     m_Scheduler.reset();
     TweenManager::Instance().Clear();
+    AudioSystem::Instance().Reset();
     if (s_Current == this)
         s_Current = nullptr;
 }
@@ -103,6 +106,8 @@ void Engine::Step(float dt) {
     m_Scheduler->ResumeTasks();
     TweenManager::Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     m_Scene->RunLateUpdate();
+    // Sounds run on real time: a paused game's menus still click.
+    AudioSystem::Instance().Update(Time::UnscaledDeltaTime());
 
     m_Scheduler->ResumeEndOfFrame();
     auto hooks = m_EndOfFrameHooks;
