@@ -47,7 +47,7 @@ eng::Task<void> GameStartService::InitAsync(Vortan::VFramework::IProgress*) {
 
 eng::Task<void> GameStartService::StartAsync(Vortan::VFramework::IProgress*) { co_await Announce(true); }
 
-void GameStartService::Start() { eng::Scheduler::Current().Start(Announce(false)); }
+void GameStartService::Start() { eng::Scheduler::Current().Start(Announce(false), {}, m_Alive.Token()); }
 
 eng::Task<void> GameStartService::Announce(bool awaited) {
     GetLocator().GetEvents().Send(GameStartServiceData(m_IsFirstStart, m_IsDailyFirstStart));
