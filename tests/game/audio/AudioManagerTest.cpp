@@ -32,10 +32,9 @@ class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Resources::SetRoot(vw::test::AssetBuildDir());
-        eng::AudioSystem::Instance().Reset();
-        eng::AudioSystem::Instance().SetDevice(std::make_unique<eng::RecordingAudioDevice>());
+        // The engine starts with a fresh mixer and advances it every frame.
         engine = std::make_unique<eng::Engine>();
-        mixing = engine->AddEndOfFrameHook([] { eng::AudioSystem::Instance().Update(eng::Time::UnscaledDeltaTime()); });
+        eng::AudioSystem::Instance().SetDevice(std::make_unique<eng::RecordingAudioDevice>());
 
         AudioTestLocator::Initialize();
         DataManagerSettings settings;
@@ -50,7 +49,6 @@ protected:
     }
     void TearDown() override {
         AudioTestLocator::Reset();
-        mixing.Disconnect();
         engine.reset();
         eng::AudioSystem::Instance().Reset();
         eng::Resources::ClearCache();
@@ -67,7 +65,6 @@ protected:
 
     vw::test::TempDir temp;
     std::unique_ptr<eng::Engine> engine;
-    eng::Engine::Connection mixing;
     IDataService* dataService = nullptr;
     AudioManager* audio = nullptr;
 };
