@@ -2,9 +2,11 @@
 
 namespace eng {
 namespace {
+// Never destroyed: objects held by other statics (resource caches, singletons) may be deleted
+// during the process's exit, after a function-local table would already be gone.
 SlotMap<Object*>& Table() {
-    static SlotMap<Object*> table;
-    return table;
+    static SlotMap<Object*>* table = new SlotMap<Object*>();
+    return *table;
 }
 } // namespace
 
