@@ -1,0 +1,283 @@
+#include "game/ParticleControl/ParticleTemplates.h"
+
+#include <functional>
+
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/UIParticleRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Manager/SpriteAtlasManager.h"
+
+// Sizes and speeds are in world units of the UI camera (the screen is 10 units high), times in
+// seconds. Colours follow the board's look: warm gold stars, white sparkles, candy streamers.
+
+namespace {
+
+using eng::Color;
+using eng::ParticleSystem;
+
+constexpr const char* kFolder = "Prefab/Particles/";
+constexpr const char* kAtlas = "SpriteAtlas/PipeParts_SA";
+
+const Color kGold{1.0f, 0.86f, 0.38f, 1};
+const Color kWhite{1, 1, 1, 1};
+const Color kPale{0.85f, 0.95f, 1.0f, 0.9f};
+const Color kPink{1.0f, 0.45f, 0.7f, 1};
+const Color kCyan{0.3f, 0.85f, 1.0f, 1};
+const Color kFireA{1.0f, 0.55f, 0.15f, 1};
+const Color kFireB{1.0f, 0.9f, 0.35f, 1};
+
+void UseSprite(ParticleSystem& ps, const std::string& sprite) {
+    auto atlas = eng::Resources::Exists<eng::SpriteAtlas>(kAtlas) ? eng::Resources::Load<eng::SpriteAtlas>(kAtlas) : nullptr;
+    if (!atlas)
+        return;
+    if (eng::Sprite* s = atlas->GetSprite(sprite)) {
+        ps.Texture = s->Texture;
+        ps.UvMin = s->UVBottomLeft();
+        ps.UvMax = s->UVTopRight();
+    }
+}
+
+void FadeOut(ParticleSystem& ps) {
+    ps.ColorOverLifetimeEnabled = true;
+    ps.ColorOverLifetime.Keys = {{0.0f, Color(1, 1, 1, 1)}, {0.7f, Color(1, 1, 1, 0.8f)}, {1.0f, Color(1, 1, 1, 0)}};
+}
+
+void Shrink(ParticleSystem& ps) {
+    ps.SizeOverLifetimeEnabled = true;
+    ps.SizeOverLifetime = eng::AnimationCurve::Linear(0, 1, 1, 0);
+}
+
+void PopIn(ParticleSystem& ps) {
+    ps.SizeOverLifetimeEnabled = true;
+    ps.SizeOverLifetime = eng::AnimationCurve({{0.0f, 0.2f, 0, 0}, {0.2f, 1.2f, 0, 0}, {0.5f, 1.0f, 0, 0}, {1.0f, 0.0f, 0, 0}});
+}
+
+// One emitter object: a rect, the system and its UI renderer; with `sorting`, its own canvas.
+ParticleSystem* Emitter(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, bool sorting) {
+    eng::SceneObject* object = scene.CreateObject<eng::RectTransform>(name, parent);
+    if (sorting) {
+        auto* canvas = object->AddComponent<eng::Canvas>();
+        canvas->OverrideSorting = true;
+        canvas->SortingLayerName = "UI";
+    }
+    auto* ps = object->AddComponent<ParticleSystem>();
+    ps->PlayOnAwake = false;
+    ps->Looping = false;
+    ps->RateOverTime = 0;
+    ps->SimulationSpace = eng::ParticleSimulationSpace::World;
+    ps->SortingLayerName = "UI";
+    object->AddComponent<eng::UIParticleRenderer>();
+    return ps;
+}
+
+void Burst(ParticleSystem& ps, float at, float count) { ps.Bursts.push_back({at, count, 1, 0.01f}); }
+
+using Recipe = std::function<void(eng::Scene&, ParticleSystem&)>;
+
+struct Effect {
+    std::string Name;
+    Recipe Build;
+};
+
+// Fire streamers of a special tube: two jets, one per side, taller for bigger tubes.
+Recipe FireStreamer(int size, int side) {
+    return [size, side](eng::Scene&, ParticleSystem& ps) {
+        float reach = 0.6f + 0.12f * static_cast<float>(size);
+        ps.Duration = 0.8f;
+        ps.StartLifetime = {0.5f, 0.9f};
+        ps.StartSpeed = {reach * 2.2f, reach * 3.0f};
+        ps.StartSize = {0.08f, 0.16f};
+        ps.StartColor = {kFireA, kFireB};
+        ps.GravityModifier = 0.35f;
+        ps.Shape.Type = eng::ParticleShapeType::Cone;
+        ps.Shape.Angle = 12.0f;
+        ps.Shape.Radius = 0.05f;
+        ps.GetTransform()->SetLocalEulerAngles({0, 0, side == 1 ? 28.0f : -28.0f});
+        Burst(ps, 0.0f, 18.0f + 2.0f * static_cast<float>(size));
+        ps.RateOverTime = 30.0f;
+        FadeOut(ps);
+        Shrink(ps);
+        UseSprite(ps, "fx_spark");
+    };
+}
+
+// The looped glow of a completed tube: slow sparkles rising inside it.
+Recipe Loop(float height) {
+    return [height](eng::Scene&, ParticleSystem& ps) {
+        ps.Looping = true;
+        ps.Duration = 2.0f;
+        ps.RateOverTime = 5.0f;
+        ps.StartLifetime = {1.2f, 1.8f};
+        ps.StartSpeed = {0.15f, 0.35f};
+        ps.StartSize = {0.05f, 0.11f};
+        ps.StartColor = {kPale, kWhite};
+        ps.Shape.Type = eng::ParticleShapeType::Box;
+        ps.Shape.BoxSize = {0.35f, height};
+        PopIn(ps);
+        FadeOut(ps);
+        UseSprite(ps, "fx_sparkle");
+    };
+}
+
+Recipe Streamers(bool fromTop) {
+    return [fromTop](eng::Scene& scene, ParticleSystem& ps) {
+        ps.Duration = 1.2f;
+        ps.StartLifetime = {0.9f, 1.4f};
+        ps.StartSpeed = fromTop ? eng::MinMaxFloat(1.5f, 2.5f) : eng::MinMaxFloat(3.0f, 4.5f);
+        ps.StartSize = {0.07f, 0.12f};
+        ps.StartColor = {kPink, kCyan};
+        ps.StartRotation = {0.0f, 360.0f};
+        ps.AngularVelocity = {-360.0f, 360.0f};
+        ps.GravityModifier = 0.25f;
+        ps.Shape.Type = eng::ParticleShapeType::Cone;
+        ps.Shape.Angle = fromTop ? 60.0f : 25.0f;
+        Burst(ps, 0.0f, 24.0f);
+        FadeOut(ps);
+        UseSprite(ps, "fx_streamer");
+        // The trail: small glints left behind along the way, a child emitter.
+        ParticleSystem* trail = Emitter(scene, ps.GetSceneObject(), "Trail", false);
+        trail->Duration = 1.0f;
+        trail->RateOverTime = 40.0f;
+        trail->StartLifetime = {0.3f, 0.5f};
+        trail->StartSpeed = {0.4f, 0.9f};
+        trail->StartSize = {0.03f, 0.06f};
+        trail->StartColor = kGold;
+        trail->Shape.Type = eng::ParticleShapeType::Cone;
+        trail->Shape.Angle = 30.0f;
+        Shrink(*trail);
+        UseSprite(*trail, "fx_dot");
+    };
+}
+
+const std::vector<Effect>& Effects() {
+    static const std::vector<Effect> effects = [] {
+        std::vector<Effect> list;
+        list.push_back({"PipeComplete1_6", [](eng::Scene&, ParticleSystem& ps) {
+                            // Gold stars thrown up out of the tube's foot.
+                            ps.Duration = 0.6f;
+                            ps.StartLifetime = {0.6f, 0.9f};
+                            ps.StartSpeed = {2.5f, 4.0f};
+                            ps.StartSize = {0.12f, 0.22f};
+                            ps.StartColor = kGold;
+                            ps.StartRotation = {0.0f, 360.0f};
+                            ps.GravityModifier = 0.45f;
+                            ps.Shape.Type = eng::ParticleShapeType::Cone;
+                            ps.Shape.Angle = 20.0f;
+                            Burst(ps, 0.0f, 14.0f);
+                            FadeOut(ps);
+                            UseSprite(ps, "fx_star");
+                        }});
+        list.push_back({"PipeComplete1_7", [](eng::Scene&, ParticleSystem& ps) {
+                            // White glints around the foot.
+                            ps.Duration = 0.5f;
+                            ps.StartLifetime = {0.3f, 0.6f};
+                            ps.StartSpeed = {0.8f, 1.8f};
+                            ps.StartSize = {0.05f, 0.1f};
+                            ps.StartColor = kWhite;
+                            ps.Shape.Type = eng::ParticleShapeType::Circle;
+                            ps.Shape.Radius = 0.3f;
+                            Burst(ps, 0.0f, 20.0f);
+                            Shrink(ps);
+                            UseSprite(ps, "fx_sparkle");
+                        }});
+        list.push_back({"PipeComplete2", [](eng::Scene&, ParticleSystem& ps) {
+                            // One soft flash over the tube's middle.
+                            ps.Duration = 0.4f;
+                            ps.StartLifetime = 0.45f;
+                            ps.StartSpeed = 0.0f;
+                            ps.StartSize = 1.6f;
+                            ps.StartColor = Color(1, 1, 1, 0.55f);
+                            ps.Blend = eng::BlendMode::Additive;
+                            Burst(ps, 0.0f, 1.0f);
+                            PopIn(ps);
+                            FadeOut(ps);
+                            UseSprite(ps, "fx_glow");
+                        }});
+        list.push_back({"PipeComplete3", [](eng::Scene&, ParticleSystem& ps) {
+                            // A star popping at one of the seven star points.
+                            ps.Duration = 0.4f;
+                            ps.StartLifetime = 0.5f;
+                            ps.StartSpeed = 0.0f;
+                            ps.StartSize = 0.28f;
+                            ps.StartColor = kGold;
+                            ps.AngularVelocity = 180.0f;
+                            Burst(ps, 0.0f, 1.0f);
+                            PopIn(ps);
+                            UseSprite(ps, "fx_star");
+                        }});
+        list.push_back({"PipeCompleteStreamersWithTrail", Streamers(false)});
+        list.push_back({"SpPipeCompleteStreamersWithTrail", Streamers(true)});
+        list.push_back({"PipeComplete4", Loop(1.6f)});
+        for (int size : {2, 3, 4, 6, 8, 12}) {
+            std::string n = std::to_string(size);
+            list.push_back({"SpPipeCompleteFireStreamer" + n + "_1", FireStreamer(size, 1)});
+            list.push_back({"SpPipeCompleteFireStreamer" + n + "_2", FireStreamer(size, 2)});
+            list.push_back({"SpPipeCompleteLoop" + n, Loop(0.4f * static_cast<float>(size))});
+        }
+        list.push_back({"LevelWinStreamers", [](eng::Scene&, ParticleSystem& ps) {
+                            // Confetti falling in from above the screen.
+                            ps.Duration = 2.5f;
+                            ps.RateOverTime = 60.0f;
+                            ps.StartLifetime = {3.0f, 4.5f};
+                            ps.StartSpeed = {1.0f, 2.0f};
+                            ps.StartSize = {0.1f, 0.18f};
+                            ps.StartColor = {kPink, kCyan};
+                            ps.StartRotation = {0.0f, 360.0f};
+                            ps.AngularVelocity = {-270.0f, 270.0f};
+                            ps.GravityModifier = 0.08f;
+                            ps.Shape.Type = eng::ParticleShapeType::Edge;
+                            ps.Shape.EdgeLength = 7.0f;
+                            ps.Shape.EdgeDirection = {0, -1};
+                            Burst(ps, 0.0f, 60.0f);
+                            FadeOut(ps);
+                            UseSprite(ps, "fx_streamer");
+                        }});
+        list.push_back({"Firework", [](eng::Scene&, ParticleSystem& ps) {
+                            ps.Duration = 1.0f;
+                            ps.StartLifetime = {0.8f, 1.2f};
+                            ps.StartSpeed = {1.5f, 3.0f};
+                            ps.StartSize = {0.06f, 0.12f};
+                            ps.StartColor = {kGold, kPink};
+                            ps.GravityModifier = 0.15f;
+                            ps.Shape.Type = eng::ParticleShapeType::Circle;
+                            ps.Shape.Radius = 0.05f;
+                            Burst(ps, 0.0f, 60.0f);
+                            FadeOut(ps);
+                            UseSprite(ps, "fx_spark");
+                        }});
+        return list;
+    }();
+    return effects;
+}
+
+} // namespace
+
+const std::vector<std::string>& ParticleTemplates::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Effect& e : Effects())
+            out.push_back(e.Name);
+        return out;
+    }();
+    return names;
+}
+
+void ParticleTemplates::EnsureRegistered() {
+    SpriteAtlasManager::EnsureRegistered();
+    for (const Effect& effect : Effects()) {
+        std::string path = std::string(kFolder) + effect.Name;
+        if (eng::TemplateRegistry::Instance().Has(path))
+            continue;
+        Recipe build = effect.Build;
+        std::string name = effect.Name;
+        eng::TemplateRegistry::Instance().Register(path, [build, name](eng::Scene& scene, eng::SceneObject* parent) {
+            ParticleSystem* ps = Emitter(scene, parent, name, true);
+            build(scene, *ps);
+            return ps->GetSceneObject();
+        });
+    }
+}
