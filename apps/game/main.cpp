@@ -6,12 +6,8 @@
 #include <string>
 
 #include "apps/game/DemoCanvas.h"
-#include "engine/Engine.h"
-#include "engine/backend/sdl2/Screenshot.h"
-#include "engine/backend/sdl2/SdlWindow.h"
+#include "engine/backend/sdl2/AppHost.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "game/Service/MainServiceLocator.h"
 
@@ -39,14 +35,17 @@ int main(int argc, char** argv) {
     if (assets.empty())
         assets = std::getenv("VW_ASSETS") ? std::getenv("VW_ASSETS") : VW_ASSET_BUILD_DIR;
 
-    eng::Engine engine;
-    eng::Resources::SetRoot(assets);
+    eng::AppHost::Options options;
+    options.Headless = headless;
+    options.AppFolderName = "colour-tubes";
+    options.Title = "Colour Tubes";
+    options.AssetDir = assets;
+    options.ScreenSettingsFile = screenSettings;
+    eng::AppHost host(options);
+    if (!host.Start())
+        return 1;
     DemoCanvas demo;
-    if (!demo.Load(assets))
-        eng::Log::Warning("The Common atlas is missing from " + assets + "; drawing without sprites");
-    auto draw = [&demo](eng::DrawList& list) {
-        demo.Build(list, eng::Screen::Width(), eng::Screen::Height(), static_cast<float>(eng::Time::UnscaledTime()));
-    };
+    demo.Build(host.GetScene());
 
     LoggedProgress progress;
     MainServiceLocator::RunStartup(&progress);
@@ -59,26 +58,8 @@ int main(int argc, char** argv) {
         }
     } servicesFirst;
 
-    eng::DrawList last;
-    if (headless) {
-        if (!screenSettings.empty() && !eng::Screen::LoadSettingsFile(screenSettings))
-            return 1;
-        engine.SetDrawHook([&] {
-            last.Clear();
-            draw(last);
-        });
-        engine.RunFrames(frames < 0 ? 1 : frames);
-    } else {
-        eng::SdlWindow window;
-        eng::SdlWindow::Options options;
-        options.Title = "Colour Tubes";
-        options.ScreenSettingsFile = screenSettings;
-        if (!window.Open(options))
-            return 1;
-        window.Run(engine, draw, frames);
-        last = window.LastDrawList();
-    }
-    if (!screenshot.empty() && !eng::Screenshot::Capture(last, eng::Screen::Width(), eng::Screen::Height(), screenshot))
+    host.Run(frames);
+    if (!screenshot.empty() && !host.SaveScreenshot(screenshot))
         return 1;
     return 0;
 }
