@@ -1,0 +1,157 @@
+// What a completing tube plays, when, and what it pays in bonus levels.
+#include "tests/game/board/BoardWorld.h"
+
+namespace boardtest {
+namespace {
+
+constexpr int R = 1, B = 2, G = 3;
+
+// Tube 1's last red completes tube 0; tube 2 keeps the level going.
+void LayCompletion(BoardWorld& world) { world.Lay({0, R, R, R, 0, 0, R, B, 0, 0, G, B, B, G, G, G}); }
+
+bool CompleteTube0(BoardWorld& world) {
+    world.Tap(world.P(1));
+    world.Tap(world.P(0));
+    return world.Engine.RunUntil([&] { return world.P(0)->status == PipeStatusEnum::Completed; }, 120, kDt);
+}
+
+TEST(CompletionEffect, TimingsByTheTwoSettings) {
+    struct Case {
+        bool Effects, Cork;
+        float CapDropAt; // seconds after completion; < 0 for no cap drop
+        float Length;
+        bool Stars;
+    };
+    const Case cases[] = {
+        {true, true, 0.8f, 1.5f, true},
+        {false, false, -1, 0.5f, false},
+        {true, false, -1, 1.1f, true},
+        {false, true, 0.0f, 1.2f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "effects " << c.Effects << " cork " << c.Cork);
+        BoardWorld world;
+        world.Data->SettingsData().pipeCompleteEffect = c.Effects;
+        world.Data->SettingsData().cork = c.Cork;
+        LayCompletion(world);
+        ASSERT_TRUE(CompleteTube0(world));
+        double at = eng::Time::GameTime();
+        Pipe* tube = world.P(0);
+        double capSeen = -1;
+        ASSERT_TRUE(world.Engine.RunUntil(
+            [&] {
+                if (capSeen < 0 && tube->pipeCorkBackImage->GetSceneObject()->ActiveSelf() &&
+                    tube->pipeCorkBackImage->GetColor().a > 0.01f)
+                    capSeen = eng::Time::GameTime() - at;
+                return world.Board->pipeAnimLock == 0;
+            },
+            200, kDt));
+        EXPECT_NEAR(eng::Time::GameTime() - at, c.Length, 0.05) << "the effect's length";
+        if (c.CapDropAt < 0) {
+            EXPECT_LT(capSeen, 0) << "no cap drop";
+        } else {
+            EXPECT_NEAR(capSeen, c.CapDropAt, 0.05) << "the cap starts to drop";
+        }
+        EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipeComplete_star), c.Stars ? 1 : 0);
+        EXPECT_EQ(world.Board->pipeParticles.count(0), c.Effects ? 1u : 0u) << "the loop glow";
+        EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipeComplete_crokUpAndDown), c.Cork ? 1 : 0);
+        EXPECT_EQ(world.Game->LevelWins, 0) << "not a winning completion";
+    }
+}
+
+TEST(CompletionEffect, FreesTheCoverOfItsColourWhenItEnds) {
+    BoardWorld world;
+    world.Data->SettingsData().pipeCompleteEffect = false;
+    world.Data->SettingsData().cork = false;
+    world.LayNew({0, R, R, R, 0, 0, R, B, 0, 0, G, B, B, G, G, G, 0, 0, B, G}, std::vector<int>(20, 0),
+                 {0, 0, 0, 0, R});
+    Pipe* covered = world.P(4);
+    world.TapAt(world.ScreenPointOf(covered));
+    EXPECT_NE(covered->status, PipeStatusEnum::Selected) << "a covered tube ignores touches";
+    EXPECT_EQ(world.Game->PauseResets, 0) << "not even the pause counter";
+    ASSERT_TRUE(CompleteTube0(world));
+    world.Run(0.45f);
+    EXPECT_EQ(covered->ClothType, R) << "still covered while the effect plays";
+    world.Run(0.1f);
+    EXPECT_EQ(covered->ClothType, 0);
+    EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipe_clothPop), 1);
+    EXPECT_TRUE(covered->clothCg->BlocksRaycasts) << "the cloth blocks until it has dissolved";
+    world.Run(1.8f);
+    EXPECT_FALSE(covered->clothCg->BlocksRaycasts);
+    EXPECT_EQ(covered->clothCg->Alpha, 0.0f);
+    EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipe_clothDissolve), 1);
+}
+
+TEST(CompletionEffect, ACoverOfAnotherColourStays) {
+    BoardWorld world;
+    world.LayNew({0, R, R, R, 0, 0, R, B, 0, 0, G, B, B, G, G, G, 0, 0, B, G}, std::vector<int>(20, 0),
+                 {0, 0, 0, 0, B});
+    ASSERT_TRUE(CompleteTube0(world));
+    world.Run(2.0f);
+    EXPECT_EQ(world.P(4)->ClothType, B);
+}
+
+TEST(CompletionEffect, BonusCoinsBySizeAndContinue) {
+    struct Case {
+        int Size;
+        bool Continued;
+        int Coins;
+    };
+    for (const Case& c : {Case{3, false, 8}, Case{4, false, 5}, Case{3, true, 24}, Case{4, true, 15}})
+        EXPECT_EQ(Pipe::GetPipeAddCoin(c.Size, c.Continued), c.Coins) << c.Size << " " << c.Continued;
+
+    BoardWorld world;
+    world.Game->Mode = GameMode::BonusLevel;
+    LayCompletion(world);
+    int before = world.Data->UserData().Coins;
+    ASSERT_TRUE(CompleteTube0(world));
+    EXPECT_EQ(world.Board->pipeAnimLock, 0) << "the bonus effect does not wait";
+    EXPECT_EQ(world.Data->UserData().Coins - before, 5);
+    EXPECT_EQ(world.Data->UserData().bonusLevelTotalCoinNum, 5);
+    EXPECT_EQ(world.Data->UserData().bonusLevelPipeFinishCount, 1);
+    EXPECT_EQ(world.UI->BonusCounts, 1);
+    EXPECT_EQ(world.P(0)->completeCoinText->GetText(), "+5");
+    EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_bonus_pipeCoinPop), 1);
+}
+
+TEST(CompletionEffect, SpecialTubeOfAnOddSizeGetsNoStreamersAndNoLoop) {
+    BoardWorld world;
+    world.Game->Mode = GameMode::SpecialLevel;
+    auto record = std::make_unique<SpecialLevelData>();
+    record->ids = {0, R, R, R, R, 0, 0, 0, 0, R, G, G, G, G, G};
+    record->pipesMaxVolume = {5, 5, 5};
+    record->pipesOriginPosX = {-300, 0, 300};
+    record->pipesOriginPosY = {0, 0, 0};
+    record->specialLevelMaxVolume = 5;
+    record->Init();
+    world.Level = std::move(record);
+    world.Board->Init();
+    world.Board->InitSpecialLevelPipes(world.Level.get());
+    world.Engine.RunFrames(1, kDt);
+    world.Tap(world.P(1));
+    world.Tap(world.P(0));
+    ASSERT_TRUE(world.Engine.RunUntil([&] { return world.P(0)->status == PipeStatusEnum::Completed; }, 120, kDt));
+    world.Run(2.0f);
+    ASSERT_EQ(world.Board->pipeParticles.count(0), 1u);
+    EXPECT_FALSE(world.Board->pipeParticles[0].Get()) << "an empty placeholder";
+    world.Board->KillAllPipeLoopParticle(); // the placeholder is skipped
+    EXPECT_TRUE(world.Board->pipeParticles.empty());
+}
+
+TEST(CompletionEffect, ASecondCompletionRestartsTheFlash) {
+    BoardWorld world;
+    world.Flash->newFullScreenLight = world.Scene()
+                                          .CreateObject<eng::RectTransform>("Light", world.Flash->GetSceneObject())
+                                          ->AddComponent<eng::Image>();
+    world.Flash->PlayNewEffect();
+    world.Run(0.5f);
+    float dimming = world.Flash->newFullScreenLight->GetColor().a;
+    EXPECT_GT(dimming, 0.0f);
+    EXPECT_LT(dimming, 0.2f);
+    world.Flash->PlayNewEffect();
+    world.Run(0.1f);
+    EXPECT_NEAR(world.Flash->newFullScreenLight->GetColor().a, 0.2f, 0.001f) << "back at full strength";
+}
+
+} // namespace
+} // namespace boardtest
