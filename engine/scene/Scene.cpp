@@ -438,53 +438,40 @@ bool Scene::Matches(const Component* component, bool includeInactive) const {
 
 // ---- Frame driver ---------------------------------------------------------------------------
 
-void Scene::RunStart() {
+template <class Pick, class Fn>
+void Scene::Walk(const char* hook, Pick&& pick, Fn&& fn) {
+    // Holds compaction off, so the indices stay put while hooks destroy things.
     ++m_Walking;
     size_t count = m_Registry.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = m_Registry[i];
-        if (!component || component->m_Started || !component->m_EnabledCalled)
-            continue;
-        component->m_Started = true;
-        Call(*component, "Start", [&] { component->Start(); });
-    }
+    for (size_t i = 0; i < count; ++i)
+        if (Component* component = m_Registry[i]; component && pick(*component))
+            Call(*component, hook, [&] { fn(*component); });
     --m_Walking;
+}
+
+void Scene::RunStart() {
+    Walk(
+        "Start", [](Component& c) { return !c.m_Started && c.m_EnabledCalled; },
+        [](Component& c) {
+            c.m_Started = true;
+            c.Start();
+        });
 }
 
 void Scene::RunUpdate() {
-    ++m_Walking;
-    size_t count = m_Registry.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = m_Registry[i];
-        if (component && component->m_Started && component->m_EnabledCalled)
-            Call(*component, "Update", [&] { component->Update(); });
-    }
-    --m_Walking;
+    Walk("Update", IsRunning, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ++m_Walking;
-    size_t count = m_Registry.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = m_Registry[i];
-        if (component && component->m_Started && component->m_EnabledCalled)
-            Call(*component, "LateUpdate", [&] { component->LateUpdate(); });
-    }
-    --m_Walking;
+    Walk("LateUpdate", IsRunning, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {
-    size_t count = m_Registry.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* component = m_Registry[i]; component && component->m_EnabledCalled)
-            Call(*component, "OnApplicationFocus", [&] { component->OnApplicationFocus(hasFocus); });
+    Walk("OnApplicationFocus", IsEnabled, [hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Scene::SendApplicationPause(bool paused) {
-    size_t count = m_Registry.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* component = m_Registry[i]; component && component->m_EnabledCalled)
-            Call(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
+    Walk("OnApplicationPause", IsEnabled, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 } // namespace eng

@@ -120,6 +120,11 @@ private:
     void FreeComponent(Component& component);
     template <class Fn>
     void Call(Component& component, const char* hook, Fn&& fn);
+    // Calls fn on each component of the registry, as counted at the start, that pick accepts.
+    template <class Pick, class Fn>
+    void Walk(const char* hook, Pick&& pick, Fn&& fn);
+    static bool IsEnabled(Component& c) { return c.m_EnabledCalled; }
+    static bool IsRunning(Component& c) { return c.m_Started && c.m_EnabledCalled; }
 
     std::vector<std::unique_ptr<SceneObject>> m_Roots;
     std::vector<std::unique_ptr<SceneObject>> m_PersistentRoots;
