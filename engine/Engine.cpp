@@ -22,6 +22,18 @@ struct StepGuard {
     explicit StepGuard(bool& inStep) : InStep(inStep) { InStep = true; }
     ~StepGuard() { InStep = false; }
 };
+
+// Walks a snapshot of hooks or listeners: one added during the walk waits for the next walk, one
+// disconnected during it is skipped, and the snapshot keeps alive the one that is running.
+template <class Entry, class Fn>
+void ForEachConnected(const std::vector<Entry>& list, Fn&& fn) {
+    if (list.empty())
+        return;
+    std::vector<Entry> snapshot = list;
+    for (const auto& [id, entry] : snapshot)
+        if (std::any_of(list.begin(), list.end(), [id = id](const Entry& e) { return e.first == id; }))
+            fn(*entry);
+}
 } // namespace
 
 // ---- Connection -----------------------------------------------------------------------------
@@ -110,10 +122,7 @@ void Engine::Step(float dt) {
     AudioSystem::Instance().Update(Time::UnscaledDeltaTime());
 
     m_Scheduler->ResumeEndOfFrame();
-    auto hooks = m_EndOfFrameHooks;
-    for (const auto& [id, hook] : hooks)
-        if (std::any_of(m_EndOfFrameHooks.begin(), m_EndOfFrameHooks.end(), [&](const auto& h) { return h.first == id; }))
-            hook();
+    ForEachConnected(m_EndOfFrameHooks, [](const std::function<void()>& hook) { hook(); });
 
     m_Scene->FlushDestroyed();
 
@@ -146,7 +155,7 @@ bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames, flo
 
 Engine::Connection Engine::AddEndOfFrameHook(std::function<void()> hook) {
     uint64_t id = m_NextId++;
-    m_EndOfFrameHooks.emplace_back(id, std::move(hook));
+    m_EndOfFrameHooks.emplace_back(id, std::make_shared<std::function<void()>>(std::move(hook)));
     return Connection(this, m_Alive, id);
 }
 
@@ -170,15 +179,12 @@ void Engine::Deliver(Notice kind, bool value) {
         m_Scene->SendApplicationFocus(value);
     else
         m_Scene->SendApplicationPause(value);
-    auto listeners = m_Listeners;
-    for (const auto& [id, listener] : listeners) {
-        if (std::none_of(m_Listeners.begin(), m_Listeners.end(), [&](const auto& l) { return l.first == id; }))
-            continue;
-        if (kind == Notice::Focus && listener->OnFocus)
-            listener->OnFocus(value);
-        else if (kind == Notice::Pause && listener->OnPause)
-            listener->OnPause(value);
-    }
+    ForEachConnected(m_Listeners, [&](const ApplicationListener& listener) {
+        if (kind == Notice::Focus && listener.OnFocus)
+            listener.OnFocus(value);
+        else if (kind == Notice::Pause && listener.OnPause)
+            listener.OnPause(value);
+    });
 }
 
 void Engine::RequestQuit() {
@@ -187,11 +193,10 @@ void Engine::RequestQuit() {
     m_QuitRequested = true;
     Deliver(Notice::Focus, false);
     Deliver(Notice::Pause, true);
-    auto listeners = m_Listeners;
-    for (const auto& [id, listener] : listeners)
-        if (std::any_of(m_Listeners.begin(), m_Listeners.end(), [&](const auto& l) { return l.first == id; }) &&
-            listener->OnQuit)
-            listener->OnQuit();
+    ForEachConnected(m_Listeners, [](const ApplicationListener& listener) {
+        if (listener.OnQuit)
+            listener.OnQuit();
+    });
 }
 
 } // namespace eng

@@ -103,7 +103,7 @@ private:
     std::unique_ptr<Scene> m_Scene;
     std::function<void()> m_InputHook;
     std::function<void()> m_DrawHook;
-    std::vector<std::pair<uint64_t, std::function<void()>>> m_EndOfFrameHooks;
+    std::vector<std::pair<uint64_t, std::shared_ptr<std::function<void()>>>> m_EndOfFrameHooks;
     std::vector<std::pair<uint64_t, std::shared_ptr<ApplicationListener>>> m_Listeners;
     std::vector<Queued> m_Queued;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
