@@ -7,41 +7,40 @@ namespace eng {
 // The setters write through the raw pointer: a tween bound to its transform is killed before any
 // write once the transform is gone.
 
+namespace {
+
+using Getter = Vector3 (Transform::*)() const;
+using Setter = void (Transform::*)(Vector3);
+
+// One axis of a vector property: the other two axes are read again at every write, so another
+// tween or the game may move them meanwhile.
+Tween AxisTo(Transform* t, Getter get, Setter set, float Vector3::*axis, float end, float duration) {
+    return Tween::To(
+        t, [t, get, axis] { return (t->*get)().*axis; },
+        [t, get, set, axis](float value) {
+            Vector3 v = (t->*get)();
+            v.*axis = value;
+            (t->*set)(v);
+        },
+        end, duration);
+}
+
+} // namespace
+
 Tween TransformTweens::Move(Transform* t, Vector3 end, float duration) {
     return Tween::To(t, [t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, end, duration);
 }
 
 Tween TransformTweens::MoveX(Transform* t, float end, float duration) {
-    return Tween::To(
-        t, [t] { return t->Position().x; },
-        [t](float x) {
-            Vector3 p = t->Position();
-            p.x = x;
-            t->SetPosition(p);
-        },
-        end, duration);
+    return AxisTo(t, &Transform::Position, &Transform::SetPosition, &Vector3::x, end, duration);
 }
 
 Tween TransformTweens::MoveY(Transform* t, float end, float duration) {
-    return Tween::To(
-        t, [t] { return t->Position().y; },
-        [t](float y) {
-            Vector3 p = t->Position();
-            p.y = y;
-            t->SetPosition(p);
-        },
-        end, duration);
+    return AxisTo(t, &Transform::Position, &Transform::SetPosition, &Vector3::y, end, duration);
 }
 
 Tween TransformTweens::MoveZ(Transform* t, float end, float duration) {
-    return Tween::To(
-        t, [t] { return t->Position().z; },
-        [t](float z) {
-            Vector3 p = t->Position();
-            p.z = z;
-            t->SetPosition(p);
-        },
-        end, duration);
+    return AxisTo(t, &Transform::Position, &Transform::SetPosition, &Vector3::z, end, duration);
 }
 
 Tween TransformTweens::LocalMove(Transform* t, Vector3 end, float duration) {
@@ -50,36 +49,15 @@ Tween TransformTweens::LocalMove(Transform* t, Vector3 end, float duration) {
 }
 
 Tween TransformTweens::LocalMoveX(Transform* t, float end, float duration) {
-    return Tween::To(
-        t, [t] { return t->LocalPosition().x; },
-        [t](float x) {
-            Vector3 p = t->LocalPosition();
-            p.x = x;
-            t->SetLocalPosition(p);
-        },
-        end, duration);
+    return AxisTo(t, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::x, end, duration);
 }
 
 Tween TransformTweens::LocalMoveY(Transform* t, float end, float duration) {
-    return Tween::To(
-        t, [t] { return t->LocalPosition().y; },
-        [t](float y) {
-            Vector3 p = t->LocalPosition();
-            p.y = y;
-            t->SetLocalPosition(p);
-        },
-        end, duration);
+    return AxisTo(t, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::y, end, duration);
 }
 
 Tween TransformTweens::LocalMoveZ(Transform* t, float end, float duration) {
-    return Tween::To(
-        t, [t] { return t->LocalPosition().z; },
-        [t](float z) {
-            Vector3 p = t->LocalPosition();
-            p.z = z;
-            t->SetLocalPosition(p);
-        },
-        end, duration);
+    return AxisTo(t, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::z, end, duration);
 }
 
 Tween TransformTweens::Scale(Transform* t, Vector3 end, float duration) {
@@ -91,25 +69,11 @@ Tween TransformTweens::Scale(Transform* t, float uniformEnd, float duration) {
 }
 
 Tween TransformTweens::ScaleX(Transform* t, float end, float duration) {
-    return Tween::To(
-        t, [t] { return t->LocalScale().x; },
-        [t](float x) {
-            Vector3 s = t->LocalScale();
-            s.x = x;
-            t->SetLocalScale(s);
-        },
-        end, duration);
+    return AxisTo(t, &Transform::LocalScale, &Transform::SetLocalScale, &Vector3::x, end, duration);
 }
 
 Tween TransformTweens::ScaleY(Transform* t, float end, float duration) {
-    return Tween::To(
-        t, [t] { return t->LocalScale().y; },
-        [t](float y) {
-            Vector3 s = t->LocalScale();
-            s.y = y;
-            t->SetLocalScale(s);
-        },
-        end, duration);
+    return AxisTo(t, &Transform::LocalScale, &Transform::SetLocalScale, &Vector3::y, end, duration);
 }
 
 Tween TransformTweens::LocalRotateZ(Transform* t, float endDegrees, float duration, RotateMode mode) {
