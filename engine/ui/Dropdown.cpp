@@ -13,6 +13,18 @@
 
 namespace eng {
 
+namespace {
+
+// Covers the parent exactly, whatever its size becomes.
+void FillParent(RectTransform& rect) {
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+}
+
+} // namespace
+
 void Dropdown::Set(int value, bool sendCallback) {
     int v = options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options.size()) - 1);
     bool changed = v != m_Value;
@@ -72,10 +84,7 @@ void Dropdown::Show() {
     // The blocker covers the screen, on top of everything else in the canvas.
     SceneObject* blocker = scene.CreateObject<RectTransform>("Blocker", rootObj);
     auto* br = static_cast<RectTransform*>(blocker->GetTransform());
-    br->SetAnchorMin({0, 0});
-    br->SetAnchorMax({1, 1});
-    br->SetSizeDelta({0, 0});
-    br->SetAnchoredPosition({0, 0});
+    FillParent(*br);
     blocker->AddComponent<Image>()->SetColor({0, 0, 0, 0});
     Handle<Dropdown> self(this);
     blocker->AddComponent<Button>()->onClick.AddListener([self] {
@@ -104,10 +113,7 @@ void Dropdown::Show() {
         item->AddComponent<Image>();
         SceneObject* label = scene.CreateObject<RectTransform>("Item Label", item);
         auto* labelRect = static_cast<RectTransform*>(label->GetTransform());
-        labelRect->SetAnchorMin({0, 0});
-        labelRect->SetAnchorMax({1, 1});
-        labelRect->SetSizeDelta({0, 0});
-        labelRect->SetAnchoredPosition({0, 0});
+        FillParent(*labelRect);
         Text* t = label->AddComponent<Text>();
         t->SetText(options[i].text);
         t->RaycastTarget = false;

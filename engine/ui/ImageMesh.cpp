@@ -13,6 +13,12 @@ UIVertex VertexAt(const Rect& rect, const UVRect& uv, Vector2 p, Color tint) {
     return {p, tint, uv.At(t)};
 }
 
+// The part of the rect as one quad, its uvs taken from where it lies in the whole rect.
+void AddPart(UIMesh& mesh, const Rect& rect, const UVRect& uv, const Rect& part, Color tint) {
+    mesh.AddQuad(VertexAt(rect, uv, {part.XMin(), part.YMin()}, tint), VertexAt(rect, uv, {part.XMin(), part.YMax()}, tint),
+                 VertexAt(rect, uv, {part.XMax(), part.YMax()}, tint), VertexAt(rect, uv, {part.XMax(), part.YMin()}, tint));
+}
+
 // Where the ray from `c` at `degrees` leaves the rect (c lies inside or on its edge).
 Vector2 RayToEdge(const Rect& rect, Vector2 c, float degrees) {
     float r = degrees * Mathf::Deg2Rad;
@@ -120,8 +126,7 @@ void ImageMesh::Filled(UIMesh& mesh, const Rect& rect, const UVRect& uv, FillMet
         part.width = rect.width * amount;
         if (origin == static_cast<int>(OriginHorizontal::Right))
             part.x = rect.XMax() - part.width;
-        mesh.AddQuad(VertexAt(rect, uv, {part.XMin(), part.YMin()}, tint), VertexAt(rect, uv, {part.XMin(), part.YMax()}, tint),
-                     VertexAt(rect, uv, {part.XMax(), part.YMax()}, tint), VertexAt(rect, uv, {part.XMax(), part.YMin()}, tint));
+        AddPart(mesh, rect, uv, part, tint);
         return;
     }
     case FillMethod::Vertical: {
@@ -129,16 +134,14 @@ void ImageMesh::Filled(UIMesh& mesh, const Rect& rect, const UVRect& uv, FillMet
         part.height = rect.height * amount;
         if (origin == static_cast<int>(OriginVertical::Top))
             part.y = rect.YMax() - part.height;
-        mesh.AddQuad(VertexAt(rect, uv, {part.XMin(), part.YMin()}, tint), VertexAt(rect, uv, {part.XMin(), part.YMax()}, tint),
-                     VertexAt(rect, uv, {part.XMax(), part.YMax()}, tint), VertexAt(rect, uv, {part.XMax(), part.YMin()}, tint));
+        AddPart(mesh, rect, uv, part, tint);
         return;
     }
     default:
         break;
     }
     if (amount >= 1.0f) {
-        mesh.AddQuad(VertexAt(rect, uv, {rect.XMin(), rect.YMin()}, tint), VertexAt(rect, uv, {rect.XMin(), rect.YMax()}, tint),
-                     VertexAt(rect, uv, {rect.XMax(), rect.YMax()}, tint), VertexAt(rect, uv, {rect.XMax(), rect.YMin()}, tint));
+        AddPart(mesh, rect, uv, rect, tint);
         return;
     }
     Vector2 center;
