@@ -25,23 +25,23 @@ LayoutChildSize HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child
     return s;
 }
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
     std::vector<LayoutChildSize> sizes;
     for (RectTransform* c : RectChildren())
         sizes.push_back(ChildSizes(c, axis));
-    bool alongOtherAxis = isVertical != (axis == 1);
+    bool alongOtherAxis = m_IsVertical != (axis == 1);
     LayoutTotals t = LayoutCalculator::Totals(sizes, LayoutCalculator::PaddingOnAxis(m_Padding, axis), m_Spacing,
                                               alongOtherAxis);
     SetLayoutInputForAxis(t.min, t.preferred, t.flexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     RectTransform* r = Rect();
     if (!r)
         return;
     float size = axis == 0 ? r->GetRect().width : r->GetRect().height;
     bool control = axis == 0 ? childControlWidth : childControlHeight;
-    bool alongOtherAxis = isVertical != (axis == 1);
+    bool alongOtherAxis = m_IsVertical != (axis == 1);
     std::vector<LayoutChildSize> sizes;
     for (RectTransform* c : RectChildren())
         sizes.push_back(ChildSizes(c, axis));

@@ -16,14 +16,25 @@ public:
     bool childControlWidth = true;
     bool childControlHeight = true;
 
+    void CalculateLayoutInputHorizontal() override {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalcAlongAxis(0);
+    }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
+
 protected:
-    void CalcAlongAxis(int axis, bool isVertical);
-    void SetChildrenAlongAxis(int axis, bool isVertical);
+    explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : m_IsVertical(isVertical) {}
 
     float m_Spacing = 0.0f;
 
 private:
+    void CalcAlongAxis(int axis);
+    void SetChildrenAlongAxis(int axis);
     LayoutChildSize ChildSizes(RectTransform* child, int axis) const;
+
+    const bool m_IsVertical;
 };
 
 } // namespace eng
