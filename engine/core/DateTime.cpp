@@ -56,12 +56,6 @@ int64_t TicksFromParts(int year, int month, int day, int hour, int minute, int s
            millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-TimeSpan FromUnit(double value, int64_t ticksPerUnit) {
-    double milliseconds = std::round(value * static_cast<double>(ticksPerUnit / TimeSpan::TicksPerMillisecond));
-    ENG_ASSERT(std::isfinite(milliseconds) && std::fabs(milliseconds) < 9.2e14, "TimeSpan out of range");
-    return TimeSpan(static_cast<int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
-}
-
 // One token of a date pattern: a run of one pattern letter, or literal text.
 struct Token {
     char Letter = 0; // 0 for literal text
@@ -114,12 +108,6 @@ void AppendNumber(std::string& out, int value, int minDigits) {
 }
 
 } // namespace
-
-TimeSpan TimeSpan::FromDays(double days) { return FromUnit(days, TicksPerDay); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnit(hours, TicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnit(minutes, TicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnit(seconds, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnit(milliseconds, TicksPerMillisecond); }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     ENG_ASSERT(ValidParts(year, month, day, hour, minute, second, millisecond),
