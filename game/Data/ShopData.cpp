@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Data/ShopCatalogueTables.h"
+#include "game/Utility/PublicPara.h"
 
 using Data::ItemData::PaletteColorUnlockType;
 
@@ -18,32 +19,33 @@ bool SavedFlag(const std::map<int, Item>& saved, int key) {
     return it != saved.end() && it->second.unlocked;
 }
 
-SpriteRef Atlas(const char* atlas, const char* prefix, int i) {
-    return SpriteRef{atlas, std::string(prefix) + std::to_string(i)};
+SpriteRef Atlas(const char* atlas, std::string_view prefix, int i) {
+    return SpriteRef{atlas, PublicPara::SpriteName(prefix, i)};
 }
 
-void FillSkin(PipeSkinData& skin, const ShopCatalogueTables::SkinRow& row) {
-    skin.pourPivotArr.assign(row.PourPivots.begin(), row.PourPivots.end());
-    skin.pourAnimOffset = row.PourAnimOffset;
-    skin.waterField = row.WaterField;
-    skin.corkBackTargetPos = row.CorkBackTargetPos;
-    skin.corkFrontTargetPos = row.CorkFrontTargetPos;
-    skin.corkType = row.CorkType;
+void FillSkin(PipeSkinData& skin, const std::array<eng::Vector2, 4>& pivots, float animOffset, float waterField,
+              eng::Vector2 corkBack, eng::Vector2 corkFront, pipeCorkType corkType) {
+    skin.pourPivotArr.assign(pivots.begin(), pivots.end());
+    skin.pourAnimOffset = animOffset;
+    skin.waterField = waterField;
+    skin.corkBackTargetPos = corkBack;
+    skin.corkFrontTargetPos = corkFront;
+    skin.corkType = corkType;
 }
 
 void FillTheme(BackgroundData& bg, const char* atlas, int i) {
-    bg.toolBtn = Atlas(atlas, "img_toolBtn_", i);
-    bg.setBtn = Atlas(atlas, "img_setBtn_", i);
-    bg.dcBtn = Atlas(atlas, "img_dcBtn_", i);
-    bg.coinFrame = Atlas(atlas, "img_coin_", i);
-    bg.sliderFrame = Atlas(atlas, "img_sliderFrame_", i);
-    bg.sliderFill = Atlas(atlas, "img_sliderFill_", i);
-    bg.shopChosenBtn = Atlas(atlas, "img_shopChosenBtn_", i);
-    bg.progressFill = Atlas(atlas, "img_progressFill_", i);
-    bg.dcSelectorLeft = Atlas(atlas, "img_dcSelectorLeft_", i);
-    bg.dcSelectorRight = Atlas(atlas, "img_dcSelectorRight_", i);
-    bg.dcDaySelect = Atlas(atlas, "img_dcDaySelect_", i);
-    bg.dogLabel = Atlas(atlas, "img_dogLabel_", i);
+    bg.toolBtn = Atlas(atlas, PublicPara::ToolBtnPrefix, i);
+    bg.setBtn = Atlas(atlas, PublicPara::SetBtnPrefix, i);
+    bg.dcBtn = Atlas(atlas, PublicPara::DcBtnPrefix, i);
+    bg.coinFrame = Atlas(atlas, PublicPara::CoinPrefix, i);
+    bg.sliderFrame = Atlas(atlas, PublicPara::SliderFramePrefix, i);
+    bg.sliderFill = Atlas(atlas, PublicPara::SliderFillPrefix, i);
+    bg.shopChosenBtn = Atlas(atlas, PublicPara::ShopChosenBtnPrefix, i);
+    bg.progressFill = Atlas(atlas, PublicPara::ProgressFillPrefix, i);
+    bg.dcSelectorLeft = Atlas(atlas, PublicPara::DCSelectorLeftPrefix, i);
+    bg.dcSelectorRight = Atlas(atlas, PublicPara::DCSelectorRightPrefix, i);
+    bg.dcDaySelect = Atlas(atlas, PublicPara::DCDaySelectPrefix, i);
+    bg.dogLabel = Atlas(atlas, PublicPara::DogLabelPrefix, i);
 }
 
 template <class Item>
@@ -81,11 +83,14 @@ void ShopData::UpdateShopData() {
     for (int i = 0; i < PipeSkinCount; ++i) {
         PipeSkinData& skin = skins[i];
         skin.id = i;
-        skin.PipeSprite = Atlas(pipeAtlas, "img_tube_", i);
-        skin.MaskSprite = Atlas(pipeAtlas, "img_mask_", i);
-        skin.CorkFrontSprite = Atlas(pipeAtlas, "img_corkFront_", i);
-        skin.CorkBackSprite = Atlas(pipeAtlas, "img_corkBack_", i);
-        FillSkin(skin, ShopCatalogueTables::NormalPipes[static_cast<size_t>(i)]);
+        skin.PipeSprite = Atlas(pipeAtlas, PublicPara::PipesSAPrefix, i);
+        skin.MaskSprite = Atlas(pipeAtlas, PublicPara::MasksSAPrefix, i);
+        skin.CorkFrontSprite = Atlas(pipeAtlas, PublicPara::PipeCorkFrontPrefix, i);
+        skin.CorkBackSprite = Atlas(pipeAtlas, PublicPara::PipeCorkBackPrefix, i);
+        const size_t row = static_cast<size_t>(i);
+        FillSkin(skin, PublicPara::PipePourPivotArr[row], PublicPara::PipePourAnimOffset[row],
+                 PublicPara::PipeWaterField[row], PublicPara::PipeCorkBackTargetPos[row],
+                 PublicPara::PipeCorkFrontTargetPos[row], PublicPara::NormalPipeCorkTypes[row]);
         skin.unlocked = i == 0 || SavedFlag(pipeSkinDatas, i);
     }
     pipeSkinDatas = std::move(skins);
@@ -94,9 +99,9 @@ void ShopData::UpdateShopData() {
     for (int i = 0; i < BackgroundCount; ++i) {
         BackgroundData& bg = backgrounds[i];
         bg.id = i;
-        bg.sprite = SpriteRef{"", "Sprites/Backgrounds/bg_" + std::to_string(i)};
+        bg.sprite = SpriteRef{"", PublicPara::SpriteName(PublicPara::BackgroundPrefix, i)};
         FillTheme(bg, ShopCatalogueTables::NormalBgAtlas, i);
-        bg.CustomOffsetY = ShopCatalogueTables::NormalBackgroundCustomOffsetY[static_cast<size_t>(i)];
+        bg.CustomOffsetY = PublicPara::NormalBackgroundCustomOffsetY[static_cast<size_t>(i)];
         bg.unlocked = i == 0 || SavedFlag(backgroundDatas, i);
     }
     backgroundDatas = std::move(backgrounds);
@@ -105,11 +110,14 @@ void ShopData::UpdateShopData() {
     for (int i = 0; i < SpPipeSkinCount; ++i) {
         PipeSkinData& skin = spSkins[i];
         skin.id = 10 + i;
-        skin.PipeSprite = Atlas(pipeAtlas, "img_spTude_", i);
-        skin.MaskSprite = Atlas(pipeAtlas, "img_spMask_", i);
-        skin.CorkFrontSprite = Atlas(pipeAtlas, "img_spCorkFront_", i);
-        skin.CorkBackSprite = Atlas(pipeAtlas, "img_spCorkBack_", i);
-        FillSkin(skin, ShopCatalogueTables::SpPipes[static_cast<size_t>(i)]);
+        skin.PipeSprite = Atlas(pipeAtlas, PublicPara::SpPipesPrefix, i);
+        skin.MaskSprite = Atlas(pipeAtlas, PublicPara::SpMasksPrefix, i);
+        skin.CorkFrontSprite = Atlas(pipeAtlas, PublicPara::SpPipeCorkFrontPrefix, i);
+        skin.CorkBackSprite = Atlas(pipeAtlas, PublicPara::SpPipeCorkBackPrefix, i);
+        const size_t row = static_cast<size_t>(i);
+        FillSkin(skin, PublicPara::SpPipePourPivots[row], PublicPara::SpPipePourAnimOffset[row],
+                 PublicPara::SpPipeWaterField[row], PublicPara::SpPipeCorkBackTargetPos[row],
+                 PublicPara::SpPipeCorkFrontTargetPos[row], PublicPara::SpPipeCorkTypes[row]);
         skin.unlocked = SavedFlag(spPipeSkinDatas, i);
     }
     spPipeSkinDatas = std::move(spSkins);
@@ -118,9 +126,9 @@ void ShopData::UpdateShopData() {
     for (int i = 0; i < SpBackgroundCount; ++i) {
         BackgroundData& bg = spBackgrounds[i];
         bg.id = 8 + i;
-        bg.sprite = SpriteRef{"", "Sprites/Backgrounds/spBg_" + std::to_string(i)};
+        bg.sprite = SpriteRef{"", PublicPara::SpriteName(PublicPara::SpBackgroundPrefix, i)};
         FillTheme(bg, ShopCatalogueTables::SpecialBgAtlas, i);
-        bg.CustomOffsetY = ShopCatalogueTables::SpBackgroundCustomOffsetY[static_cast<size_t>(i)];
+        bg.CustomOffsetY = PublicPara::SpBackgroundCustomOffsetY[static_cast<size_t>(i)];
         bg.unlocked = SavedFlag(spBackgroundDatas, i);
     }
     spBackgroundDatas = std::move(spBackgrounds);
@@ -136,11 +144,12 @@ void ShopData::UpdateShopData() {
         for (int c = 0; c < colorCount[static_cast<size_t>(p)]; ++c) {
             PaletteColorData& color = palette.paletteColorList.emplace_back();
             color.id = c;
-            color.color = ShopCatalogueTables::PaletteColor[static_cast<size_t>(c)];
+            const size_t pi = static_cast<size_t>(p), ci = static_cast<size_t>(c);
+            color.color = PublicPara::PaletteColor[pi][ci];
             color.material = material;
-            color.unlockType = ShopCatalogueTables::PaletteUnlockType(p, c);
-            color.adRequire = ShopCatalogueTables::PaletteAdRequire(p, c);
-            color.challengeRequire = ShopCatalogueTables::PaletteChallengeRequire(p, c);
+            color.unlockType = PublicPara::PaletteUnlockType[pi][ci];
+            color.adRequire = PublicPara::PaletteAdRequire[pi][ci];
+            color.challengeRequire = PublicPara::PaletteChallengeRequire[pi][ci];
             color.adFinish = 0;
             if (color.unlockType == PaletteColorUnlockType::None) {
                 color.unlocked = true;

@@ -4,7 +4,7 @@
 
 #include "DataFixture.h"
 #include "game/Data/ColorList.h"
-#include "game/Data/ShopCatalogueTables.h"
+#include "game/Utility/PublicPara.h"
 
 using namespace datatest;
 
@@ -116,7 +116,7 @@ TEST(ShopData, PaletteChoiceAndTheColourList) {
     ASSERT_EQ(list.colorList.size(), 12u);
     // Colour id 1 draws with the first entry of the new choice.
     EXPECT_EQ(list.colorList[0].mat, "PaletteMat/PaletteMat_1");
-    EXPECT_FLOAT_EQ(list.colorList[0].color.b, ShopCatalogueTables::PaletteColor[5].b);
+    EXPECT_FLOAT_EQ(list.colorList[0].color.b, PublicPara::PaletteColor[0][5].b);
     EXPECT_EQ(list.colorList[1].mat, "PaletteMat/PaletteMat_2");
 
     size_t before = list.colorList.size();

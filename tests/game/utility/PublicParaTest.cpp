@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/Data/ShopCatalogueTables.h"
+#include "game/Data/ShopData.h"
+#include "game/Data/SpecialPipeData.h"
 #include "game/Utility/PublicPara.h"
 
 using eng::Vector2;
@@ -170,35 +171,75 @@ TEST(PublicPara, LanguageNamesAsTheListShowsThem) {
     EXPECT_EQ(PublicPara::LocalizedLangName.at("Slovenian").back(), ' ') << "keeps its trailing blank";
 }
 
-// The shop catalogue keeps its own copy of the skin rows; the two must not drift apart.
-TEST(PublicPara, TheShopCatalogueAgreesWithTheConstants) {
-    for (size_t skin = 0; skin < ShopCatalogueTables::NormalPipes.size(); ++skin) {
-        const auto& row = ShopCatalogueTables::NormalPipes[skin];
+// The shop catalogue and the tubes outside the shop are built from these tables: every skin
+// carries its own row, field by field.
+TEST(PublicPara, TheShopAndTheSpecialTubesAreBuiltFromTheConstants) {
+    ShopData shop;
+    shop.UpdateShopData();
+    for (size_t skin = 0; skin < ShopData::PipeSkinCount; ++skin) {
+        const PipeSkinData& row = *shop.GetPipeSkinData(static_cast<int>(skin));
         const std::string what = "normal skin " + std::to_string(skin);
+        ASSERT_EQ(row.pourPivotArr.size(), 4u) << what;
         for (size_t k = 0; k < 4; ++k)
-            ExpectPoint(row.PourPivots[k], PublicPara::PipePourPivotArr[skin][k], what);
-        EXPECT_FLOAT_EQ(row.PourAnimOffset, PublicPara::PipePourAnimOffset[skin]) << what;
-        EXPECT_FLOAT_EQ(row.WaterField, PublicPara::PipeWaterField[skin]) << what;
-        ExpectPoint(row.CorkBackTargetPos, PublicPara::PipeCorkBackTargetPos[skin], what);
-        ExpectPoint(row.CorkFrontTargetPos, PublicPara::PipeCorkFrontTargetPos[skin], what);
-        EXPECT_EQ(row.CorkType, PublicPara::NormalPipeCorkTypes[skin]) << what;
+            ExpectPoint(row.pourPivotArr[k], PublicPara::PipePourPivotArr[skin][k], what);
+        EXPECT_FLOAT_EQ(row.pourAnimOffset, PublicPara::PipePourAnimOffset[skin]) << what;
+        EXPECT_FLOAT_EQ(row.waterField, PublicPara::PipeWaterField[skin]) << what;
+        ExpectPoint(row.corkBackTargetPos, PublicPara::PipeCorkBackTargetPos[skin], what);
+        ExpectPoint(row.corkFrontTargetPos, PublicPara::PipeCorkFrontTargetPos[skin], what);
+        EXPECT_EQ(row.corkType, PublicPara::NormalPipeCorkTypes[skin]) << what;
+        EXPECT_EQ(row.CorkBackSprite.Name, PublicPara::SpriteName(PublicPara::PipeCorkBackPrefix, static_cast<int>(skin)));
     }
-    for (size_t skin = 0; skin < ShopCatalogueTables::SpPipes.size(); ++skin) {
-        const auto& row = ShopCatalogueTables::SpPipes[skin];
-        const std::string what = "special skin " + std::to_string(skin);
+    for (size_t skin = 0; skin < ShopData::SpPipeSkinCount; ++skin) {
+        const PipeSkinData& row = *shop.GetPipeSkinData(ShopData::PipeSkinCount + static_cast<int>(skin));
+        const std::string what = "special shop skin " + std::to_string(skin);
+        ASSERT_EQ(row.pourPivotArr.size(), 4u) << what;
         for (size_t k = 0; k < 4; ++k)
-            ExpectPoint(row.PourPivots[k], PublicPara::SpPipePourPivots[skin][k], what);
-        EXPECT_FLOAT_EQ(row.PourAnimOffset, PublicPara::SpPipePourAnimOffset[skin]) << what;
-        ExpectPoint(row.CorkBackTargetPos, PublicPara::SpPipeCorkBackTargetPos[skin], what);
-        ExpectPoint(row.CorkFrontTargetPos, PublicPara::SpPipeCorkFrontTargetPos[skin], what);
-        EXPECT_EQ(row.CorkType, PublicPara::SpPipeCorkTypes[skin]) << what;
+            ExpectPoint(row.pourPivotArr[k], PublicPara::SpPipePourPivots[skin][k], what);
+        EXPECT_FLOAT_EQ(row.pourAnimOffset, PublicPara::SpPipePourAnimOffset[skin]) << what;
+        EXPECT_FLOAT_EQ(row.waterField, PublicPara::SpPipeWaterField[skin]) << what;
+        ExpectPoint(row.corkBackTargetPos, PublicPara::SpPipeCorkBackTargetPos[skin], what);
+        ExpectPoint(row.corkFrontTargetPos, PublicPara::SpPipeCorkFrontTargetPos[skin], what);
+        EXPECT_EQ(row.corkType, PublicPara::SpPipeCorkTypes[skin]) << what;
+        EXPECT_EQ(row.MaskSprite.Name, PublicPara::SpriteName(PublicPara::SpMasksPrefix, static_cast<int>(skin)));
     }
-    EXPECT_EQ(ShopCatalogueTables::NormalBackgroundCustomOffsetY, PublicPara::NormalBackgroundCustomOffsetY);
-    for (int palette = 0; palette < 3; ++palette)
+    for (int bg = 0; bg < ShopData::BackgroundCount; ++bg)
+        EXPECT_FLOAT_EQ(shop.GetBackgroundData(bg)->CustomOffsetY, PublicPara::NormalBackgroundCustomOffsetY[bg]);
+    for (int bg = 0; bg < ShopData::SpBackgroundCount; ++bg)
+        EXPECT_FLOAT_EQ(shop.GetBackgroundData(ShopData::BackgroundCount + bg)->CustomOffsetY,
+                        PublicPara::SpBackgroundCustomOffsetY[bg]);
+    for (int palette = 0; palette < ShopData::PaletteCount; ++palette)
         for (int colour = 0; colour < 12; ++colour) {
-            EXPECT_EQ(ShopCatalogueTables::PaletteUnlockType(palette, colour), PublicPara::PaletteUnlockType[palette][colour]);
-            EXPECT_EQ(ShopCatalogueTables::PaletteAdRequire(palette, colour), PublicPara::PaletteAdRequire[palette][colour]);
-            EXPECT_EQ(ShopCatalogueTables::PaletteChallengeRequire(palette, colour),
-                      PublicPara::PaletteChallengeRequire[palette][colour]);
+            SCOPED_TRACE("palette " + std::to_string(palette) + " colour " + std::to_string(colour));
+            const auto& entry = *shop.GetPaletteColorData(palette, colour);
+            EXPECT_EQ(entry.color, PublicPara::PaletteColor[palette][colour]);
+            EXPECT_EQ(entry.unlockType, PublicPara::PaletteUnlockType[palette][colour]);
+            EXPECT_EQ(entry.adRequire, PublicPara::PaletteAdRequire[palette][colour]);
+            EXPECT_EQ(entry.challengeRequire, PublicPara::PaletteChallengeRequire[palette][colour]);
         }
+
+    SpecialPipeData special;
+    special.Init();
+    ASSERT_EQ(special.specialPipeSkinDatas.size(), 6u);
+    for (size_t skin = 0; skin < 6; ++skin) {
+        const SpecialPipeSkinData& row = special.specialPipeSkinDatas[skin];
+        const std::string what = "special tube " + std::to_string(skin);
+        ASSERT_EQ(row.pourPivotArr.size(), PublicPara::SpecialPipePourPivots[skin].size()) << what;
+        for (size_t k = 0; k < row.pourPivotArr.size(); ++k)
+            ExpectPoint(row.pourPivotArr[k], PublicPara::SpecialPipePourPivots[skin][k], what);
+        EXPECT_FLOAT_EQ(row.pourAnimOffset, PublicPara::SpecialPipePourAnimOffset[skin]) << what;
+        EXPECT_FLOAT_EQ(row.waterField, PublicPara::SpecialPipeWaterField[skin]) << what;
+        EXPECT_EQ(row.pipeHintImage.Name, "img_hint_" + std::to_string(skin));
+    }
+
+    DogPipeData pet;
+    pet.Init();
+    ASSERT_EQ(pet.dogPipeSkinDatas.size(), 1u);
+    const PipeSkinData& dog = pet.dogPipeSkinDatas[0];
+    ASSERT_EQ(dog.pourPivotArr.size(), 4u);
+    for (size_t k = 0; k < 4; ++k)
+        ExpectPoint(dog.pourPivotArr[k], PublicPara::DogPipePourPivots[k], "pet tube");
+    EXPECT_FLOAT_EQ(dog.pourAnimOffset, PublicPara::DogPipePourAnimOffset);
+    EXPECT_FLOAT_EQ(dog.waterField, PublicPara::DogPipeWaterField);
+    ExpectPoint(dog.corkBackTargetPos, PublicPara::DogPipeCorkBackTargetPos, "pet cork back");
+    EXPECT_EQ(dog.CorkFrontSprite.Name, "img_spCorkFront_0");
 }
