@@ -2,24 +2,26 @@
 
 #include "game/Data/JsonField.h"
 
-LevelData& LevelData::Init() {
-    pipeDatas.clear();
-    size_t tubes = ids.size() / 4;
-    for (size_t t = 0; t < tubes; ++t) {
-        PipeData& pipe = pipeDatas.emplace_back();
-        int previous = -1;
-        for (size_t s = 0; s < 4; ++s) {
-            int id = ids[4 * t + s];
-            if (id == 0)
-                continue;
-            if (id == previous) {
-                pipe.waterDatas.back().count += 1;
-            } else {
-                pipe.waterDatas.push_back(WaterData{id, 1});
-                previous = id;
-            }
+void LevelData::AppendMergedRuns(PipeData& pipe, const std::vector<int>& ids, size_t first, size_t count) {
+    int previous = -1;
+    for (size_t index = first; index < first + count && index < ids.size(); ++index) {
+        const int id = ids[index];
+        if (id == 0)
+            continue;
+        if (id == previous) {
+            pipe.waterDatas.back().count += 1;
+        } else {
+            pipe.waterDatas.push_back(WaterData{id, 1});
+            previous = id;
         }
     }
+}
+
+LevelData& LevelData::Init() {
+    pipeDatas.clear();
+    const size_t tubes = ids.size() / 4;
+    for (size_t t = 0; t < tubes; ++t)
+        AppendMergedRuns(pipeDatas.emplace_back(), ids, 4 * t, 4);
     return *this;
 }
 

@@ -30,4 +30,9 @@ public:
     // pipeDatas is never read). Throws nlohmann::json::exception on a value of the wrong kind.
     virtual void ReadJson(const nlohmann::json& j);
     virtual void WriteJson(nlohmann::json& j) const;
+
+protected:
+    // Appends to `pipe` the merged runs of the `count` slots of `ids` from `first` on (the run
+    // rule of Init); slots past the end of `ids` are empty.
+    static void AppendMergedRuns(PipeData& pipe, const std::vector<int>& ids, size_t first, size_t count);
 };

@@ -4,24 +4,6 @@
 
 namespace {
 
-// Reads `volume` ids from `cursor` into one tube by the merging rule; ids past the end of the
-// array are taken as empty slots.
-void FillTube(PipeData& pipe, const std::vector<int>& ids, size_t cursor, int volume) {
-    int previous = -1;
-    for (int s = 0; s < volume; ++s) {
-        size_t index = cursor + static_cast<size_t>(s);
-        int id = index < ids.size() ? ids[index] : 0;
-        if (id == 0)
-            continue;
-        if (id == previous) {
-            pipe.waterDatas.back().count += 1;
-        } else {
-            pipe.waterDatas.push_back(WaterData{id, 1});
-            previous = id;
-        }
-    }
-}
-
 template <class T>
 T At(const std::vector<T>& list, size_t i) {
     return i < list.size() ? list[i] : T{};
@@ -36,7 +18,7 @@ LevelData& SpecialLevelData::Init() {
     for (size_t i = 0; i < pipesMaxVolume.size(); ++i) {
         int volume = pipesMaxVolume[i] > 0 ? pipesMaxVolume[i] : 0;
         PipeData& pipe = pipeDatas.emplace_back();
-        FillTube(pipe, ids, cursor, volume);
+        AppendMergedRuns(pipe, ids, cursor, static_cast<size_t>(volume));
         pipe.maxVolume = pipesMaxVolume[i];
         pipe.pipeProperty = At(pipesProperty, i);
         pipe.pipeOriginPos = eng::Vector3(At(pipesOriginPosX, i), At(pipesOriginPosY, i), 0.0f);
@@ -46,7 +28,7 @@ LevelData& SpecialLevelData::Init() {
     }
     if (cursor < ids.size()) {
         PipeData& pipe = pipeDatas.emplace_back();
-        FillTube(pipe, ids, cursor, addPipeMaxVolume > 0 ? addPipeMaxVolume : 0);
+        AppendMergedRuns(pipe, ids, cursor, static_cast<size_t>(addPipeMaxVolume > 0 ? addPipeMaxVolume : 0));
         pipe.maxVolume = addPipeMaxVolume;
         pipe.pipeProperty = PipeProperty::Default;
         pipe.pipeOriginPos = eng::Vector3(addPipePosX, addPipePosY, 0.0f);

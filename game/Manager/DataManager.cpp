@@ -45,23 +45,31 @@ DataManager::DataManager(DataManagerSettings settings, std::shared_ptr<ILevelTex
 
 // ---- service life cycle ---------------------------------------------------------------------
 
-void DataManager::ReadRecords() {
-    m_UserData = ReadData<::UserData>();
-    m_SettingsData = ReadData<::SettingsData>();
-    m_ShopData = ReadData<::ShopData>();
-    m_DailyChallengeData = ReadData<::DailyChallengeData>();
-    m_AchieveSaveData = ReadData<UserAchieveSaveData>();
-    m_DailyRefreshData = ReadData<::DailyRefreshData>();
-    m_SpecialLevelProgressData = ReadData<::SpecialLevelProgressData>();
-    m_ChallengeLevelProgressData = ReadData<Data::ChallengeLevelProgressData>();
-    m_UserFirebaseData = ReadData<::UserFirebaseData>();
-    m_RecordsRead = true;
-}
-
-void DataManager::BuildTables() {
-    m_SpecialPipeData.Init();
-    m_DogPipeData.Init();
-    m_SpecialLevelUIData.Init();
+const std::vector<void (*)(DataManager&)>& DataManager::StartSteps() {
+    // In the order the records depend on each other: the catalogue is rebuilt only after every
+    // record (the palette check needs challenge progress) is in.
+    static const std::vector<void (*)(DataManager&)> steps{
+        [](DataManager& d) { d.CreateFocusReporter(); },
+        [](DataManager& d) { d.m_UserData = d.ReadData<::UserData>(); },
+        [](DataManager& d) { d.m_SettingsData = d.ReadData<::SettingsData>(); },
+        [](DataManager& d) { d.m_ShopData = d.ReadData<::ShopData>(); },
+        [](DataManager& d) { d.m_DailyChallengeData = d.ReadData<::DailyChallengeData>(); },
+        [](DataManager& d) { d.m_AchieveSaveData = d.ReadData<UserAchieveSaveData>(); },
+        [](DataManager& d) { d.m_DailyRefreshData = d.ReadData<::DailyRefreshData>(); },
+        [](DataManager& d) { d.m_SpecialLevelProgressData = d.ReadData<::SpecialLevelProgressData>(); },
+        [](DataManager& d) { d.m_ChallengeLevelProgressData = d.ReadData<Data::ChallengeLevelProgressData>(); },
+        [](DataManager& d) {
+            d.m_UserFirebaseData = d.ReadData<::UserFirebaseData>();
+            d.m_RecordsRead = true;
+        },
+        [](DataManager& d) { d.m_DailyChallengeData.CheckDaysData(); },
+        [](DataManager& d) { d.m_ShopData.UpdateShopData(); },
+        [](DataManager& d) { d.m_SpecialPipeData.Init(); },
+        [](DataManager& d) { d.m_DogPipeData.Init(); },
+        [](DataManager& d) { d.m_SpecialLevelUIData.Init(); },
+        [](DataManager& d) { d.GetLocator().GetEvents().Register<GameStartServiceData>(&d, &DataManager::OnGameStarted); },
+    };
+    return steps;
 }
 
 void DataManager::CreateFocusReporter() {
@@ -88,50 +96,15 @@ DataManager::~DataManager() {
 }
 
 void DataManager::Init() {
-    CreateFocusReporter();
-    ReadRecords();
-    m_DailyChallengeData.CheckDaysData();
-    m_ShopData.UpdateShopData();
-    BuildTables();
-    GetLocator().GetEvents().Register<GameStartServiceData>(this, &DataManager::OnGameStarted);
+    for (auto step : StartSteps())
+        step(*this);
 }
 
 eng::Task<void> DataManager::InitAsync(Vortan::VFramework::IProgress*) {
-    // One step per frame, in the order the records depend on each other: the catalogue is
-    // rebuilt only after every record (the palette check needs challenge progress) is in.
-    co_await NextFrameIfRunning();
-    CreateFocusReporter();
-    co_await NextFrameIfRunning();
-    m_UserData = ReadData<::UserData>();
-    co_await NextFrameIfRunning();
-    m_SettingsData = ReadData<::SettingsData>();
-    co_await NextFrameIfRunning();
-    m_ShopData = ReadData<::ShopData>();
-    co_await NextFrameIfRunning();
-    m_DailyChallengeData = ReadData<::DailyChallengeData>();
-    co_await NextFrameIfRunning();
-    m_AchieveSaveData = ReadData<UserAchieveSaveData>();
-    co_await NextFrameIfRunning();
-    m_DailyRefreshData = ReadData<::DailyRefreshData>();
-    co_await NextFrameIfRunning();
-    m_SpecialLevelProgressData = ReadData<::SpecialLevelProgressData>();
-    co_await NextFrameIfRunning();
-    m_ChallengeLevelProgressData = ReadData<Data::ChallengeLevelProgressData>();
-    co_await NextFrameIfRunning();
-    m_UserFirebaseData = ReadData<::UserFirebaseData>();
-    m_RecordsRead = true;
-    co_await NextFrameIfRunning();
-    m_DailyChallengeData.CheckDaysData();
-    co_await NextFrameIfRunning();
-    m_ShopData.UpdateShopData();
-    co_await NextFrameIfRunning();
-    m_SpecialPipeData.Init();
-    co_await NextFrameIfRunning();
-    m_DogPipeData.Init();
-    co_await NextFrameIfRunning();
-    m_SpecialLevelUIData.Init();
-    co_await NextFrameIfRunning();
-    GetLocator().GetEvents().Register<GameStartServiceData>(this, &DataManager::OnGameStarted);
+    for (auto step : StartSteps()) {
+        co_await NextFrameIfRunning();
+        step(*this);
+    }
 }
 
 void DataManager::OnApplicationFocus(bool hasFocus) {
@@ -319,7 +292,7 @@ std::optional<nlohmann::json> DataManager::LineJson(LevelKind kind, int line, st
 }
 
 template <class TRecord>
-LevelReadResult DataManager::ReadInto(LevelKind kind, int line) {
+LevelReadResult DataManager::ReadRecord(LevelKind kind, int line, std::unique_ptr<TRecord>& out) {
     std::string error;
     std::optional<nlohmann::json> json = LineJson(kind, line, error);
     auto record = std::make_unique<TRecord>();
@@ -337,9 +310,19 @@ LevelReadResult DataManager::ReadInto(LevelKind kind, int line) {
         eng::Log::Error(message);
         return LevelReadResult::Failure(std::move(message));
     }
-    record->Init();
-    m_LevelData = std::move(record);
+    out = std::move(record);
     return LevelReadResult::Success();
+}
+
+template <class TRecord>
+LevelReadResult DataManager::ReadInto(LevelKind kind, int line) {
+    std::unique_ptr<TRecord> record;
+    LevelReadResult result = ReadRecord(kind, line, record);
+    if (result) {
+        record->Init();
+        m_LevelData = std::move(record);
+    }
+    return result;
 }
 
 LevelReadResult DataManager::ReadLevel(int level) {
@@ -375,24 +358,11 @@ LevelReadResult DataManager::ReadNewLevelB(int level) {
 }
 
 LevelReadResult DataManager::ReadChallengeLevel(int level) {
-    std::string error;
-    std::optional<nlohmann::json> json = LineJson(LevelKind::Challenge, level, error);
-    auto record = std::make_unique<Data::ChallengeLevelData>();
-    if (json) {
-        try {
-            record->ReadJson(*json);
-        } catch (const std::exception& e) {
-            error = std::string("the line does not fit the level record: ") + e.what();
-            json.reset();
-        }
-    }
-    if (!json) {
-        std::string message = "Level read failed: kind Challenge, line " + std::to_string(level) + ": " + error;
-        eng::Log::Error(message);
-        return LevelReadResult::Failure(std::move(message));
-    }
-    m_CurrentChallengeLevelData = std::move(record);
-    return LevelReadResult::Success();
+    std::unique_ptr<Data::ChallengeLevelData> record;
+    LevelReadResult result = ReadRecord(LevelKind::Challenge, level, record);
+    if (result)
+        m_CurrentChallengeLevelData = std::move(record);
+    return result;
 }
 
 LevelReadResult DataManager::ReadChallengeLevelScene(int sceneCount) {

@@ -114,14 +114,18 @@ private:
     const std::vector<std::string>* Lines(LevelKind kind, std::string& error);
     // The JSON text of line `line` of a kind, deciphered when the kind is enciphered.
     std::optional<nlohmann::json> LineJson(LevelKind kind, int line, std::string& error);
+    // Reads line `line` of a kind into a new record, handed to `out` only when the read succeeds.
+    template <class TRecord>
+    LevelReadResult ReadRecord(LevelKind kind, int line, std::unique_ptr<TRecord>& out);
+    // ReadRecord, then Init, and the record becomes the current level.
     template <class TRecord>
     LevelReadResult ReadInto(LevelKind kind, int line);
 
     void OnGameStarted(const GameStartServiceData& e);
-    void ReadRecords();
+    // The sixteen start-up steps in order: Init runs them at once, InitAsync one per frame.
+    static const std::vector<void (*)(DataManager&)>& StartSteps();
     // Makes the persistent object "DataManager" with its focus reporter when a scene runs.
     void CreateFocusReporter();
-    void BuildTables();
 
     DataManagerSettings m_Settings;
     std::shared_ptr<ILevelTextSource> m_Levels;

@@ -15,14 +15,10 @@ SystemLanguage AndroidUtils::GetSystemLanguage() {
     const std::string country = eng::DeviceServices::DefaultCountry();
     const MySystemLanguage result = ::AndroidUtils::LanguageFromCodes(language, country);
     eng::Log::Info("SystemLanguage:" + language + "-" + country + "-" + std::string(::AndroidUtils::LanguageName(result)));
-    return static_cast<SystemLanguage>(result);
+    return result;
 }
 
-std::string AndroidUtils::GetCountry() {
-    std::string country = eng::DeviceServices::ConfigurationCountry();
-    eng::Log::Info("country:" + country);
-    return country;
-}
+std::string AndroidUtils::GetCountry() { return ::AndroidUtils::GetCountry(); }
 
 void AndroidUtils::Vibrate(int64_t milliseconds) { eng::DeviceServices::VibratorVibratePattern({0, milliseconds}, -1); }
 
