@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "tests/engine/UnhandledErrors.h"
 
 namespace eng::test {
 namespace {
@@ -42,15 +43,7 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
         engine = std::make_unique<Engine>();
-        engine->SetUnhandledExceptionHandler([this](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                errors.push_back(e.what());
-            }
-            if (!expectErrors)
-                ADD_FAILURE() << "unhandled error: " << errors.back();
-        });
+        engine->SetUnhandledExceptionHandler(CollectUnhandled(errors, expectErrors, "unhandled error"));
     }
     ~EngineTest() override { engine.reset(); }
 

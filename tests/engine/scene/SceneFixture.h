@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
+#include "tests/engine/UnhandledErrors.h"
 
 namespace eng::test {
 
@@ -51,15 +52,7 @@ class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
         Time::Reset();
-        scheduler.SetUnhandledExceptionHandler([this](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                errors.push_back(e.what());
-            }
-            if (!expectErrors)
-                ADD_FAILURE() << "unhandled error: " << errors.back();
-        });
+        scheduler.SetUnhandledExceptionHandler(CollectUnhandled(errors, expectErrors, "unhandled error"));
     }
 
     // One frame as the driver runs it, minus input, tweens and drawing.

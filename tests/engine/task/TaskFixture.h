@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/task/Scheduler.h"
+#include "tests/engine/UnhandledErrors.h"
 
 namespace eng::test {
 
@@ -16,15 +17,7 @@ class TaskTest : public ::testing::Test {
 protected:
     TaskTest() {
         Time::Reset();
-        scheduler.SetUnhandledExceptionHandler([this](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                unhandled.push_back(e.what());
-            }
-            if (!expectUnhandled)
-                ADD_FAILURE() << "unhandled task error: " << unhandled.back();
-        });
+        scheduler.SetUnhandledExceptionHandler(CollectUnhandled(unhandled, expectUnhandled, "unhandled task error"));
     }
     ~TaskTest() override { Time::Reset(); }
 
