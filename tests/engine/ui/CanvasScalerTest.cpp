@@ -1,4 +1,4 @@
-#include "UITestScene.h"
+#include "tests/engine/ui/UICanvasTest.h"
 
 #include "engine/ui/CanvasScaler.h"
 
@@ -25,7 +25,7 @@ TEST(CanvasScaler, FactorsForTheGameScreens) {
     }
 }
 
-using CanvasLayoutTest = vw::test::UITestScene;
+using CanvasLayoutTest = vw::test::UICanvasTest;
 
 TEST_F(CanvasLayoutTest, ScaledCanvasThroughTheCameraFillsTheView) {
     // The UI root as the game builds it: camera at z -10, canvas 5 in front, expand on 1080 x 1920.

@@ -1,11 +1,11 @@
-#include "UITestScene.h"
+#include "tests/engine/ui/UICanvasTest.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIRenderer.h"
 
 using namespace eng;
 
-using DrawOrderTest = vw::test::UITestScene;
+using DrawOrderTest = vw::test::UICanvasTest;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UITestScene.h"
+#include "tests/engine/ui/UICanvasTest.h"
 
 #include <set>
 
@@ -6,7 +6,7 @@
 
 using namespace eng;
 
-using ImageTest = vw::test::UITestScene;
+using ImageTest = vw::test::UICanvasTest;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UITestScene.h"
+#include "tests/engine/ui/UICanvasTest.h"
 
 #include "engine/ui/ConvexClipper.h"
 #include "engine/ui/Mask.h"
@@ -7,7 +7,7 @@
 
 using namespace eng;
 
-using MaskTest = vw::test::UITestScene;
+using MaskTest = vw::test::UICanvasTest;
 
 namespace {
 

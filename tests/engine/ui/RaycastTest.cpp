@@ -1,4 +1,4 @@
-#include "UITestScene.h"
+#include "tests/engine/ui/UICanvasTest.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -7,7 +7,7 @@
 
 using namespace eng;
 
-using RaycastTest = vw::test::UITestScene;
+using RaycastTest = vw::test::UICanvasTest;
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "UITestScene.h"
+#include "tests/engine/ui/UICanvasTest.h"
 
 using namespace eng;
-using vw::test::UITestScene;
+using vw::test::UICanvasTest;
 
 namespace {
 
@@ -12,7 +12,7 @@ void ExpectNear(Vector2 a, Vector2 b, const char* what) {
 
 } // namespace
 
-using RectTransformTest = UITestScene;
+using RectTransformTest = UICanvasTest;
 
 TEST_F(RectTransformTest, RootCanvasCoversTheScreen) {
     RectTransform* rt = RectOf(CanvasObject);

@@ -1,4 +1,4 @@
-#include "UITestScene.h"
+#include "tests/engine/ui/UICanvasTest.h"
 
 #include <filesystem>
 
@@ -11,7 +11,7 @@
 
 using namespace eng;
 
-using UIScreenshotTest = vw::test::UITestScene;
+using UIScreenshotTest = vw::test::UICanvasTest;
 
 namespace {
 

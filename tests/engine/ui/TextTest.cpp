@@ -1,4 +1,4 @@
-#include "UITestScene.h"
+#include "tests/engine/ui/UICanvasTest.h"
 
 #include <algorithm>
 
@@ -8,11 +8,11 @@
 
 using namespace eng;
 
-using TextTest = vw::test::UITestScene;
+using TextTest = vw::test::UICanvasTest;
 
 namespace {
 
-Text* MakeText(vw::test::UITestScene& t, eng::SceneObject* parent, const char* content, int size, Vector2 box) {
+Text* MakeText(vw::test::UICanvasTest& t, eng::SceneObject* parent, const char* content, int size, Vector2 box) {
     eng::SceneObject* object = t.Scene.CreateObject<RectTransform>("Text", parent);
     dynamic_cast<RectTransform*>(object->GetTransform())->SetSizeDelta(box);
     Text* text = object->AddComponent<Text>();

@@ -13,7 +13,7 @@
 
 namespace vw::test {
 
-class UITestScene : public ::testing::Test {
+class UICanvasTest : public ::testing::Test {
 public:
     void SetUp() override {
         eng::Camera::SetScreenSize({1080, 1920});

@@ -1,4 +1,4 @@
-#include "UITestScene.h"
+#include "tests/engine/ui/UICanvasTest.h"
 
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,10 +9,10 @@ using namespace eng;
 
 namespace {
 
-class UITweensTest : public vw::test::UITestScene {
+class UITweensTest : public vw::test::UICanvasTest {
 protected:
     void SetUp() override {
-        UITestScene::SetUp();
+        UICanvasTest::SetUp();
         TweenManager::Instance().Clear();
     }
     void TearDown() override { TweenManager::Instance().Clear(); }
