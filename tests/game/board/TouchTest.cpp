@@ -1,0 +1,145 @@
+// Touches and drags on the tubes: selection, refusal, the first-level guide and the move limit.
+#include "engine/ui/Text.h"
+#include "tests/game/board/BoardWorld.h"
+
+namespace boardtest {
+namespace {
+
+constexpr int R = 1, B = 2, G = 3, Y = 4;
+
+TEST(TubeTouch, SelectCancelAndRefusal) {
+    BoardWorld world;
+    world.Lay({0, 0, R, R, 0, 0, B, B, 0, 0, 0, 0, G, G, Y, Y});
+    world.Tap(world.P(2));
+    EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipe_click), 0) << "an empty tube with nothing selected does nothing";
+    EXPECT_FALSE(world.Board->SelectedPipe.Get());
+
+    world.Tap(world.P(0));
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Selected);
+    EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipe_click), 1);
+    world.Tap(world.P(1)); // blue cannot take red: red goes back, blue is lifted
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal);
+    EXPECT_EQ(world.P(1)->status, PipeStatusEnum::Selected);
+    EXPECT_TRUE(world.Board->SelectedPipe == world.P(1));
+    world.Tap(world.P(1));
+    EXPECT_EQ(world.P(1)->status, PipeStatusEnum::Normal) << "a second touch cancels";
+    EXPECT_EQ(world.Game->PauseResets, 4) << "every touch but the empty one resets the pause counter";
+}
+
+TEST(TubeTouch, RefusedOntoAnEmptyTubeOnlyCancels) {
+    BoardWorld world;
+    world.Lay({0, 0, R, R, 0, 0, 0, R, G, G, Y, Y});
+    world.P(1)->currentMaxVolume = 0; // a tube with no room refuses even an empty pour
+    world.P(1)->ClearWater();
+    world.Tap(world.P(0));
+    world.Tap(world.P(1));
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal);
+    EXPECT_EQ(world.P(1)->status, PipeStatusEnum::Normal);
+    EXPECT_FALSE(world.Board->SelectedPipe.Get());
+}
+
+TEST(TubeTouch, FirstLevelGuideMovesToTheOtherTube) {
+    BoardWorld world;
+    world.Data->UserData().Level = 1;
+    eng::SceneObject* finger = world.Scene().CreateObject<eng::RectTransform>("ClickAnim", world.UI->GetSceneObject());
+    world.UI->ClickAnim = finger;
+    auto* guide = world.Scene().CreateObject<eng::RectTransform>("GuideText", world.UI->GetSceneObject())->AddComponent<eng::Text>();
+    guide->SetAlpha(0);
+    world.UI->GuideText = guide;
+    world.Lay({0, 0, R, R, 0, 0, 0, R, 0, 0, 0, R});
+    world.Tap(world.P(0));
+    eng::Vector3 p1 = world.P(1)->GetTransform()->Position();
+    EXPECT_NEAR(finger->GetTransform()->Position().x, p1.x, 1e-3f);
+    EXPECT_NEAR(finger->GetTransform()->Position().y, p1.y - 1.0f, 1e-3f);
+    EXPECT_EQ(guide->Alpha(), 1.0f);
+    world.Tap(world.P(0));
+    EXPECT_EQ(guide->Alpha(), 0.0f);
+    world.Tap(world.P(2));
+    eng::Vector3 p0 = world.P(0)->GetTransform()->Position();
+    EXPECT_NEAR(finger->GetTransform()->Position().x, p0.x, 1e-3f);
+}
+
+TEST(TubeTouch, DailyMoveLimitFreezesTheTubes) {
+    BoardWorld world;
+    world.Game->Mode = GameMode::DailyChallenge;
+    world.Game->Max = 1;
+    world.Lay({0, 0, R, R, 0, 0, 0, 0, G, G, Y, Y});
+    world.Game->Moves.emplace_back(0, 1, 1, false);
+    world.Tap(world.P(0));
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal);
+    world.Game->Moves.clear(); // an undo
+    world.Tap(world.P(0));
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Selected);
+}
+
+TEST(TubeTouch, ATapTubeAlwaysShowsItsTap) {
+    BoardWorld world;
+    world.Lay({0, 0, 0, 0, 0, 0, 0, R});
+    world.P(0)->pipeProperty = PipeProperty::TapPipe;
+    world.P(0)->SetTap(false);
+    world.P(1)->SetTap(false);
+    EXPECT_TRUE(world.P(0)->tap->ActiveSelf()) << "even empty";
+    EXPECT_FALSE(world.P(1)->tap->ActiveSelf());
+    world.Board->SetTapShow(true);
+    EXPECT_TRUE(world.P(1)->tap->ActiveSelf());
+}
+
+class DragTest : public ::testing::Test {
+protected:
+    BoardWorld world;
+    void SetUp() override { world.Lay({0, 0, R, R, 0, 0, 0, R, 0, 0, B, B, G, G, Y, Y}); }
+
+    // Press on `from`, move to `to` over frames, release there.
+    void Drag(eng::Vector2 from, eng::Vector2 to, int steps = 12) {
+        eng::Input::FeedPointerMove(from);
+        eng::Input::FeedPointerDown(from);
+        world.Engine.Step(kDt);
+        for (int i = 1; i <= steps; ++i) {
+            eng::Input::FeedPointerMove(eng::Vector2::LerpUnclamped(from, to, static_cast<float>(i) / steps));
+            world.Engine.Step(kDt);
+        }
+        eng::Input::FeedPointerUp(to);
+        world.Engine.Step(kDt);
+        world.Engine.Step(kDt);
+    }
+};
+
+TEST_F(DragTest, ASmallMoveLeavesTheTubeLifted) {
+    eng::Vector2 at = world.ScreenPointOf(world.P(0));
+    Drag(at, at + eng::Vector2{30, 30});
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Selected);
+}
+
+TEST_F(DragTest, ReleaseOverATargetPours) {
+    Drag(world.ScreenPointOf(world.P(0)), world.ScreenPointOf(world.P(1)));
+    ASSERT_EQ(world.Game->Moves.size(), 1u);
+    world.Settle();
+    EXPECT_EQ(world.P(1)->Types(), (std::vector<int>{R, R, R}));
+}
+
+TEST_F(DragTest, ReleaseOverNothingOrItselfSendsItBack) {
+    Drag(world.ScreenPointOf(world.P(0)), {540, 1850});
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal);
+    world.Settle();
+    eng::Vector2 at = world.ScreenPointOf(world.P(0));
+    Drag(at, at + eng::Vector2{0, 200});
+    world.Run(0.3f);
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal) << "released over itself (it followed the finger)";
+    EXPECT_NEAR(world.P(0)->GetTransform()->LocalPosition().y, world.P(0)->initPos.y, 0.5f);
+}
+
+TEST_F(DragTest, ReleaseOverARefusingTubeSelectsIt) {
+    Drag(world.ScreenPointOf(world.P(0)), world.ScreenPointOf(world.P(2)));
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal);
+    EXPECT_EQ(world.P(2)->status, PipeStatusEnum::Selected);
+}
+
+TEST_F(DragTest, ReleaseOverACoveredTubeSendsItBack) {
+    world.P(1)->SetCloth(G);
+    Drag(world.ScreenPointOf(world.P(0)), world.ScreenPointOf(world.P(1)));
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal);
+    EXPECT_TRUE(world.Game->Moves.empty());
+}
+
+} // namespace
+} // namespace boardtest
