@@ -39,14 +39,21 @@ std::string LevelData::HintString() const {
     return text;
 }
 
+namespace {
+
+// The keys a level line keeps for every kind of level.
+const auto LevelDataFields = [](auto& r, auto&& visit) {
+    visit("ids", r.ids);
+    visit("minSteps", r.minSteps);
+    visit("hintPath", r.hintPath);
+};
+
+} // namespace
+
 void LevelData::ReadJson(const nlohmann::json& j) {
-    ReadJsonField(j, "ids", ids);
-    ReadJsonField(j, "minSteps", minSteps);
-    ReadJsonField(j, "hintPath", hintPath);
+    ReadJsonFields(j, *this, LevelDataFields);
 }
 
 void LevelData::WriteJson(nlohmann::json& j) const {
-    j["ids"] = ids;
-    j["minSteps"] = minSteps;
-    j["hintPath"] = hintPath;
+    WriteJsonFields(j, *this, LevelDataFields);
 }

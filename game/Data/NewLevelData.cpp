@@ -19,20 +19,26 @@ LevelData& NewLevelData::Init() {
     return *this;
 }
 
+namespace {
+
+// The keys this record adds to a level line.
+const auto NewLevelDataFields = [](auto& r, auto&& visit) {
+    visit("markIds", r.markIds);
+    visit("clothIds", r.clothIds);
+    visit("forceMarkOn", r.forceMarkOn);
+    visit("timeLimit", r.timeLimit);
+};
+
+} // namespace
+
 void NewLevelData::ReadJson(const nlohmann::json& j) {
     LevelData::ReadJson(j);
-    ReadJsonField(j, "markIds", markIds);
-    ReadJsonField(j, "clothIds", clothIds);
-    ReadJsonField(j, "forceMarkOn", forceMarkOn);
-    ReadJsonField(j, "timeLimit", timeLimit);
+    ReadJsonFields(j, *this, NewLevelDataFields);
 }
 
 void NewLevelData::WriteJson(nlohmann::json& j) const {
     LevelData::WriteJson(j);
-    j["markIds"] = markIds;
-    j["clothIds"] = clothIds;
-    j["forceMarkOn"] = forceMarkOn;
-    j["timeLimit"] = timeLimit;
+    WriteJsonFields(j, *this, NewLevelDataFields);
 }
 
 } // namespace Data

@@ -36,28 +36,29 @@ LevelData& SpecialLevelData::Init() {
     return *this;
 }
 
+namespace {
+
+// The keys this record adds to a level line.
+const auto SpecialLevelDataFields = [](auto& r, auto&& visit) {
+    visit("pipesMaxVolume", r.pipesMaxVolume);
+    visit("pipesProperty", r.pipesProperty);
+    visit("pipesOriginPosX", r.pipesOriginPosX);
+    visit("pipesOriginPosY", r.pipesOriginPosY);
+    visit("specialLevelType", r.specialLevelType);
+    visit("specialLevelMaxVolume", r.specialLevelMaxVolume);
+    visit("addPipePosX", r.addPipePosX);
+    visit("addPipePosY", r.addPipePosY);
+    visit("addPipeMaxVolume", r.addPipeMaxVolume);
+};
+
+} // namespace
+
 void SpecialLevelData::ReadJson(const nlohmann::json& j) {
     LevelData::ReadJson(j);
-    ReadJsonField(j, "pipesMaxVolume", pipesMaxVolume);
-    ReadJsonField(j, "pipesProperty", pipesProperty);
-    ReadJsonField(j, "pipesOriginPosX", pipesOriginPosX);
-    ReadJsonField(j, "pipesOriginPosY", pipesOriginPosY);
-    ReadJsonField(j, "specialLevelType", specialLevelType);
-    ReadJsonField(j, "specialLevelMaxVolume", specialLevelMaxVolume);
-    ReadJsonField(j, "addPipePosX", addPipePosX);
-    ReadJsonField(j, "addPipePosY", addPipePosY);
-    ReadJsonField(j, "addPipeMaxVolume", addPipeMaxVolume);
+    ReadJsonFields(j, *this, SpecialLevelDataFields);
 }
 
 void SpecialLevelData::WriteJson(nlohmann::json& j) const {
     LevelData::WriteJson(j);
-    j["pipesMaxVolume"] = pipesMaxVolume;
-    j["pipesProperty"] = pipesProperty;
-    j["pipesOriginPosX"] = pipesOriginPosX;
-    j["pipesOriginPosY"] = pipesOriginPosY;
-    j["specialLevelType"] = specialLevelType;
-    j["specialLevelMaxVolume"] = specialLevelMaxVolume;
-    j["addPipePosX"] = addPipePosX;
-    j["addPipePosY"] = addPipePosY;
-    j["addPipeMaxVolume"] = addPipeMaxVolume;
+    WriteJsonFields(j, *this, SpecialLevelDataFields);
 }

@@ -41,20 +41,3 @@ int SpecialPipeData::SkinNumberForVolume(int maxVolume) {
     default: return 0;
     }
 }
-
-void DogPipeData::Init() {
-    const char* atlas = "DogPipes_SA";
-    dogPipeSkinDatas.clear();
-    PipeSkinData& skin = dogPipeSkinDatas.emplace_back();
-    skin.id = 0;
-    skin.PipeSprite = Sprite(atlas, PublicPara::PipesSAPrefix, 0);
-    skin.MaskSprite = Sprite(atlas, PublicPara::MasksSAPrefix, 0);
-    skin.CorkBackSprite = Sprite(atlas, PublicPara::PipeCorkBackPrefix, 0);
-    // The pet tube wears the special cork front.
-    skin.CorkFrontSprite = Sprite(atlas, PublicPara::SpPipeCorkFrontPrefix, 0);
-    skin.corkBackTargetPos = PublicPara::DogPipeCorkBackTargetPos;
-    skin.corkFrontTargetPos = PublicPara::DogPipeCorkFrontTargetPos;
-    skin.pourPivotArr.assign(PublicPara::DogPipePourPivots.begin(), PublicPara::DogPipePourPivots.end());
-    skin.pourAnimOffset = PublicPara::DogPipePourAnimOffset;
-    skin.waterField = PublicPara::DogPipeWaterField;
-}

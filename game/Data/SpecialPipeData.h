@@ -1,15 +1,9 @@
 #pragma once
-// Tube skins outside the shop: one per capacity for special and bonus levels, and the pet
-// levels' one skin. Built once by the data service at start-up.
+// Tube skins for special and bonus levels, one per capacity. Built once by the data service at
+// start-up and kept by it.
 #include <vector>
 
-#include "game/Data/PipeSkinData.h"
-
-class SpecialPipeSkinData : public PipeSkinData {
-public:
-    // The glowing outline shown as a hint.
-    SpriteRef pipeHintImage;
-};
+#include "game/Data/SpecialPipeSkinData.h"
 
 class SpecialPipeData {
 public:
@@ -17,10 +11,4 @@ public:
     void Init();
     // Skin number of a special tube by its size: 2 -> 2, 3 -> 1, 4 -> 3, 6 -> 0, 8 -> 4, 12 -> 5, else 0.
     static int SkinNumberForVolume(int maxVolume);
-};
-
-class DogPipeData {
-public:
-    std::vector<PipeSkinData> dogPipeSkinDatas;
-    void Init();
 };

@@ -13,6 +13,7 @@
 #include "game/Data/ShopData.h"
 #include "game/Data/SpecialLevelProgressData.h"
 #include "game/Data/SpecialLevelUIData.h"
+#include "game/Data/DogPipeData.h"
 #include "game/Data/SpecialPipeData.h"
 #include "game/Data/UserAchieveSaveData.h"
 #include "game/Data/UserData.h"

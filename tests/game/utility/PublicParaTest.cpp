@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/Data/ShopData.h"
+#include "game/Data/DogPipeData.h"
 #include "game/Data/SpecialPipeData.h"
 #include "game/Utility/PublicPara.h"
 
