@@ -134,7 +134,7 @@ public:
     PipeManager* Board = nullptr;
     std::unique_ptr<LevelData> Level;
 
-    BoardWorld() {
+    explicit BoardWorld(std::shared_ptr<ILevelTextSource> levels = nullptr) {
         eng::Resources::SetRoot(vw::test::AssetBuildDir());
         eng::SdlImageIO::Install();
         eng::Camera::SetScreenSize({1080, 1920});
@@ -147,7 +147,7 @@ public:
         MainServiceLocator::Initialize();
         DataManagerSettings settings;
         settings.SaveFolder = Folder.Path();
-        Data = std::make_shared<DataManager>(settings);
+        Data = std::make_shared<DataManager>(settings, std::move(levels));
         MainServiceLocator::I().RegisterService<IDataService>(Data);
         MainServiceLocator::I().RegisterService<IGameService>(Game);
         MainServiceLocator::I().RegisterService<IAudioService>(Audio);
