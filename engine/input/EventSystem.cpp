@@ -8,9 +8,7 @@
 #include "engine/input/StandaloneInputModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UICollector.h"
+#include "engine/ui/UIRaycaster.h"
 
 namespace eng {
 
@@ -50,48 +48,15 @@ void EventSystem::OnDisable() {
     std::erase_if(all, [this](const Handle<EventSystem>& h) { return h.Get() == this || !h.Get(); });
 }
 
-namespace {
-
-// Inside or on the edge of a convex polygon of either winding.
-bool InConvex(const std::vector<Vector2>& poly, Vector2 p) {
-    if (poly.size() < 3)
-        return false;
-    int sign = 0;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        Vector2 a = poly[i], b = poly[(i + 1) % poly.size()];
-        float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        if (cross == 0.0f)
-            continue;
-        int s = cross > 0.0f ? 1 : -1;
-        if (sign == 0)
-            sign = s;
-        else if (s != sign)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void EventSystem::RaycastAll(Vector2 position, std::vector<RaycastResult>& results) const {
     results.clear();
     if (!GetSceneObject())
         return;
-    UICollector collector;
-    collector.Collect(GetSceneObject()->GetScene());
-    const auto& items = collector.Items();
-    // Items come in draw order; the last drawn is on top.
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        Graphic* g = it->Target;
-        if (!g || !g->RaycastTarget || !it->BlocksRaycasts || !g->IsActiveAndEnabled() || !it->Root)
-            continue;
-        Vector2 world = it->Root->ScreenToWorld(position);
-        if (!g->ContainsWorldPoint(world))
-            continue;
-        if (it->Clip >= 0 && !InConvex(collector.Clips()[static_cast<size_t>(it->Clip)], world))
-            continue;
+    // The UI may have changed since it was last drawn, so the cast walks the tree as it is now.
+    UIRaycaster raycaster;
+    for (const UIRaycastResult& hit : raycaster.RaycastAll(GetSceneObject()->GetScene(), position)) {
         RaycastResult r;
-        r.gameObject = g->GetSceneObject();
+        r.gameObject = hit.Object;
         r.screenPosition = position;
         r.index = static_cast<int>(results.size());
         results.push_back(r);

@@ -64,6 +64,7 @@ void UICollector::Walk(SceneObject& object, State state) {
             state.Blocks = state.Blocks && group->BlocksRaycasts;
         }
     }
+    Mask* mask = object.GetComponent<Mask>();
     if (state.Group >= 0) {
         Graphic* graphic = nullptr;
         for (Graphic* g : object.GetComponents<Graphic>())
@@ -74,13 +75,12 @@ void UICollector::Walk(SceneObject& object, State state) {
         if (graphic) {
             // The mask's own graphic is clipped by the masks above it, not by itself.
             const SortGroup& g = m_Groups[state.Group];
-            Mask* mask = object.GetComponent<Mask>();
             bool visible = !(mask && mask->IsMasking() && !mask->ShowMaskGraphic);
             m_Pending.push_back(
                 {state.Group, {graphic, state.Root, g.Layer, g.Order, state.Alpha, state.Blocks, visible, state.Clip}});
         }
     }
-    if (Mask* mask = object.GetComponent<Mask>(); mask && mask->IsMasking())
+    if (mask && mask->IsMasking())
         state.Clip = AddClip(state.Clip, mask->WorldPolygon());
     if (RectMask2D* rectMask = object.GetComponent<RectMask2D>(); rectMask && rectMask->IsEnabled())
         state.Clip = AddClip(state.Clip, rectMask->WorldPolygon());
