@@ -11,9 +11,8 @@
 namespace eng {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 Vector2 Rotate(Vector2 v, float degrees) {
-    const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    const float c = std::cos(degrees * Mathf::Deg2Rad), s = std::sin(degrees * Mathf::Deg2Rad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 } // namespace

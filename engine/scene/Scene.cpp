@@ -81,6 +81,19 @@ void Scene::Call(Component& component, const char* hook, Fn&& fn) {
     }
 }
 
+namespace {
+
+// A transform lives and dies with its object: destroying it alone is refused with an error.
+bool IsTransformOfItsObject(Component& component) {
+    SceneObject* object = component.GetSceneObject();
+    if (&component != object->GetTransform())
+        return false;
+    Log::Error("Can't destroy the Transform of \"" + object->Name() + "\"; destroy the object instead");
+    return true;
+}
+
+} // namespace
+
 // ---- Creation -------------------------------------------------------------------------------
 
 SceneObject* Scene::NewObject(std::string name, SceneObject* parent) {
@@ -269,11 +282,8 @@ void Scene::DestroyComponentHooks(Component& component) {
 void Scene::Destroy(Component* component) {
     if (!component || component->m_Destroyed)
         return;
-    if (component == component->m_Object->m_Transform) {
-        Log::Error("Can't destroy the Transform of \"" + component->m_Object->Name() +
-                   "\"; destroy the object instead");
+    if (IsTransformOfItsObject(*component))
         return;
-    }
     Handle<Component> handle(component);
     DestroyComponentHooks(*component);
     m_PendingComponents.push_back(handle);
@@ -294,11 +304,8 @@ void Scene::DestroyImmediate(SceneObject* object) {
 void Scene::DestroyImmediate(Component* component) {
     if (!component)
         return;
-    if (component == component->m_Object->m_Transform) {
-        Log::Error("Can't destroy the Transform of \"" + component->m_Object->Name() +
-                   "\"; destroy the object instead");
+    if (IsTransformOfItsObject(*component))
         return;
-    }
     Handle<Component> handle(component);
     if (!component->m_Destroyed)
         DestroyComponentHooks(*component);
