@@ -1,0 +1,105 @@
+// One frame of a 14-tube board while two tubes pour at once: the frame's update (input, tweens,
+// tubes keeping their liquid level) and the build of its draw list.
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/backend/sdl2/SdlImageIO.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/StandaloneInputModule.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/GamePlay/PipeTemplates.h"
+#include "game/Manager/PipeManager.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+struct BoardScene {
+    eng::Engine Engine;
+    PipeManager* Board = nullptr;
+    LevelData Level;
+
+    BoardScene() {
+        eng::Resources::SetRoot(VW_ASSET_BUILD_DIR);
+        eng::SdlImageIO::Install();
+        eng::Camera::SetScreenSize({1080, 1920});
+        PipeTemplates::EnsureRegistered();
+        eng::Scene& scene = Engine.GetScene();
+        auto* camera = scene.CreateObject("UICam")->AddComponent<eng::Camera>();
+        eng::SceneObject* es = scene.CreateObject("EventSystem");
+        es->AddComponent<eng::EventSystem>();
+        es->AddComponent<eng::StandaloneInputModule>();
+        eng::SceneObject* screen = scene.CreateObject<eng::RectTransform>("GameUIForm");
+        auto* canvas = screen->AddComponent<eng::Canvas>();
+        canvas->RenderMode = eng::CanvasRenderMode::ScreenSpaceCamera;
+        canvas->WorldCamera = camera;
+        screen->AddComponent<eng::CanvasScaler>();
+        eng::SceneObject* area = scene.CreateObject<eng::RectTransform>("PlayArea", screen);
+        eng::SceneObject* boardObject = scene.CreateObject<eng::RectTransform>("Board", area);
+        static_cast<eng::RectTransform*>(boardObject->GetTransform())->SetSizeDelta({1080, 1300});
+        Board = boardObject->AddComponent<PipeManager>();
+        Board->RevealLevel = false;
+        // Twelve full mixed tubes and two empty ones.
+        for (int t = 0; t < 12; ++t)
+            for (int k = 0; k < 4; ++k)
+                Level.ids.push_back(1 + (t * 5 + k * 7) % 12);
+        Level.ids.insert(Level.ids.end(), 8, 0);
+        Level.Init();
+        Engine.RunFrames(1, kDt);
+    }
+
+    void StartTwoPours() {
+        Board->Init();
+        Board->InitPipes(Level);
+        Engine.RunFrames(1, kDt);
+        for (auto [from, to] : {std::pair{0, 12}, std::pair{1, 13}}) {
+            Board->PipeAt(from)->PipeSelected();
+            Board->TargetPipe = Board->PipeAt(to);
+            Board->StartPouring();
+        }
+        Engine.RunFrames(15, kDt); // into the pour: both tilted, streams showing
+    }
+
+    bool Pouring() const {
+        return Board->PipeAt(0)->status == PipeStatusEnum::Pouring && Board->PipeAt(1)->status == PipeStatusEnum::Pouring;
+    }
+};
+
+void BM_BoardFrameUpdate(benchmark::State& state) {
+    BoardScene world;
+    world.StartTwoPours();
+    for (auto _ : state) {
+        if (!world.Pouring()) {
+            state.PauseTiming();
+            world.StartTwoPours();
+            state.ResumeTiming();
+        }
+        world.Engine.Step(kDt);
+    }
+}
+BENCHMARK(BM_BoardFrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardDrawListBuild(benchmark::State& state) {
+    BoardScene world;
+    world.StartTwoPours();
+    eng::UIRenderer renderer;
+    eng::DrawList list;
+    size_t vertices = 0;
+    for (auto _ : state) {
+        list.Clear();
+        renderer.Build(world.Engine.GetScene(), list);
+        vertices = list.Vertices.size();
+        benchmark::DoNotOptimize(list.Vertices.data());
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+BENCHMARK(BM_BoardDrawListBuild)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
