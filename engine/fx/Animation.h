@@ -1,5 +1,5 @@
 #pragma once
-// Legacy clip playback on a scene object: clips kept by name, played and stopped by name, one at
+// Clip playback by name on a scene object, without states: clips kept by name, played and stopped by name, one at
 // a time. Owned by its scene object.
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // A keyframed clip: float tracks that set a named property of an object below the animated one,
-// and named events at clip times. Shared (shared_ptr) by the animators and legacy animations
+// and named events at clip times. Shared (shared_ptr) by the animators and by-name animations
 // that play it; never changed while playing.
 #include <functional>
 #include <memory>

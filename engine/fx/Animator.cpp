@@ -127,7 +127,7 @@ void Animator::OnEnable() {
     if (m_Current.empty()) EnterDefault();
 }
 
-// As an editor's animator does, a re-enabled one starts again from its default state.
+// A re-enabled animator starts again from its default state, so a reused effect plays from its start.
 void Animator::OnDisable() {
     m_Current.clear();
     m_Triggers.clear();

@@ -1,6 +1,6 @@
 #pragma once
-// The value records a particle system is configured with, as an effect editor fills them:
-// constants or random ranges, colour gradients, bursts, the emission shape and the enums.
+// The value records a particle system is configured with: constants or random ranges, colour
+// gradients, bursts, the emission shape and the enums.
 // Plain values, copied into each system.
 #include <cstdint>
 #include <utility>

@@ -2,7 +2,7 @@
 // A particle effect on a scene object: emits by rate and bursts, moves, fades and shrinks its
 // particles, and builds their quads for the UI (through a UIParticleRenderer on the same object)
 // or for a world-space draw list. Owned by its scene object. Child systems play, stop and clear
-// with their parent. Fields are public, as an effect editor would fill them.
+// with their parent. Settings are public fields, filled in by the effect's template.
 //
 // Sections: settings - control - state - drawing.
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Stored object templates: C++ builder functions registered under their resource path
 // ("UI/GameUIForm", "Prefab/Particles/PipeComplete2"). A builder makes the object tree under the
-// parent it is given, adds the components and fills their fields, as an editor would have.
+// parent it is given, adds the components and fills in their fields before any of them wakes.
 // One process-wide registry; Scene::Instantiate looks builders up here.
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
-// A keyframed curve as an animation editor stores it: keys with a value and in/out tangents,
-// joined by cubic Hermite segments and held flat before the first and after the last key.
+// A keyframed curve: keys with a value and in/out tangents, joined by cubic Hermite segments
+// and held flat before the first and after the last key.
 // A plain value: screens and components keep one per curve field; a tween eased by it keeps a copy.
 #include <vector>
 
@@ -10,7 +10,7 @@ struct Keyframe {
     float Time = 0.0f;
     float Value = 0.0f;
     // Slopes (value per second) arriving at and leaving the key. An infinite tangent holds the
-    // segment at the earlier key's value, as a stepped key does in an editor.
+    // segment at the earlier key's value (a stepped key).
     float InTangent = 0.0f;
     float OutTangent = 0.0f;
 };

@@ -1,4 +1,4 @@
-// Animators and legacy animations stepped by hand: events once per pass at any frame length,
+// Animators and by-name animations stepped by hand: events once per pass at any frame length,
 // triggers, exits to next states, and the tracks' effect on the objects.
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST_F(AnimatorTest, AnEventHandlerMayPlayAnotherState) {
     EXPECT_EQ(fired["never"], 0);
 }
 
-TEST(LegacyAnimation, PlaysAndStopsClipsByName) {
+TEST(ClipAnimation, PlaysAndStopsClipsByName) {
     Scene scene;
     SceneObject* gift = scene.CreateObject("giftImage");
     auto* animation = gift->AddComponent<Animation>();
@@ -195,7 +195,7 @@ TEST(LegacyAnimation, PlaysAndStopsClipsByName) {
     EXPECT_FALSE(animation->Play("Missing"));
 }
 
-TEST(LegacyAnimation, AnEventThatRestartsItsOwnClipDoesNotLoopForever) {
+TEST(ClipAnimation, AnEventThatRestartsItsOwnClipDoesNotLoopForever) {
     Scene scene;
     SceneObject* object = scene.CreateObject("coin");
     auto* animation = object->AddComponent<Animation>();

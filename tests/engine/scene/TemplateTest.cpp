@@ -21,7 +21,7 @@ TEST_F(TemplateTest, InstantiateBuildsTheTreeUnderTheParentAndWakesItAfterTheBui
     TemplateRegistry::Instance().Register("Prefab/Tube", [this](Scene& s, SceneObject* parent) {
         SceneObject* root = s.CreateObject("Tube", parent);
         Recorder* recorder = root->AddComponent<Recorder>(log, "Tube");
-        recorder->Field = 4; // filled in as an editor would have, before Awake
+        recorder->Field = 4; // filled in by the builder, before Awake
         s.CreateObject("Liquid", root)->AddComponent<Recorder>(log, "Liquid");
         return root;
     });
