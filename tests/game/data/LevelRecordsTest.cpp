@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Data/ChallengeLevelData.h"
 #include "game/Data/NewLevelData.h"
 #include "game/Data/SpecialLevelData.h"
 #include "game/Data/SpecialPipeData.h"
@@ -131,6 +132,31 @@ TEST(SpecialLevelData, ShortArraysDoNotReadPastTheirEnds) {
     ASSERT_EQ(level.pipeDatas.size(), 2u);
     EXPECT_EQ(Runs(level), "1x2 |");
     EXPECT_EQ(level.pipeDatas[1].pipeProperty, PipeProperty::Default);
+}
+
+// A line with every key a record keeps, each away from its default, reads in and writes back
+// the same: a key spelled differently on one side, or left off one side, shows here.
+TEST(LevelRecords, EveryKeyReadsAndWritesBackUnchanged) {
+    const std::string normal = R"("ids":[1,1,2,2,2,2,1,1,0,0,0,0],"minSteps":2,"hintPath":[1,3,2,1])";
+    const std::string marked = normal + R"(,"markIds":[1,0,1,0],"clothIds":[0,3,0],"forceMarkOn":true,"timeLimit":40)";
+    const std::string special =
+        normal + R"(,"pipesMaxVolume":[6,3,3],"pipesProperty":[1,2,0],"pipesOriginPosX":[0.5,-1.25,2.0],)"
+                 R"("pipesOriginPosY":[3.0,4.5,-6.0],"specialLevelType":2,"specialLevelMaxVolume":6,)"
+                 R"("addPipePosX":1.5,"addPipePosY":-2.5,"addPipeMaxVolume":2)";
+    const std::string challenge =
+        R"({"levelDataList":[{)" + marked + "},{" + marked + R"(}],"levelCount":2,"timeLimit":90})";
+
+    auto roundTrip = [](auto record, const std::string& text) {
+        const nlohmann::json line = nlohmann::json::parse(text);
+        record.ReadJson(line);
+        nlohmann::json written;
+        record.WriteJson(written);
+        EXPECT_EQ(written, line);
+    };
+    roundTrip(LevelData{}, "{" + normal + "}");
+    roundTrip(Data::NewLevelData{}, "{" + marked + "}");
+    roundTrip(SpecialLevelData{}, "{" + special + "}");
+    roundTrip(Data::ChallengeLevelData{}, challenge);
 }
 
 TEST(SpecialPipeData, SkinNumberBySize) {
