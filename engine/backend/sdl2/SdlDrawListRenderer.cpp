@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
@@ -12,6 +15,72 @@
 namespace eng {
 
 namespace {
+
+// a * b / 255 rounded, for bytes.
+inline uint32_t MulByte(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// The same for two bytes at once, in bits 0-7 and 16-23 of `pair`.
+inline uint32_t MulPacked(uint32_t pair, uint32_t b) {
+    const uint32_t t = pair * b + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// The tint's colour decides the loop: white keeps the texel's colour (sprites, panels), black
+// drops it (most texts); any other colour is multiplied in channel by channel.
+enum class Tint { White, Black, Colour };
+
+// Blends the rows y0..y1 of a quad into `target`: nearest texel at each pixel centre (columns
+// given), straight alpha or additive, the blit's colour as a tint.
+template <Tint tint, bool additive>
+void BlendRows(const SdlDrawListRenderer::Blit& blit, const SdlDrawListRenderer::Uploaded& texture, SDL_Surface* target,
+               const int* columns, const int* rows, int x0, int x1, int y0, int y1) {
+    const uint32_t modR = blit.Rgba & 0xFF, modG = (blit.Rgba >> 8) & 0xFF, modB = (blit.Rgba >> 16) & 0xFF,
+                   modA = blit.Rgba >> 24;
+    const int tw = texture.Width;
+    auto* pixels = static_cast<uint8_t*>(target->pixels);
+    for (int y = y0; y < y1; ++y) {
+        const int row = rows[y - y0];
+        const uint32_t* src = texture.Argb.data() + static_cast<size_t>(row) * tw;
+        auto* dst = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * target->pitch) + x0;
+        for (int i = 0, n = x1 - x0; i < n; ++i) {
+            const uint32_t texel = src[columns[i]];
+            const uint32_t sa = MulByte(texel >> 24, modA);
+            if (sa == 0)
+                continue;
+            // The source colour with its alpha multiplied in: red and blue in one word, green
+            // (and alpha, for the blend) in another.
+            uint32_t srcRB = 0, srcG = 0;
+            if constexpr (tint == Tint::White) {
+                if (!additive && sa == 255) {
+                    dst[i] = 0xFF000000u | (texel & 0xFFFFFF);
+                    continue;
+                }
+                srcRB = MulPacked(texel & 0x00FF00FFu, sa);
+                srcG = MulByte((texel >> 8) & 0xFF, sa);
+            } else if constexpr (tint == Tint::Colour) {
+                srcRB = MulByte(MulByte((texel >> 16) & 0xFF, modR), sa) << 16 | MulByte(MulByte(texel & 0xFF, modB), sa);
+                srcG = MulByte(MulByte((texel >> 8) & 0xFF, modG), sa);
+            }
+            const uint32_t d = dst[i];
+            if constexpr (additive) {
+                const uint32_t r = std::min(255u, ((d >> 16) & 0xFF) + (srcRB >> 16));
+                const uint32_t g = std::min(255u, ((d >> 8) & 0xFF) + srcG);
+                const uint32_t b = std::min(255u, (d & 0xFF) + (srcRB & 0xFF));
+                dst[i] = (d & 0xFF000000u) | r << 16 | g << 8 | b;
+            } else {
+                // Source times its alpha plus what is there times the rest, alpha too. Each lane
+                // stays within a byte: the two parts add up to at most 255.
+                const uint32_t ia = 255 - sa;
+                const uint32_t rb = srcRB + MulPacked(d & 0x00FF00FFu, ia);
+                const uint32_t ag = (sa << 16 | srcG) + MulPacked((d >> 8) & 0x00FF00FFu, ia);
+                dst[i] = rb | ag << 8;
+            }
+        }
+    }
+}
 
 DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
     DrawVertex v;
@@ -92,6 +161,7 @@ void SdlDrawListRenderer::ClipOnCpu(const DrawList& list, const DrawCommand& cmd
 void SdlDrawListRenderer::OrderQuadsForSoftware() {
     m_QuadVertices.clear();
     m_QuadIndices.clear();
+    m_Blits.clear();
     const std::vector<DrawVertex>& v = m_ClippedVertices;
     const std::vector<uint32_t>& idx = m_ClippedIndices;
     size_t t = 0;
@@ -140,6 +210,13 @@ void SdlDrawListRenderer::OrderQuadsForSoftware() {
                 const bool aligned = rect && minX < maxX && minY < maxY;
                 rect = aligned && ordered[0]->UV.x == ordered[3]->UV.x && ordered[1]->UV.x == ordered[2]->UV.x &&
                        ordered[0]->UV.y == ordered[1]->UV.y && ordered[3]->UV.y == ordered[2]->UV.y;
+                if (rect && m_Target && ordered[0]->Rgba == ordered[1]->Rgba && ordered[0]->Rgba == ordered[2]->Rgba &&
+                    ordered[0]->Rgba == ordered[3]->Rgba) {
+                    m_Blits.push_back({minX, minY, maxX, maxY, ordered[0]->UV, ordered[2]->UV, ordered[0]->Rgba,
+                                       m_QuadIndices.size()});
+                    t += 6;
+                    continue;
+                }
                 if (rect || aligned) {
                     uint32_t base = static_cast<uint32_t>(m_QuadVertices.size());
                     for (const DrawVertex* o : ordered)
@@ -176,9 +253,61 @@ void SdlDrawListRenderer::Clear(Color c) {
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, c.R8(), c.G8(), c.B8(), c.A8());
     SDL_RenderClear(m_Renderer);
+    m_Queued = true;
 }
 
-SDL_Texture* SdlDrawListRenderer::TextureFor(TextureId id) {
+void SdlDrawListRenderer::DrawBlit(const Blit& blit, const Uploaded& texture, BlendMode blend) {
+    if (texture.Argb.empty() || !m_Target)
+        return;
+    // The pixels SDL's own copy would cover: the corner and the size each cut to whole pixels,
+    // so a screen looks the same whichever path draws it. Then cut to the surface.
+    const int left = static_cast<int>(blit.MinX), top = static_cast<int>(blit.MinY);
+    const int width = static_cast<int>(blit.MaxX - blit.MinX), height = static_cast<int>(blit.MaxY - blit.MinY);
+    const int x0 = std::max(0, left), x1 = std::min(m_Target->w, left + width);
+    const int y0 = std::max(0, top), y1 = std::min(m_Target->h, top + height);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    // The texels SDL would copy: the UV rect cut to whole texels, stepped across in 16.16 fixed
+    // point from half a step in, mirrored when the UVs run backwards.
+    auto spans = [](float uv0, float uv1, int size, int pixels, int* out, int first, int count) {
+        const bool flipped = uv1 < uv0;
+        const float lo = std::min(uv0, uv1), hi = std::max(uv0, uv1);
+        const int start = static_cast<int>(lo * size);
+        const int length = std::max(1, static_cast<int>((hi - lo) * size));
+        const int64_t step = (static_cast<int64_t>(length) << 16) / pixels;
+        for (int i = 0; i < count; ++i) {
+            int offset = static_cast<int>((step / 2 + (first + i) * step) >> 16);
+            offset = std::min(offset, length - 1);
+            out[i] = std::clamp(start + (flipped ? length - 1 - offset : offset), 0, size - 1);
+        }
+    };
+    m_Columns.resize(static_cast<size_t>(x1 - x0) + static_cast<size_t>(y1 - y0));
+    spans(blit.UVTopLeft.x, blit.UVBottomRight.x, texture.Width, width, m_Columns.data(), x0 - left, x1 - x0);
+    int* rows = m_Columns.data() + (x1 - x0);
+    spans(blit.UVTopLeft.y, blit.UVBottomRight.y, texture.Height, height, rows, y0 - top, y1 - y0);
+    const Tint tint = (blit.Rgba & 0xFFFFFF) == 0xFFFFFF ? Tint::White
+                      : (blit.Rgba & 0xFFFFFF) == 0    ? Tint::Black
+                                                       : Tint::Colour;
+    // One loop per kind, so the per-pixel work has no branches but on the texel's alpha.
+    auto run = [&](auto tintKind, auto additive) {
+        BlendRows<decltype(tintKind)::value, decltype(additive)::value>(blit, texture, m_Target, m_Columns.data(), rows,
+                                                                        x0, x1, y0, y1);
+    };
+    using W = std::integral_constant<Tint, Tint::White>;
+    using K = std::integral_constant<Tint, Tint::Black>;
+    using C = std::integral_constant<Tint, Tint::Colour>;
+    using Add = std::true_type;
+    using Over = std::false_type;
+    const bool additive = blend == BlendMode::Additive;
+    if (tint == Tint::White)
+        additive ? run(W{}, Add{}) : run(W{}, Over{});
+    else if (tint == Tint::Black)
+        additive ? run(K{}, Add{}) : run(K{}, Over{});
+    else
+        additive ? run(C{}, Add{}) : run(C{}, Over{});
+}
+
+SdlDrawListRenderer::Uploaded* SdlDrawListRenderer::TextureFor(TextureId id) {
     const TextureInfo* info = TextureRegistry::Instance().Find(id);
     if (!info) {
         // A texture removed while geometry still names it draws as plain colour.
@@ -186,8 +315,10 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(TextureId id) {
         id = WhiteTexture;
     }
     Uploaded& up = m_Textures[id];
-    if (up.Texture && up.Version == info->Version && up.Width == info->Width && up.Height == info->Height)
-        return up.Texture;
+    // A target surface set after the upload still needs the pixels kept for it.
+    if (up.Texture && up.Version == info->Version && up.Width == info->Width && up.Height == info->Height &&
+        (!m_Target || !up.Argb.empty()))
+        return &up;
     if (up.Texture && (up.Width != info->Width || up.Height != info->Height)) {
         SDL_DestroyTexture(up.Texture);
         up.Texture = nullptr;
@@ -209,8 +340,14 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(TextureId id) {
     SDL_ConvertPixels(info->Width, info->Height, SDL_PIXELFORMAT_RGBA32, info->Pixels.data(), info->Width * 4,
                       SDL_PIXELFORMAT_ARGB8888, m_Upload.data(), info->Width * 4);
     SDL_UpdateTexture(up.Texture, nullptr, m_Upload.data(), info->Width * 4);
+    if (m_Target) {
+        up.Argb.resize(static_cast<size_t>(info->Width) * info->Height);
+        std::memcpy(up.Argb.data(), m_Upload.data(), up.Argb.size() * 4);
+    } else {
+        up.Argb.clear();
+    }
     up.Version = info->Version;
-    return up.Texture;
+    return &up;
 }
 
 void SdlDrawListRenderer::Draw(const DrawList& list) {
@@ -233,9 +370,10 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
     for (const DrawCommand& cmd : list.Commands) {
         if (cmd.IndexCount == 0)
             continue;
-        SDL_Texture* texture = TextureFor(cmd.Texture);
-        if (!texture)
+        Uploaded* uploaded = TextureFor(cmd.Texture);
+        if (!uploaded)
             continue;
+        SDL_Texture* texture = uploaded->Texture;
         SDL_BlendMode mode = cmd.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                              : cmd.Blend == BlendMode::Premultiplied ? premultiplied
                                                                      : SDL_BLENDMODE_BLEND;
@@ -248,9 +386,34 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             SDL_RenderSetClipRect(m_Renderer, nullptr);
             ClipOnCpu(list, cmd);
             OrderQuadsForSoftware();
-            if (!m_QuadIndices.empty())
-                render(texture, m_QuadVertices.data(), static_cast<int>(m_QuadVertices.size()), m_QuadIndices.data(),
-                       static_cast<int>(m_QuadIndices.size()));
+            // SDL's triangles between our blits go out in order: each run is queued and flushed
+            // before the next blit writes the pixels beneath or above it.
+            size_t drawn = 0;
+            auto renderUpTo = [&](size_t mark) {
+                if (mark <= drawn)
+                    return;
+                uint32_t lo = UINT32_MAX, hi = 0;
+                for (size_t i = drawn; i < mark; ++i) {
+                    lo = std::min(lo, m_QuadIndices[i]);
+                    hi = std::max(hi, m_QuadIndices[i]);
+                }
+                m_ClippedIndices.clear();
+                for (size_t i = drawn; i < mark; ++i)
+                    m_ClippedIndices.push_back(m_QuadIndices[i] - lo);
+                render(texture, m_QuadVertices.data() + lo, static_cast<int>(hi - lo + 1), m_ClippedIndices.data(),
+                       static_cast<int>(m_ClippedIndices.size()));
+                drawn = mark;
+                m_Queued = true;
+            };
+            for (const Blit& blit : m_Blits) {
+                renderUpTo(blit.IndexMark);
+                if (m_Queued) {
+                    SDL_RenderFlush(m_Renderer);
+                    m_Queued = false;
+                }
+                DrawBlit(blit, *uploaded, cmd.Blend);
+            }
+            renderUpTo(m_QuadIndices.size());
             continue;
         }
         if (cmd.HasClip) {

@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -23,18 +24,32 @@ public:
 
     void Clear(Color color);
     void Draw(const DrawList& drawList);
+    // The surface a software renderer draws into (not owned; null for none). With it, axis-aligned
+    // textured quads of one colour are blended straight into its pixels by our own loop, which
+    // is several times faster than SDL's scaled copy; everything else still goes through SDL.
+    void SetTargetSurface(SDL_Surface* surface) { m_Target = surface; }
 
-private:
+    // The blend loops' inputs (public for the loops in the .cpp; nothing else uses them).
     struct Uploaded {
         SDL_Texture* Texture = nullptr;
         uint64_t Version = 0;
         int Width = 0, Height = 0;
+        std::vector<uint32_t> Argb;  // the pixels kept for direct blits (only with a target surface)
     };
-    SDL_Texture* TextureFor(TextureId id);
+    // A quad drawn by our own loop, placed in the command's triangles at IndexMark.
+    struct Blit {
+        float MinX, MinY, MaxX, MaxY;
+        Vector2 UVTopLeft, UVBottomRight;
+        uint32_t Rgba;
+        size_t IndexMark;
+    };
+private:
+    Uploaded* TextureFor(TextureId id);
     // The triangles of `cmd` cut to its clip rect, into m_Clipped*.
     void ClipOnCpu(const DrawList& list, const DrawCommand& cmd);
     // m_Clipped* rewritten into m_Quad* with rect-shaped triangle pairs in SDL's quad order.
     void OrderQuadsForSoftware();
+    void DrawBlit(const Blit& blit, const Uploaded& texture, BlendMode blend);
 
     SDL_Renderer* m_Renderer;
     // SDL's software renderer draws nothing of textured geometry under a clip rect, so there
@@ -44,6 +59,10 @@ private:
     std::vector<uint32_t> m_ClippedIndices;
     std::vector<DrawVertex> m_QuadVertices;
     std::vector<uint32_t> m_QuadIndices;
+    std::vector<Blit> m_Blits;
+    std::vector<int> m_Columns;
+    SDL_Surface* m_Target = nullptr;
+    bool m_Queued = false;  // SDL has drawing queued that must reach the surface before a blit
     std::vector<uint8_t> m_Upload;
     std::unordered_map<TextureId, Uploaded> m_Textures;
 };

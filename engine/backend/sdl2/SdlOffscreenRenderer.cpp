@@ -24,6 +24,12 @@ SdlOffscreenRenderer::SdlOffscreenRenderer(int width, int height) : m_Width(widt
         return;
     }
     m_Drawer = std::make_unique<SdlDrawListRenderer>(m_Renderer);
+    m_Drawer->SetTargetSurface(m_Surface);
+}
+
+void SdlOffscreenRenderer::SetDirectBlits(bool enabled) {
+    if (m_Drawer)
+        m_Drawer->SetTargetSurface(enabled ? m_Surface : nullptr);
 }
 
 SdlOffscreenRenderer::~SdlOffscreenRenderer() {

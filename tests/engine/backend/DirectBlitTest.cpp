@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "apps/game/DemoCanvas.h"
+#include "engine/backend/sdl2/AppHost.h"
+#include "engine/backend/sdl2/SdlOffscreenRenderer.h"
+#include "engine/render/TextureRegistry.h"
+#include "engine/storage/DataFolder.h"
+#include "tests/support/TestSupport.h"
+
+using namespace eng;
+
+namespace {
+
+struct Difference {
+    int Pixels = 0;   // pixels off by more than `tolerance` in some channel
+    int Largest = 0;  // the largest channel difference
+    std::string First;  // where the first few are, for the failure message
+};
+
+// The list drawn by our own blend loop and by SDL alone, compared pixel by pixel.
+Difference Compare(const DrawList& list, int width, int height, int tolerance, Color clear = Color::Gray()) {
+    SdlOffscreenRenderer ours(width, height), sdl(width, height);
+    sdl.SetDirectBlits(false);
+    for (SdlOffscreenRenderer* r : {&ours, &sdl}) {
+        r->BeginFrame(clear);
+        r->Submit(list);
+        r->EndFrame();
+    }
+    const ImageData a = ours.ReadPixels(), b = sdl.ReadPixels();
+    Difference d;
+    for (size_t i = 0; i < a.Pixels.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 4; ++c)
+            worst = std::max(worst, std::abs(a.Pixels[i + c] - b.Pixels[i + c]));
+        d.Largest = std::max(d.Largest, worst);
+        if (worst > tolerance && ++d.Pixels <= 8) {
+            const int p = static_cast<int>(i / 4);
+            d.First += " (" + std::to_string(p % width) + "," + std::to_string(p / width) + ": " +
+                       std::to_string(a.Pixels[i]) + "/" + std::to_string(b.Pixels[i]) + ")";
+        }
+    }
+    return d;
+}
+
+} // namespace
+
+// Quads on whole pixels, stretched and shrunk textures, tints, straight alpha and additive
+// blending, a flipped texture and a quad half off the screen: within a step or two of SDL.
+TEST(DirectBlit, MatchesSdlsOwnDrawingOfRectQuads) {
+    ImageData image{4, 4, {}};
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t px[4] = {static_cast<uint8_t>(i * 16), static_cast<uint8_t>(255 - i * 16), static_cast<uint8_t>(i % 4 * 80),
+                               static_cast<uint8_t>(i < 4 ? 0 : i < 8 ? 128 : 255)};
+        image.Pixels.insert(image.Pixels.end(), px, px + 4);
+    }
+    TextureId tex = TextureRegistry::Instance().Create("blit_checker", image);
+    DrawList list;
+    list.AddRect(Rect(4, 4, 16, 16), Color::White(), tex);                                   // 4x magnified
+    list.AddRect(Rect(24, 4, 3, 3), Color::White(), tex);                                    // shrunk
+    list.AddRect(Rect(30, 4, 20, 12), Color(1, 0.5f, 0.25f, 0.6f), tex);                     // tinted, faded
+    list.AddRect(Rect(4, 24, 16, 16), Color::Black(), tex);                                  // a text's black
+    list.AddRect(Rect(24, 24, 16, 16), Color(0.2f, 0.6f, 1, 1), tex, {0, 0}, {1, 1}, BlendMode::Additive);
+    list.AddRect(Rect(44, 24, 16, 16), Color::White(), tex, {1, 1}, {0, 0});                 // flipped both ways
+    list.AddRect(Rect(56, 44, 16, 16), Color(1, 1, 1, 0.5f));                                // off the right edge
+    list.PushClipRect(Rect(10, 44, 12, 8));
+    list.AddRect(Rect(4, 40, 30, 20), Color::White(), tex);                                  // clipped
+    list.PopClipRect();
+    const Difference d = Compare(list, 64, 64, 3);
+    EXPECT_EQ(d.Pixels, 0) << "largest channel difference " << d.Largest << " at" << d.First;
+
+    // Turned on after a frame without it, the blits still find the texture's pixels.
+    SdlOffscreenRenderer late(64, 64);
+    late.SetDirectBlits(false);
+    late.BeginFrame(Color::Black());
+    late.Submit(list);
+    late.EndFrame();
+    late.SetDirectBlits(true);
+    late.BeginFrame(Color::Black());
+    late.Submit(list);
+    late.EndFrame();
+    EXPECT_GT(late.PixelAt(12, 12).r + late.PixelAt(12, 12).g, 0.5f);
+    TextureRegistry::Instance().Remove(tex);
+}
+
+// The whole demo screen (sliced panel, glyphs in many faces, masked liquid, radial fill): what
+// differs at all is a thin seam of edge pixels, never a shape.
+TEST(DirectBlit, TheDemoScreenLooksTheSameAsSdlDrawsIt) {
+    vw::test::TempDir data;
+    DataFolder::SetPath(data.Path());
+    {
+        AppHost::Options options;
+        options.Headless = true;
+        options.AssetDir = vw::test::AssetBuildDir().string();
+        AppHost host(options);
+        ASSERT_TRUE(host.Start());
+        DemoCanvas demo;
+        ASSERT_TRUE(demo.Build(host.GetScene())) << "build vw_assets first";
+        demo.Freeze();
+        host.Run(2);
+        const Difference d = Compare(host.LastDrawList(), 540, 960, 3, Color::Black());
+        EXPECT_LT(d.Pixels, 540 * 960 / 1000) << d.Pixels << " pixels differ; largest channel difference " << d.Largest << " at" << d.First;
+    }
+    DataFolder::SetPath({});
+}
