@@ -2,6 +2,8 @@
 // the palettes read, and the language names as the language list shows them.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,34 +25,62 @@ void ExpectPoint(const Vector2& actual, const Vector2& expected, const std::stri
 
 } // namespace
 
-TEST(PublicPara, NormalSkinRowsHoldTheirGeometry) {
+// Every shop skin row as the skin list gives it, written out a second time so that a slip in
+// either copy shows.
+TEST(PublicPara, ShopSkinRowsHoldTheirGeometry) {
     struct Row {
-        int Skin;
         std::array<Vector2, 4> Pivots;
         float Offset;
         Vector2 CorkBack, CorkFront;
         pipeCorkType Cork;
     };
-    const Row rows[] = {
-        {0, {{{0.08f, 0.22f}, {0.08f, 0.44f}, {0.08f, 0.66f}, {0, 0.98f}}}, 0.5f, {0, -10}, {0, 0}, pipeCorkType::Cork},
-        {2, {{{0.09f, 0.22f}, {0.07f, 0.44f}, {0.02f, 0.66f}, {0.28f, 0.98f}}}, 0.25f, {23, -85}, {0, 0}, pipeCorkType::Flower},
-        {7, {{{0.06f, 0.22f}, {0.05f, 0.44f}, {0.07f, 0.66f}, {0.25f, 0.98f}}}, 0.2f, {-12, -80}, {3, 50}, pipeCorkType::Flower},
-        {9, {{{0.07f, 0.22f}, {0.06f, 0.44f}, {0.03f, 0.66f}, {0.26f, 0.98f}}}, 0.3f, {0, 0}, {0, -1}, pipeCorkType::Cork},
+    using C = pipeCorkType;
+    const Row normal[] = {
+        {{{{0.08f, 0.22f}, {0.08f, 0.44f}, {0.08f, 0.66f}, {0.0f, 0.98f}}}, 0.5f, {0, -10}, {0, 0}, C::Cork},
+        {{{{0.02f, 0.22f}, {0.04f, 0.44f}, {0.1f, 0.66f}, {0.22f, 0.99f}}}, 0.3f, {0, 0}, {0, 3}, C::Cork},
+        {{{{0.09f, 0.22f}, {0.07f, 0.44f}, {0.02f, 0.66f}, {0.28f, 0.98f}}}, 0.25f, {23, -85}, {0, 0}, C::Flower},
+        {{{{0.08f, 0.22f}, {0.05f, 0.44f}, {0.1f, 0.66f}, {0.12f, 0.99f}}}, 0.4f, {0, 26}, {0, 0}, C::Cork},
+        {{{{0.04f, 0.22f}, {0.04f, 0.44f}, {0.12f, 0.66f}, {0.26f, 0.98f}}}, 0.3f, {23, -85}, {0, 0}, C::Flower},
+        {{{{0.07f, 0.22f}, {0.08f, 0.44f}, {0.05f, 0.66f}, {0.16f, 0.98f}}}, 0.4f, {0, 24}, {0, 0}, C::Cork},
+        {{{{0.08f, 0.22f}, {0.12f, 0.44f}, {0.05f, 0.66f}, {0.19f, 0.98f}}}, 0.35f, {0, 0}, {0, 0}, C::Cork},
+        {{{{0.06f, 0.22f}, {0.05f, 0.44f}, {0.07f, 0.66f}, {0.25f, 0.98f}}}, 0.2f, {-12, -80}, {3, 50}, C::Flower},
+        {{{{0.02f, 0.22f}, {0.03f, 0.44f}, {0.03f, 0.66f}, {0.19f, 0.98f}}}, 0.35f, {-10, -80}, {0, 56}, C::Flower},
+        {{{{0.07f, 0.22f}, {0.06f, 0.44f}, {0.03f, 0.66f}, {0.26f, 0.98f}}}, 0.3f, {0, 0}, {0, -1}, C::Cork},
     };
-    for (const Row& row : rows) {
-        const std::string what = "skin " + std::to_string(row.Skin);
+    for (size_t r = 0; r < std::size(normal); ++r) {
+        const Row& row = normal[r];
+        const std::string what = "normal skin " + std::to_string(r);
         for (size_t k = 0; k < 4; ++k)
-            ExpectPoint(PublicPara::PipePourPivotArr[row.Skin][k], row.Pivots[k], what + " pivot " + std::to_string(k));
-        EXPECT_FLOAT_EQ(PublicPara::PipePourAnimOffset[row.Skin], row.Offset) << what;
-        EXPECT_FLOAT_EQ(PublicPara::PipeWaterField[row.Skin], 0.88f) << what;
-        ExpectPoint(PublicPara::PipeCorkBackTargetPos[row.Skin], row.CorkBack, what + " cork back");
-        ExpectPoint(PublicPara::PipeCorkFrontTargetPos[row.Skin], row.CorkFront, what + " cork front");
-        EXPECT_EQ(PublicPara::NormalPipeCorkTypes[row.Skin], row.Cork) << what;
+            ExpectPoint(PublicPara::PipePourPivotArr[r][k], row.Pivots[k], what + " pivot " + std::to_string(k));
+        EXPECT_FLOAT_EQ(PublicPara::PipePourAnimOffset[r], row.Offset) << what;
+        EXPECT_FLOAT_EQ(PublicPara::PipeWaterField[r], 0.88f) << what;
+        ExpectPoint(PublicPara::PipeCorkBackTargetPos[r], row.CorkBack, what + " cork back");
+        ExpectPoint(PublicPara::PipeCorkFrontTargetPos[r], row.CorkFront, what + " cork front");
+        EXPECT_EQ(PublicPara::NormalPipeCorkTypes[r], row.Cork) << what;
     }
     // The rows beyond the ten shop skins, with their own lengths.
+    ExpectPoint(PublicPara::PipePourPivotArr[10][1], {0.11f, 0.44f}, "row 10 second pivot");
     ExpectPoint(PublicPara::PipePourPivotArr[11][3], {0.03f, 0.98f}, "row 11 full pivot");
-    EXPECT_FLOAT_EQ(PublicPara::PipePourAnimOffset[11], 0.0f);
     EXPECT_FLOAT_EQ(PublicPara::PipePourAnimOffset[10], 0.45f);
+    EXPECT_FLOAT_EQ(PublicPara::PipePourAnimOffset[11], 0.0f);
+
+    const Row special[] = {
+        {{{{0.09f, 0.22f}, {0.07f, 0.44f}, {0.1f, 0.66f}, {0.3f, 0.98f}}}, 0.25f, {0, 0}, {0, 0}, C::Cork},
+        {{{{0.22f, 0.22f}, {0.21f, 0.44f}, {0.23f, 0.66f}, {0.13f, 0.99f}}}, 0.35f, {-9, -78}, {3, 50}, C::Flower},
+        {{{{0.08f, 0.22f}, {0.05f, 0.44f}, {0.17f, 0.66f}, {0.29f, 0.98f}}}, 0.2f, {0, -12}, {0, 0}, C::Cork},
+        {{{{0.13f, 0.22f}, {0.23f, 0.44f}, {0.24f, 0.66f}, {0.22f, 0.98f}}}, 0.35f, {-4, -53}, {9, 50}, C::Flower},
+    };
+    for (size_t r = 0; r < std::size(special); ++r) {
+        const Row& row = special[r];
+        const std::string what = "special shop skin " + std::to_string(r);
+        for (size_t k = 0; k < 4; ++k)
+            ExpectPoint(PublicPara::SpPipePourPivots[r][k], row.Pivots[k], what + " pivot " + std::to_string(k));
+        EXPECT_FLOAT_EQ(PublicPara::SpPipePourAnimOffset[r], row.Offset) << what;
+        EXPECT_FLOAT_EQ(PublicPara::SpPipeWaterField[r], 0.88f) << what;
+        ExpectPoint(PublicPara::SpPipeCorkBackTargetPos[r], row.CorkBack, what + " cork back");
+        ExpectPoint(PublicPara::SpPipeCorkFrontTargetPos[r], row.CorkFront, what + " cork front");
+        EXPECT_EQ(PublicPara::SpPipeCorkTypes[r], row.Cork) << what;
+    }
 }
 
 TEST(PublicPara, APourPivotsAtThePointOfTheTubesCurrentCapacity) {
@@ -71,8 +101,6 @@ TEST(PublicPara, APourPivotsAtThePointOfTheTubesCurrentCapacity) {
         EXPECT_FLOAT_EQ(PublicPara::SpecialPipePourPivots[i].back().x, 0.0f) << "the full pivot sits on the axis";
     }
     ExpectPoint(PublicPara::DogPipeCorkBackTargetPos, {0, 35}, "pet cork back");
-    ExpectPoint(PublicPara::SpPipeCorkBackTargetPos[1], {-9, -78}, "special shop skin 1 cork back");
-    EXPECT_EQ(PublicPara::SpPipeCorkTypes[3], pipeCorkType::Flower);
 }
 
 TEST(PublicPara, PalettesUnlockByTheirRules) {
@@ -100,8 +128,16 @@ TEST(PublicPara, PalettesUnlockByTheirRules) {
     for (const auto& palette : PublicPara::PaletteColor)
         for (size_t i = 0; i < 12; ++i)
             EXPECT_EQ(palette[i], PublicPara::PaletteColor[0][i]);
-    EXPECT_FLOAT_EQ(PublicPara::PaletteColor[3][2].r, 0.00734247f);
-    EXPECT_FLOAT_EQ(PublicPara::PaletteColor[0][11].b, 0.5587949f);
+    const eng::Color colours[12] = {
+        {1.0f, 0.4198113f, 0.6885752f, 1},        {0.9803922f, 0.764706f, 0.682353f, 1},
+        {0.00734247f, 0.3113208f, 0.1593316f, 1}, {0.4431373f, 0.572549f, 0.02745098f, 1},
+        {0.02745098f, 0.3019608f, 0.7843138f, 1}, {0.2070577f, 0.7185829f, 0.9339623f, 1},
+        {0.4901961f, 0.07450981f, 0.4588236f, 1}, {0.5333334f, 0.2941177f, 0.3568628f, 1},
+        {1.0f, 0.6956867f, 0.1084906f, 1},        {0.9339623f, 0.4058655f, 0.06608222f, 1},
+        {0.8862746f, 0.2117647f, 0.2745098f, 1},  {0.1627803f, 0.5849056f, 0.5587949f, 1},
+    };
+    for (size_t i = 0; i < 12; ++i)
+        EXPECT_EQ(PublicPara::PaletteColor[0][i], colours[i]) << "colour " << i;
 }
 
 TEST(PublicPara, ReviewLevelsBackgroundsAndLinks) {
