@@ -1,15 +1,13 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <optional>
 
 namespace eng {
 
@@ -35,20 +33,8 @@ Store& Loaded() {
     s.Loaded = true;
     s.Dirty = false;
     s.Values = nlohmann::json::object();
-    std::filesystem::path path = FilePath();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return s;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    in.close();
-    nlohmann::json parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        AtomicFile::MoveAside(path, "preferences are not a JSON object");
-        return s;
-    }
-    s.Values = std::move(parsed);
+    if (std::optional<nlohmann::json> values = JsonFile::ReadObject(FilePath()))
+        s.Values = std::move(*values);
     return s;
 }
 
@@ -112,14 +98,7 @@ bool Preferences::Save() {
     Store& s = Loaded();
     if (!s.Dirty)
         return true;
-    std::string text;
-    try {
-        text = s.Values.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error(std::string("Preferences: cannot encode: ") + e.what());
-        return false;
-    }
-    if (!AtomicFile::Write(FilePath(), text))
+    if (!JsonFile::WriteObject(FilePath(), s.Values, "Preferences"))
         return false;
     s.Dirty = false;
     return true;

@@ -1,11 +1,9 @@
 #include "engine/storage/SaveFileStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace eng {
@@ -30,45 +28,13 @@ std::filesystem::path SaveFileStore::PathOf(std::string_view file) const {
     return Folder() / std::string(file);
 }
 
-std::optional<nlohmann::json> SaveFileStore::ReadObject(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("SaveFileStore: cannot open " + path.string());
-        return std::nullopt;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    in.close();
-    nlohmann::json object = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (object.is_discarded()) {
-        AtomicFile::MoveAside(path, "not JSON");
-        return std::nullopt;
-    }
-    if (!object.is_object()) {
-        AtomicFile::MoveAside(path, "not a JSON object");
-        return std::nullopt;
-    }
-    return object;
-}
-
 bool SaveFileStore::Save(std::string_view file, std::string_view key, const nlohmann::json& value) {
     std::filesystem::path path = PathOf(file);
     if (path.empty())
         return false;
-    nlohmann::json object = ReadObject(path).value_or(nlohmann::json::object());
+    nlohmann::json object = JsonFile::ReadObject(path).value_or(nlohmann::json::object());
     object[std::string(key)] = value;
-    std::string text;
-    try {
-        text = object.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    } catch (const nlohmann::json::exception& e) {
-        // Invalid UTF-8 in a string value.
-        Log::Error("SaveFileStore: cannot encode " + std::string(key) + " for " + path.string() + ": " + e.what());
-        return false;
-    }
-    if (!AtomicFile::Write(path, text)) {
+    if (!JsonFile::WriteObject(path, object, "SaveFileStore")) {
         Log::Error("SaveFileStore: saving " + std::string(key) + " to " + path.string() + " failed");
         return false;
     }
@@ -79,7 +45,7 @@ std::optional<nlohmann::json> SaveFileStore::Load(std::string_view file, std::st
     std::filesystem::path path = PathOf(file);
     if (path.empty())
         return std::nullopt;
-    std::optional<nlohmann::json> object = ReadObject(path);
+    std::optional<nlohmann::json> object = JsonFile::ReadObject(path);
     if (!object)
         return std::nullopt;
     auto it = object->find(std::string(key));

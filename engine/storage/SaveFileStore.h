@@ -1,7 +1,7 @@
 #pragma once
 // The player's records on disk: one file per record (a name like "UserData.es3"), each a JSON
 // object of key -> value. Writes are atomic (AtomicFile) and keep the file's other keys. A file
-// that exists but cannot be parsed is renamed aside ("<name>.corrupt-<time>"), logged as an
+// that exists but cannot be opened or parsed is renamed aside ("<name>.corrupt-<time>"), logged as an
 // error and read as absent; its bytes are never overwritten or deleted. Owned by whoever keeps
 // the records (the data service); stateless between calls, so any number may share a folder.
 #include <nlohmann/json.hpp>
@@ -35,8 +35,6 @@ public:
 private:
     // Null path when `file` is not a plain file name (no folders, no "..").
     std::filesystem::path PathOf(std::string_view file) const;
-    // The file's object; nullopt when missing, or when corrupt (then moved aside).
-    std::optional<nlohmann::json> ReadObject(const std::filesystem::path& path);
 
     std::filesystem::path m_Folder;
 };
