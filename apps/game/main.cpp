@@ -1,19 +1,16 @@
 // The game's entry point: a window, or a headless run of N frames that can end in a screenshot.
 // Until the game screen exists it plays the board of normal levels, from --level or the
 // player's own level; a won level starts the next one.
-//   vortan_game [--headless] [--frames N] [--screenshot FILE] [--screen SETTINGS.json] [--assets DIR] [--level N]
+// --demo shows the engine's demo canvas instead (every script's text, a sliced panel, a masked glass).
+//   vortan_game [--headless] [--frames N] [--screenshot FILE] [--screen SETTINGS.json] [--assets DIR] [--level N] [--demo]
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/backend/sdl2/Screenshot.h"
-#include "engine/backend/sdl2/SdlImageIO.h"
-#include "engine/backend/sdl2/SdlWindow.h"
+#include "apps/game/DemoCanvas.h"
+#include "engine/backend/sdl2/AppHost.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Screen.h"
-#include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "game/InGame/BoardHost.h"
 
@@ -22,6 +19,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     int frames = -1;
     int level = 0;
+    bool demo = false;
     std::string screenshot, screenSettings, assets;
     app.add_flag("--headless", headless, "run without a window");
     app.add_option("--frames", frames, "stop after this many frames (headless default 1)");
@@ -29,41 +27,30 @@ int main(int argc, char** argv) {
     app.add_option("--screen", screenSettings, "screen settings JSON (size, safe-area insets)");
     app.add_option("--assets", assets, "the built resource folder");
     app.add_option("--level", level, "the normal level to play (default: the player's level)");
+    app.add_flag("--demo", demo, "show the demo canvas instead of the board");
     CLI11_PARSE(app, argc, argv);
     if (assets.empty())
         assets = std::getenv("VW_ASSETS") ? std::getenv("VW_ASSETS") : VW_ASSET_BUILD_DIR;
-    eng::Resources::SetRoot(assets);
 
-    eng::Engine engine;
-    eng::SdlImageIO::Install();
-    BoardHost host;
-    auto draw = [&host](eng::DrawList& list) { host.Draw(list); };
-
-    eng::DrawList last;
-    if (headless) {
-        if (!screenSettings.empty() && !eng::Screen::LoadSettingsFile(screenSettings))
-            return 1;
-        if (!host.Start(assets, eng::DataFolder::Path(), level))
-            return 1;
-        engine.SetDrawHook([&] {
-            last.Clear();
-            draw(last);
-        });
-        engine.RunFrames(frames < 0 ? 1 : frames);
-    } else {
-        eng::SdlWindow window;
-        eng::SdlWindow::Options options;
-        options.Title = "Colour Tubes";
-        options.ScreenSettingsFile = screenSettings;
-        if (!window.Open(options))
-            return 1;
-        if (!host.Start(assets, eng::DataFolder::Path(), level))
-            return 1;
-        window.Run(engine, draw, frames);
-        last = window.LastDrawList();
-    }
-    if (!screenshot.empty() &&
-        !eng::Screenshot::Capture(last, eng::Screen::Width(), eng::Screen::Height(), screenshot, {0.16f, 0.2f, 0.32f, 1}))
+    eng::AppHost::Options options;
+    options.Headless = headless;
+    options.AppFolderName = "colour-tubes";
+    options.Title = "Colour Tubes";
+    options.AssetDir = assets;
+    options.ScreenSettingsFile = screenSettings;
+    options.ClearColor = {0.16f, 0.2f, 0.32f, 1};
+    eng::AppHost host(options);
+    if (!host.Start())
+        return 1;
+    // Both draw through the host, which turns the scene's UI into each frame's draw list.
+    DemoCanvas demoCanvas;
+    BoardHost board;
+    if (demo)
+        demoCanvas.Build(host.GetScene());
+    else if (!board.Start(assets, eng::DataFolder::Path(), level))
+        return 1;
+    host.Run(frames);
+    if (!screenshot.empty() && !host.SaveScreenshot(screenshot))
         return 1;
     return 0;
 }
