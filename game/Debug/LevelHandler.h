@@ -39,7 +39,6 @@ public:
 
     int MinSteps(int level) const { return minStepsArr[static_cast<size_t>(level - 1)]; }
     size_t MemoCount() const { return dict.size(); }
-    const std::string& SearchLog() const { return sbd; }
 
     // Levels read from a record instead of the level file (tests, the packer's checks).
     void CountRecord(int level, const LevelData& record);

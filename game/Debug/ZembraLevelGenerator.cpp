@@ -63,7 +63,6 @@ void ZembraLevelGenerator::GetMinSteps(Level& level) {
     AStar::Main::AStar<GameState, AStar::Zembra::ZembraComparable> search(solver);
     search.SetMaxLoop(m_MaxLoop);
     auto result = search.Solve(start);
-    m_LastUseLoop = result.UseLoop;
     level.minSteps = result.StepCount;
     level.hintPath = GetHintPath(result.Path);
 }

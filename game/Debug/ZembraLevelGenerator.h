@@ -65,8 +65,6 @@ public:
 
     // The search's loop budget; unlimited unless a caller (the packer) wants a bound.
     void SetMaxLoop(int maxLoop) { m_MaxLoop = maxLoop; }
-    // Loop iterations of the last search.
-    int LastUseLoop() const { return m_LastUseLoop; }
 
     // ---- stored levels (the normal file's line for the level, with its wrap)
     std::optional<std::vector<int>> GetInitLevel(int level);
@@ -90,5 +88,4 @@ private:
     IDataService* m_Levels;
     std::filesystem::path m_WorkFolder;
     int m_MaxLoop = INT_MAX;
-    int m_LastUseLoop = 0;
 };

@@ -63,7 +63,19 @@ void Pipe::OnDestroy() {
     eng::Tweens::Kill("PipeHintAnim" + std::to_string(ID));
 }
 
-void Pipe::LateUpdate() { LayoutWaters(); }
+void Pipe::LateUpdate() {
+    LayoutWaters();
+    // The cloth dissolves from the top down as its material's amount rises.
+    if (eng::Image* cloth = clothImage.Get())
+        if (const auto& material = cloth->GetMaterial(); material && material->HasFloat("_DissloveAmount")) {
+            float amount = material->GetFloat("_DissloveAmount");
+            cloth->Type = eng::ImageType::Filled;
+            cloth->Method = eng::FillMethod::Vertical;
+            cloth->FillOrigin = static_cast<int>(eng::OriginVertical::Bottom);
+            cloth->SetFillAmount(1.0f - amount);
+            cloth->SetAlpha(1.0f - 0.5f * amount);
+        }
+}
 
 PipeManager* Pipe::Board() const {
     PipeManager* board = pipeManager.Get();
@@ -370,9 +382,10 @@ void Pipe::LayoutWaters() {
     if (t->RotationZ() != 0.0f)
         t->SetRotationZ(0.0f);
     auto* groupRect = static_cast<eng::RectTransform*>(t);
-    // The liquid's pivot sits on the glass's lower corner of the pouring side during a pour.
+    // The column is wider than the glass on both sides of its foot, so whichever way the glass
+    // leans the mask finds liquid to show up to the level line.
     float glassWidth = maskImage.Get() ? maskImage->GetRectTransform()->GetRect().width : 0.0f;
-    float x = (groupRect->Pivot().x - 0.5f) * glassWidth;
+    float x = (m_LiquidPivotX - 0.5f) * glassWidth;
     if (groupRect->AnchoredPosition().x != x)
         groupRect->SetAnchoredPositionX(x);
     // Units stack from the bottom child (the bottom unit) up; the wave rides on the top unit.
@@ -615,6 +628,7 @@ void Pipe::StopPipe() {
     GetTransform()->SetLocalEulerAngles({0, 0, 0});
     if (eng::SceneObject* group = waters.Get())
         group->GetTransform()->SetLocalScale({1, 1, 1});
+    m_LiquidPivotX = 0.5f;
     if (eng::Image* w = wave.Get()) {
         eng::Tweens::Kill(eng::Handle<eng::Object>(w->GetTransform()));
         eng::Tweens::Kill(eng::Handle<eng::Object>(w));

@@ -213,6 +213,7 @@ public:
 
     // The board's handle to this tube's unit objects and hints, kept level every frame.
     void LayoutWaters();
+    float LiquidPivotX() const { return m_LiquidPivotX; }
 
 protected:
     void Awake() override;
@@ -245,5 +246,8 @@ private:
     IGameService* gameService = nullptr;
     IDogService* dogService = nullptr;
     bool m_ListeningCloth = false;
-    float m_WavePivotX = 0.5f;
+    // Where along the glass's bottom the liquid column stands: 0 the left corner, 1 the right
+    // one, 0.5 the middle. A pour moves it to the lower corner of the pouring side so the level
+    // column turns about that corner as the glass tilts.
+    float m_LiquidPivotX = 0.5f;
 };

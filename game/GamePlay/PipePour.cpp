@@ -148,8 +148,7 @@ void Pipe::PourWater(float pipeAngel1, float pipeAngel2, float waterScale1, floa
     PipeManager* board = Board();
     Pipe* g = BeginPour(*this, count, false, board);
     auto* groupRect = waters.Get() ? static_cast<eng::RectTransform*>(waters->GetTransform()) : nullptr;
-    if (groupRect)
-        groupRect->SetPivot({watersPivotX, 0.0f});
+    m_LiquidPivotX = watersPivotX;
     FinishBegin(*this, g, count, false, board, gameService);
 
     float t1 = ToTime(), p = PourTime(), b = BackTime();
@@ -405,6 +404,7 @@ void Pipe::PipeCompleted() {
 }
 
 void Pipe::OnBackToInitPos() {
+    m_LiquidPivotX = 0.5f;
     if (gameService) {
         gameService->AutoPlayNext() = true;
         gameService->MoveLeft() -= 1;

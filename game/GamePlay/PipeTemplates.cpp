@@ -82,7 +82,7 @@ eng::SceneObject* BuildPipe(eng::Scene& scene, eng::SceneObject* parent) {
     pipe->pipeHintImage = Picture(hint, Part("img_hint"));
     hint->GetSceneObject()->SetActive(false);
 
-    eng::RectTransform* line = Node(scene, root, "WaterLine", bottom, foot, {0, 0}, {8, h + 22});
+    eng::RectTransform* line = Node(scene, root, "WaterLine", bottom, foot, {0, 14}, {8, h + 22});
     Picture(line, Part("img_stream"));
     pipe->waterLine = line->GetSceneObject()->AddComponent<WaterLine>();
     line->GetSceneObject()->SetActive(false);

@@ -47,7 +47,6 @@ public:
                 entry->Handler(arg);
         }
     }
-    size_t Count() const { return m_Entries.size(); }
 
 private:
     struct Entry {

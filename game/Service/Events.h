@@ -41,13 +41,6 @@ public:
             e->Invoke(arg);
     }
 
-    // Handlers currently registered for T (tests and diagnostics).
-    template <class T>
-    size_t HandlerCount() {
-        Event<T>* e = Find<T>(false);
-        return e ? e->Count() : 0;
-    }
-
 private:
     template <class T>
     Event<T>* Find(bool create) {

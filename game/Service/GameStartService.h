@@ -39,8 +39,6 @@ public:
 
     // The tick count of a local date's midnight, as the preference key stores it.
     static int64_t TicksOfToday();
-    // True once GameStartFirebaseData has been sent.
-    bool ReportSent() const { return m_ReportSent; }
 
 private:
     eng::Task<void> Announce(bool awaited);

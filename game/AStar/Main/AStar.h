@@ -56,7 +56,6 @@ public:
 
     // The search has no other bound; nothing in the tools lowers it unless asked.
     void SetMaxLoop(int value) { maxLoop = value; }
-    int MaxLoop() const { return maxLoop; }
 
     void Clear() {
         heap.Clear();
