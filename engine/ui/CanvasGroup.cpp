@@ -18,6 +18,16 @@ void WalkGroups(const SceneObject* object, Visit&& visit) {
     }
 }
 
+// True unless a group on the way up has `flag` off.
+bool EveryGroup(const SceneObject* object, bool CanvasGroup::*flag) {
+    bool result = true;
+    WalkGroups(object, [&](const CanvasGroup& g) {
+        result = g.*flag;
+        return result;
+    });
+    return result;
+}
+
 } // namespace
 
 float CanvasGroup::AlphaAt(const SceneObject* object) {
@@ -29,22 +39,8 @@ float CanvasGroup::AlphaAt(const SceneObject* object) {
     return alpha;
 }
 
-bool CanvasGroup::InteractableAt(const SceneObject* object) {
-    bool result = true;
-    WalkGroups(object, [&](const CanvasGroup& g) {
-        result = result && g.Interactable;
-        return result;
-    });
-    return result;
-}
+bool CanvasGroup::InteractableAt(const SceneObject* object) { return EveryGroup(object, &CanvasGroup::Interactable); }
 
-bool CanvasGroup::BlocksRaycastsAt(const SceneObject* object) {
-    bool result = true;
-    WalkGroups(object, [&](const CanvasGroup& g) {
-        result = result && g.BlocksRaycasts;
-        return result;
-    });
-    return result;
-}
+bool CanvasGroup::BlocksRaycastsAt(const SceneObject* object) { return EveryGroup(object, &CanvasGroup::BlocksRaycasts); }
 
 } // namespace eng

@@ -51,19 +51,7 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-    if (!m_Interactable)
-        return false;
-    for (SceneObject* o = GetSceneObject(); o; o = o->Parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->IsEnabled())
-                continue;
-            if (!g->Interactable)
-                return false;
-            if (g->IgnoreParentGroups)
-                return true;
-        }
-    }
-    return true;
+    return m_Interactable && CanvasGroup::InteractableAt(GetSceneObject());
 }
 
 SelectionState Selectable::CurrentSelectionState() const {
