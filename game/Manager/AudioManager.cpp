@@ -190,38 +190,29 @@ std::vector<eng::AudioSource*> AudioManager::Sources() const {
     return go ? go->GetComponentsInChildren<eng::AudioSource>(true) : std::vector<eng::AudioSource*>{};
 }
 
-void AudioManager::KeepList(const std::vector<eng::AudioSource*>& sources) {
+void AudioManager::ChangeAll(void (*change)(eng::AudioSource&)) {
+    std::vector<eng::AudioSource*> sources = Sources();
     pauseAudios.clear();
-    for (eng::AudioSource* source : sources)
+    for (eng::AudioSource* source : sources) {
+        change(*source);
         pauseAudios.emplace_back(source);
+    }
 }
 
 void AudioManager::PauseAllAudio() {
-    std::vector<eng::AudioSource*> sources = Sources();
-    for (eng::AudioSource* source : sources)
-        source->Pause();
-    KeepList(sources);
+    ChangeAll([](eng::AudioSource& s) { s.Pause(); });
 }
 
 void AudioManager::UnPauseAllAudio() {
-    std::vector<eng::AudioSource*> sources = Sources();
-    for (eng::AudioSource* source : sources)
-        source->UnPause();
-    KeepList(sources);
+    ChangeAll([](eng::AudioSource& s) { s.UnPause(); });
 }
 
 void AudioManager::MuteAllAudio() {
-    std::vector<eng::AudioSource*> sources = Sources();
-    for (eng::AudioSource* source : sources)
-        source->SetMute(true);
-    KeepList(sources);
+    ChangeAll([](eng::AudioSource& s) { s.SetMute(true); });
 }
 
 void AudioManager::UnMuteAllAudio() {
-    std::vector<eng::AudioSource*> sources = Sources();
-    for (eng::AudioSource* source : sources)
-        source->SetMute(false);
-    KeepList(sources);
+    ChangeAll([](eng::AudioSource& s) { s.SetMute(false); });
 }
 
 void AudioManager::StopAllAudioWithoutBGM() {

@@ -66,7 +66,8 @@ private:
     eng::AudioSource* NewSource(AudioClipEnum clip, bool loop, float volume, float pitch);
     void Run(eng::Task<void> routine);
     static void Remove(eng::AudioSource* source);
-    void KeepList(const std::vector<eng::AudioSource*>& sources);
+    // Applies `change` to every live source and keeps them in pauseAudios.
+    void ChangeAll(void (*change)(eng::AudioSource&));
 
     static eng::Task<void> RemoveAfter(eng::Handle<eng::AudioSource> source, float seconds);
     static eng::Task<void> FadeInThenRemove(eng::Handle<eng::AudioSource> source, float targetVolume, float speed,

@@ -143,6 +143,7 @@ void MainServiceLocator::Init() {
         if (!step.IsBuilt())
             continue;
         step.Register(*this);
+        // The synchronous start has always been silent about the count-down service.
         if (step.Number != 8)
             eng::Log::Info(step.ServiceClass + " Init Complete: " + std::to_string(stopwatch.ElapsedMilliseconds()) +
                            "ms");

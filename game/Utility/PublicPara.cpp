@@ -9,10 +9,10 @@ std::string PublicPara::SpriteName(std::string_view prefix, int id) {
 }
 
 void PublicPara::ResetLinks() {
-    CoEmailAddress = "feedback@example.com";
-    GooglePlayURLPrefix = "https://play.example.com/store/apps/details?id=";
-    PrivacyPolicyURL = "https://www.example.com/privacy-policy";
-    ApplicationIdentifier = "com.example.colourtubes";
+    CoEmailAddress = DefaultCoEmailAddress;
+    GooglePlayURLPrefix = DefaultGooglePlayURLPrefix;
+    PrivacyPolicyURL = DefaultPrivacyPolicyURL;
+    ApplicationIdentifier = DefaultApplicationIdentifier;
 }
 
 // ---- normal tube skins ------------------------------------------------------------------------

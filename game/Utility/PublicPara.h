@@ -54,11 +54,16 @@ public:
     static std::string SpriteName(std::string_view prefix, int id);
 
     // ---- links (settings; the defaults are placeholders under a domain kept for examples) ----
-    static inline std::string CoEmailAddress = "feedback@example.com";
+    static constexpr std::string_view DefaultCoEmailAddress = "feedback@example.com";
+    static constexpr std::string_view DefaultGooglePlayURLPrefix = "https://play.example.com/store/apps/details?id=";
+    static constexpr std::string_view DefaultPrivacyPolicyURL = "https://www.example.com/privacy-policy";
+    static constexpr std::string_view DefaultApplicationIdentifier = "com.example.colourtubes";
+
+    static inline std::string CoEmailAddress{DefaultCoEmailAddress};
     // Up to and including "?id=": the application identifier is appended.
-    static inline std::string GooglePlayURLPrefix = "https://play.example.com/store/apps/details?id=";
-    static inline std::string PrivacyPolicyURL = "https://www.example.com/privacy-policy";
-    static inline std::string ApplicationIdentifier = "com.example.colourtubes";
+    static inline std::string GooglePlayURLPrefix{DefaultGooglePlayURLPrefix};
+    static inline std::string PrivacyPolicyURL{DefaultPrivacyPolicyURL};
+    static inline std::string ApplicationIdentifier{DefaultApplicationIdentifier};
     static std::string StorePageURL() { return GooglePlayURLPrefix + ApplicationIdentifier; }
     // Back to the defaults above (tests).
     static void ResetLinks();
