@@ -311,6 +311,13 @@ TEST(LevelReaders, ChallengeScenesComeFromTheLevelReadLast) {
     EXPECT_FALSE(d.ReadChallengeLevelScene(3).Ok);
     EXPECT_TRUE(log.Contains("需求场景序号超出数据范围"));
     EXPECT_EQ(d.LevelData().minSteps, 12);
+
+    // A challenge line that cannot be read keeps the challenge level read before.
+    LevelReadResult bad = d.ReadChallengeLevel(2);
+    EXPECT_FALSE(bad.Ok);
+    EXPECT_NE(bad.Message.find("kind Challenge, line 2"), std::string::npos) << bad.Message;
+    ASSERT_NE(d.CurrentChallengeLevelData(), nullptr);
+    EXPECT_EQ(d.CurrentChallengeLevelData()->timeLimit, 90);
 }
 
 } // namespace
