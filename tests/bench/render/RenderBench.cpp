@@ -58,7 +58,7 @@ void BuildScreen(DrawList& list, int parts = 7) {
     }
 }
 
-void SoftwareRenderOfBusyScreen(benchmark::State& state) {
+void RenderBusyScreen(benchmark::State& state, bool directBlits) {
     if (!F().Atlas) {
         state.SkipWithError("the Common atlas is not built (build vw_assets)");
         return;
@@ -66,6 +66,7 @@ void SoftwareRenderOfBusyScreen(benchmark::State& state) {
     DrawList list;
     BuildScreen(list, static_cast<int>(state.range(0)));
     SdlOffscreenRenderer renderer(540, 960);
+    renderer.SetDirectBlits(directBlits);
     for (auto _ : state) {
         renderer.BeginFrame(Color::Gray());
         renderer.Submit(list);
@@ -74,8 +75,12 @@ void SoftwareRenderOfBusyScreen(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(list.TriangleCount());
     state.counters["commands"] = static_cast<double>(list.Commands.size());
 }
+void SoftwareRenderOfBusyScreen(benchmark::State& state) { RenderBusyScreen(state, true); }
 // The whole screen (7), then each kind of element alone.
 BENCHMARK(SoftwareRenderOfBusyScreen)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
+// The same with every triangle left to SDL's own drawing, for comparison.
+void SdlOnlyRenderOfBusyScreen(benchmark::State& state) { RenderBusyScreen(state, false); }
+BENCHMARK(SdlOnlyRenderOfBusyScreen)->Arg(7)->Unit(benchmark::kMillisecond);
 
 void BuildAndRenderBusyScreen(benchmark::State& state) {
     if (!F().Atlas) {
