@@ -14,6 +14,7 @@
 #include "game/Debug/LevelHandler.h"
 #include "game/Debug/ZembraLevelGenerator.h"
 #include "game/Manager/DataManager.h"
+#include "game/Manager/MemoryLevelTextSource.h"
 #include "game/Utility/SafetyUtils.h"
 #include "tests/support/TestSupport.h"
 
@@ -21,21 +22,12 @@ using AStar::Zembra::GameState;
 
 namespace {
 
-class MemoryLevels : public ILevelTextSource {
-public:
-    std::optional<std::string> LoadText(std::string_view path) override {
-        auto it = Files.find(std::string(path));
-        return it == Files.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    std::map<std::string, std::string> Files;
-};
-
 const char* NormalPath = "LevelData/NormalLevelData/NormalLevelData";
 
 // A data service whose normal file holds `lines` (JSON texts), enciphered as the game ships it.
 struct StoredLevels {
     vw::test::TempDir Saves;
-    std::shared_ptr<MemoryLevels> Levels = std::make_shared<MemoryLevels>();
+    std::shared_ptr<MemoryLevelTextSource> Levels = std::make_shared<MemoryLevelTextSource>();
     std::unique_ptr<DataManager> Data;
 
     explicit StoredLevels(const std::vector<std::string>& lines) {

@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/DataManager.h"
+#include "game/Manager/MemoryLevelTextSource.h"
 #include "game/Service/ServiceLocator.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,11 +23,6 @@ using eng::AudioSource;
 namespace {
 
 class AudioTestLocator : public Vortan::VFramework::ServiceLocator<AudioTestLocator> {};
-
-class NoLevels : public ILevelTextSource {
-public:
-    std::optional<std::string> LoadText(std::string_view) override { return std::nullopt; }
-};
 
 class AudioManagerTest : public ::testing::Test {
 protected:
@@ -39,7 +35,7 @@ protected:
         AudioTestLocator::Initialize();
         DataManagerSettings settings;
         settings.SaveFolder = temp.Path();
-        auto data = std::make_shared<DataManager>(settings, std::make_shared<NoLevels>());
+        auto data = std::make_shared<DataManager>(settings, std::make_shared<MemoryLevelTextSource>());
         dataService = data.get();
         AudioTestLocator::I().RegisterService<IDataService>(data);
         auto player = std::make_shared<AudioManager>();

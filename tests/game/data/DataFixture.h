@@ -6,26 +6,13 @@
 #include <string>
 
 #include "game/Manager/DataManager.h"
+#include "game/Manager/MemoryLevelTextSource.h"
 #include "game/Service/ServiceLocator.h"
 #include "tests/support/TestSupport.h"
 
 namespace datatest {
 
 class DataTestLocator : public Vortan::VFramework::ServiceLocator<DataTestLocator> {};
-
-// Level texts by resource path; counts how often each is loaded.
-class FixtureLevels : public ILevelTextSource {
-public:
-    std::optional<std::string> LoadText(std::string_view path) override {
-        ++Loads[std::string(path)];
-        auto it = Files.find(std::string(path));
-        if (it == Files.end())
-            return std::nullopt;
-        return it->second;
-    }
-    std::map<std::string, std::string> Files;
-    std::map<std::string, int> Loads;
-};
 
 // A plain level line whose minSteps tells which line it is.
 inline std::string PlainLine(int line) {
@@ -49,7 +36,7 @@ inline std::string NumberedFile(int count, bool enciphered) {
 
 struct DataFixture {
     vw::test::TempDir Folder;
-    std::shared_ptr<FixtureLevels> Levels = std::make_shared<FixtureLevels>();
+    std::shared_ptr<MemoryLevelTextSource> Levels = std::make_shared<MemoryLevelTextSource>();
     std::shared_ptr<DataManager> Data;
 
     DataFixture() {}

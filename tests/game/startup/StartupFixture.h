@@ -15,16 +15,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "game/Manager/DataManager.h"
+#include "game/Manager/MemoryLevelTextSource.h"
 #include "game/Service/MainServiceLocator.h"
 #include "tests/support/TestSupport.h"
 
 namespace startup {
-
-// No level files: start-up reads none.
-class NoLevels : public ILevelTextSource {
-public:
-    std::optional<std::string> LoadText(std::string_view) override { return std::nullopt; }
-};
 
 // Keeps every value reported, with how many services were registered at that moment.
 class RecordingProgress : public Vortan::VFramework::IProgress {
@@ -53,7 +48,7 @@ protected:
         MainServiceLocator::Provide<IDataService>(9, "DataManager", [saves] {
             DataManagerSettings settings;
             settings.SaveFolder = saves / "saves";
-            return std::make_shared<DataManager>(settings, std::make_shared<NoLevels>());
+            return std::make_shared<DataManager>(settings, std::make_shared<MemoryLevelTextSource>());
         });
     }
     void TearDown() override {

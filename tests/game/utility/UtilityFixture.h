@@ -13,17 +13,13 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/RecordingUrlOpener.h"
 #include "game/Manager/DataManager.h"
+#include "game/Manager/MemoryLevelTextSource.h"
 #include "game/Service/MainServiceLocator.h"
 #include "game/Utility/VibrationService.h"
 #include "tests/game/startup/StandIns.h"
 #include "tests/support/TestSupport.h"
 
 namespace utility {
-
-class NoLevels : public ILevelTextSource {
-public:
-    std::optional<std::string> LoadText(std::string_view) override { return std::nullopt; }
-};
 
 class UtilityFixture : public ::testing::Test {
 protected:
@@ -55,7 +51,7 @@ protected:
         MainServiceLocator::Provide<IDataService>(9, "DataManager", [saves] {
             DataManagerSettings settings;
             settings.SaveFolder = saves;
-            return std::make_shared<DataManager>(settings, std::make_shared<NoLevels>());
+            return std::make_shared<DataManager>(settings, std::make_shared<MemoryLevelTextSource>());
         });
         if (withAdService)
             MainServiceLocator::Provide<IADService>(6, "ADService", [this] {

@@ -7,21 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/Manager/DataManager.h"
+#include "game/Manager/MemoryLevelTextSource.h"
 #include "game/Utility/SafetyUtils.h"
 #include "tests/support/TestSupport.h"
 #include "tools/levelpack/LevelCheck.h"
 #include "tools/levelpack/LevelPacker.h"
 
 namespace {
-
-class MemoryLevels : public ILevelTextSource {
-public:
-    std::optional<std::string> LoadText(std::string_view path) override {
-        auto it = Files.find(std::string(path));
-        return it == Files.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    std::map<std::string, std::string> Files;
-};
 
 std::string ReadFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -112,7 +104,7 @@ TEST(LevelPacker, JoinsToolOutputAndRedrawsWhatFails) {
     ASSERT_TRUE(packer.PackToolOutput("normal", work / "Output", 1, 3, work / "Normal.txt"));
     EXPECT_TRUE(capture.Contains("T_Level_2.txt rejected"));
 
-    auto levels = std::make_shared<MemoryLevels>();
+    auto levels = std::make_shared<MemoryLevelTextSource>();
     levels->Files["LevelData/NormalLevelData/NormalLevelData"] = ReadFile(work / "Normal.txt");
     DataManagerSettings settings;
     settings.SaveFolder = work / "saves";
@@ -150,7 +142,7 @@ TEST(LevelPacker, SpecialOutputBecomesPlainLinesBonusStaysEnciphered) {
     const std::string special = ReadFile(work / "Special.txt");
     EXPECT_EQ(special.front(), '{'); // plain JSON, as the game reads the special file
 
-    auto levels = std::make_shared<MemoryLevels>();
+    auto levels = std::make_shared<MemoryLevelTextSource>();
     levels->Files["LevelData/SpecialLevelData/SpecialLevelData"] = special;
     levels->Files["LevelData/BonusLevelData/BonusLevelData"] = ReadFile(work / "Bonus.txt");
     DataManagerSettings settings;
