@@ -36,7 +36,7 @@ enum class Tint { White, Black, Colour };
 // given), straight alpha or additive, the blit's colour as a tint.
 template <Tint tint, bool additive>
 void BlendRows(const SdlDrawListRenderer::Blit& blit, const SdlDrawListRenderer::Uploaded& texture, SDL_Surface* target,
-               const int* columns, const int* rows, int x0, int x1, int y0, int y1) {
+               const int* columns, const int* rows, uint32_t* scratch, int x0, int x1, int y0, int y1) {
     const uint32_t modR = blit.Rgba & 0xFF, modG = (blit.Rgba >> 8) & 0xFF, modB = (blit.Rgba >> 16) & 0xFF,
                    modA = blit.Rgba >> 24;
     const int tw = texture.Width;
@@ -45,6 +45,25 @@ void BlendRows(const SdlDrawListRenderer::Blit& blit, const SdlDrawListRenderer:
         const int row = rows[y - y0];
         const uint32_t* src = texture.Argb.data() + static_cast<size_t>(row) * tw;
         auto* dst = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * target->pitch) + x0;
+        if constexpr (!additive && tint != Tint::Colour) {
+            // The common case without a branch per pixel, so the compiler can run it several
+            // pixels at a time: a clear texel leaves the pixel as it was (times 255/255), an
+            // opaque one replaces it.
+            const int n = x1 - x0;
+            for (int i = 0; i < n; ++i)
+                scratch[i] = src[columns[i]];
+            for (int i = 0; i < n; ++i) {
+                const uint32_t texel = scratch[i];
+                const uint32_t sa = MulByte(texel >> 24, modA);
+                const uint32_t srcRB = tint == Tint::White ? MulPacked(texel & 0x00FF00FFu, sa) : 0;
+                const uint32_t srcG = tint == Tint::White ? MulByte((texel >> 8) & 0xFF, sa) : 0;
+                const uint32_t d = dst[i], ia = 255 - sa;
+                const uint32_t rb = srcRB + MulPacked(d & 0x00FF00FFu, ia);
+                const uint32_t ag = (sa << 16 | srcG) + MulPacked((d >> 8) & 0x00FF00FFu, ia);
+                dst[i] = rb | ag << 8;
+            }
+            continue;
+        }
         for (int i = 0, n = x1 - x0; i < n; ++i) {
             const uint32_t texel = src[columns[i]];
             const uint32_t sa = MulByte(texel >> 24, modA);
@@ -284,6 +303,7 @@ void SdlDrawListRenderer::DrawBlit(const Blit& blit, const Uploaded& texture, Bl
     m_Columns.resize(static_cast<size_t>(x1 - x0) + static_cast<size_t>(y1 - y0));
     spans(blit.UVTopLeft.x, blit.UVBottomRight.x, texture.Width, width, m_Columns.data(), x0 - left, x1 - x0);
     int* rows = m_Columns.data() + (x1 - x0);
+    m_Row.resize(static_cast<size_t>(x1 - x0));
     spans(blit.UVTopLeft.y, blit.UVBottomRight.y, texture.Height, height, rows, y0 - top, y1 - y0);
     const Tint tint = (blit.Rgba & 0xFFFFFF) == 0xFFFFFF ? Tint::White
                       : (blit.Rgba & 0xFFFFFF) == 0    ? Tint::Black
@@ -291,7 +311,7 @@ void SdlDrawListRenderer::DrawBlit(const Blit& blit, const Uploaded& texture, Bl
     // One loop per kind, so the per-pixel work has no branches but on the texel's alpha.
     auto run = [&](auto tintKind, auto additive) {
         BlendRows<decltype(tintKind)::value, decltype(additive)::value>(blit, texture, m_Target, m_Columns.data(), rows,
-                                                                        x0, x1, y0, y1);
+                                                                        m_Row.data(), x0, x1, y0, y1);
     };
     using W = std::integral_constant<Tint, Tint::White>;
     using K = std::integral_constant<Tint, Tint::Black>;

@@ -61,6 +61,7 @@ private:
     std::vector<uint32_t> m_QuadIndices;
     std::vector<Blit> m_Blits;
     std::vector<int> m_Columns;
+    std::vector<uint32_t> m_Row;
     SDL_Surface* m_Target = nullptr;
     bool m_Queued = false;  // SDL has drawing queued that must reach the surface before a blit
     std::vector<uint8_t> m_Upload;
