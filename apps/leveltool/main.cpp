@@ -19,8 +19,8 @@ namespace {
 
 std::string DefaultLevels() {
     if (const char* assets = std::getenv("VW_ASSETS"))
-        return std::string(assets) + "/Levels";
-    return std::string(VW_ASSET_BUILD_DIR) + "/Levels";
+        return assets;
+    return VW_ASSET_BUILD_DIR;
 }
 
 // A data service that only reads level files; its save folder is never written by a read.

@@ -14,7 +14,6 @@
 #include "game/GamePlay/BoardServices.h"
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/InGame/PipeFinishEffect.h"
-#include "game/Manager/AudioManager.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
 #include "game/Manager/PipeManager.h"
@@ -100,24 +99,24 @@ BoardHost::BoardHost() = default;
 BoardHost::~BoardHost() {
     UIManagerExtension::ResetForTests();
     MainServiceLocator::Reset();
+    MainServiceLocator::ResetSteps();
 }
 
 PipeManager* BoardHost::Board() const { return PipeManager::I(); }
 
 bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem::path& saveFolder, int level) {
-    MainServiceLocator::Reset();
-    for (int i = 1; i <= 16; ++i)
-        MainServiceLocator::Withdraw(i);
-    MainServiceLocator::Initialize();
     DataManagerSettings settings;
     settings.SaveFolder = saveFolder;
-    m_Data = std::make_shared<DataManager>(settings, std::make_shared<FileLevelTextSource>(assets / "Levels"));
+    m_Data = std::make_shared<DataManager>(settings, std::make_shared<FileLevelTextSource>(assets));
     m_Game = std::make_shared<HostGameService>();
     m_Game->Host = this;
-    auto& locator = MainServiceLocator::I();
-    locator.RegisterService<IDataService>(m_Data);
-    locator.RegisterService<IAudioService>(std::make_shared<AudioManager>());
-    locator.RegisterService<IGameService>(m_Game);
+    // The game's own start-up, in its fixed order, with this host's data and level flow on
+    // their rows; every step is logged.
+    MainServiceLocator::Reset();
+    MainServiceLocator::ResetSteps();
+    MainServiceLocator::Provide<IDataService>(9, "DataManager", [data = m_Data] { return data; });
+    MainServiceLocator::Provide<IGameService>(14, "GameManager", [game = m_Game] { return game; });
+    MainServiceLocator::Initialize();
     PipeTemplates::EnsureRegistered();
 
     eng::Scene& scene = eng::Scene::Current();

@@ -15,13 +15,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "game/Data/NewLevelData.h"
-#include "game/Data/ShopCatalogueTables.h"
 #include "game/Data/SpecialLevelData.h"
 #include "game/GamePlay/BoardServices.h"
 #include "game/Manager/SpriteAtlasManager.h"
 #include "game/ParticleControl/ParticleManager.h"
 #include "game/Service/IAudioService.h"
 #include "game/Service/ICountDownService.h"
+#include "game/Utility/PublicPara.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/IFirebaseService.h"
 #include "game/Service/IGameService.h"
@@ -53,7 +53,7 @@ void PipeManager::Awake() {
     if (dataService)
         colorList.SetColorList(dataService->ShopData().GetCurrentPaletteData());
     if (colorList.colorList.empty())
-        for (const eng::Color& c : ShopCatalogueTables::PaletteColor)
+        for (const eng::Color& c : PublicPara::PaletteColor[0])
             colorList.colorList.push_back(ColorAndMat{c, "Liquid"});
     PlayAreaRect = static_cast<eng::RectTransform*>(GetTransform());
 }

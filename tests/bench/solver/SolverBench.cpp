@@ -22,7 +22,7 @@ std::vector<std::vector<int>> ShippedNormalLevels(int count) {
     std::filesystem::path assets = env ? std::filesystem::path(env) : std::filesystem::path(VW_ASSET_BUILD_DIR);
     DataManagerSettings settings;
     settings.SaveFolder = std::filesystem::temp_directory_path() / "bench-solver-saves";
-    DataManager data(settings, std::make_shared<FileLevelTextSource>(assets / "Levels"));
+    DataManager data(settings, std::make_shared<FileLevelTextSource>(assets));
     std::vector<std::vector<int>> levels;
     for (int n = 1; n <= count; ++n)
         if (data.ReadLevel(n))

@@ -9,7 +9,7 @@ namespace {
 class ShippedLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedLevel, ItsHintPathWinsThroughTouches) {
-    BoardWorld world(std::make_shared<FileLevelTextSource>(vw::test::AssetBuildDir() / "Levels"));
+    BoardWorld world(std::make_shared<FileLevelTextSource>(vw::test::AssetBuildDir()));
     world.Board->RevealLevel = false;
     ASSERT_TRUE(world.Data->ReadLevel(GetParam())) << "level " << GetParam();
     LevelData& level = world.Data->LevelData();

@@ -71,7 +71,7 @@ protected:
         DataManagerSettings settings;
         settings.SaveFolder = m_Saves.Path();
         return std::make_unique<DataManager>(settings,
-                                             std::make_shared<FileLevelTextSource>(vw::test::AssetBuildDir() / "Levels"));
+                                             std::make_shared<FileLevelTextSource>(vw::test::AssetBuildDir()));
     }
     const std::vector<ShippedFile> files = {
         {"normal", LevelFileKind::Normal, 1000, [](DataManager& d, int n) { return d.ReadLevel(n); }},
@@ -133,7 +133,7 @@ TEST_F(ShippedLevels, FilesAreWhatThePackerMakesFromItsSeed) {
     // in the repository are never stale against the packer.
     LevelPacker packer;
     for (const ShippedFile& f : files) {
-        std::ifstream in(vw::test::AssetBuildDir() / "Levels" / (std::string(LevelPacker::ResourcePath(f.kind)) + ".txt"),
+        std::ifstream in(vw::test::AssetBuildDir() / (std::string(LevelPacker::ResourcePath(f.kind)) + ".txt"),
                          std::ios::binary);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);)
