@@ -140,8 +140,11 @@ void MainServiceLocator::Init() {
     eng::Stopwatch stopwatch = eng::Stopwatch::StartNew();
     const std::vector<Step> steps = Steps();
     for (const Step& step : steps) {
-        if (!step.IsBuilt())
+        if (!step.IsBuilt()) {
+            eng::Log::Info("Start-up step " + std::to_string(step.Number) + " (" + step.Interface +
+                           "): not in this build, skipped");
             continue;
+        }
         step.Register(*this);
         // The synchronous start has always been silent about the count-down service.
         if (step.Number != 8)
