@@ -333,19 +333,11 @@ Water* Pipe::MakeWater(int type) {
     return water;
 }
 
-void Pipe::AddWaterToBottom(int type, int count) {
-    if (type <= 0)
-        return;
-    for (int i = 0; i < count; ++i) {
-        Water* water = MakeWater(type);
-        if (!water)
-            return;
-        water->UpdateWaterHeight();
-        Container.emplace_back(water);
-    }
-}
+void Pipe::AddWaterToBottom(int type, int count) { AddWaters(type, count, false); }
 
-void Pipe::AddWaterToTop(int type, int count) {
+void Pipe::AddWaterToTop(int type, int count) { AddWaters(type, count, true); }
+
+void Pipe::AddWaters(int type, int count, bool onTop) {
     if (type <= 0)
         return;
     for (int i = 0; i < count; ++i) {
@@ -353,8 +345,13 @@ void Pipe::AddWaterToTop(int type, int count) {
         if (!water)
             return;
         water->UpdateWaterHeight();
-        water->GetTransform()->SetSiblingIndex(1);
-        Container.insert(Container.begin(), eng::Handle<Water>(water));
+        if (onTop) {
+            // The wave stays the group's first child; the new top unit comes right after it.
+            water->GetTransform()->SetSiblingIndex(1);
+            Container.insert(Container.begin(), eng::Handle<Water>(water));
+        } else {
+            Container.emplace_back(water);
+        }
     }
 }
 

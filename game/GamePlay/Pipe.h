@@ -225,6 +225,15 @@ protected:
 private:
     PipeManager* Board() const;
     Water* MakeWater(int type);
+    void AddWaters(int type, int count, bool onTop);
+    // The completion's first beat: the star sound and the tick vibration.
+    void PlayCompleteStartCue();
+    // A cap lands: the buzz and the bubbles.
+    void CorkLanded();
+    // The looping glow over this tube, kept in the board's list so it is made once.
+    void StartLoopParticle(PipeManager& board, const std::string& name);
+    // The draining part of a pour reports its start and end to this tube.
+    void WatchDrain(eng::Sequence& drain);
     void ApplySpecialSkin();
     void PlayClick();
     void Vibrate();

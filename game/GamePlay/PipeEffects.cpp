@@ -99,9 +99,7 @@ eng::Sequence Pipe::PlayNormalEffectAnim() {
         Pipe* p = me.Get();
         if (!p)
             return;
-        if (p->audioService)
-            p->audioService->PlaySE(AudioClipEnum::sfx_pipeComplete_star, 0.0f, 1.0f);
-        p->StartNormalEffectVibration();
+        p->PlayCompleteStartCue();
         p->PlayCompleteParticle("PipeComplete1_6", p->pipeBottomPos.Get());
         p->PlayCompleteParticle("PipeComplete1_7", p->pipeBottomPos.Get());
         p->PlayCompleteParticle("PipeComplete2", p->pipeMiddlePos.Get());
@@ -154,10 +152,10 @@ eng::Sequence Pipe::PlayNormalCorkAnim() {
     seq.Insert(0.25f, eng::UITweens::AnchorPosY(br, corkBackTargetPos.y, 0.25f).SetEase(eng::Ease::InSine));
     seq.Insert(0.25f, eng::UITweens::AnchorPosY(fr, corkFrontTargetPos.y, 0.25f).SetEase(eng::Ease::InSine));
     seq.InsertCallback(0.5f, [me] {
-        VibraUtils::Vibrate(60);
         if (Pipe* p = me.Get())
-            if (eng::ParticleSystem* bubble = p->bubbleParticle.Get())
-                bubble->Play();
+            p->CorkLanded();
+        else
+            VibraUtils::Vibrate(60);
     });
     if (back->GetSprite() && front->GetSprite()) {
         seq.Insert(0.5f, eng::UITweens::AnchorPos(fr, corkFrontTargetPos + eng::Vector2{9, -5}, 0.1f));
@@ -188,13 +186,7 @@ void Pipe::PlayLoopCompleteParticle() {
     PipeManager* board = Board();
     if (!board || !board->CompleteEffectSetting() || board->pipeParticles.count(ID))
         return;
-    eng::Handle<Pipe> me = this;
-    eng::ParticleSystem* loop = ParticleManager::I().CreateAndPlayParticle(
-        "PipeComplete4", PointOf(pipeMiddlePos, true), 1.0f, [me](eng::ParticleSystem& system) {
-            if (Pipe* p = me.Get())
-                SetCanvasOrder(system, (p->pipeCanvas.Get() ? p->pipeCanvas->SortingOrder : 0) + 1);
-        });
-    board->pipeParticles[ID] = loop;
+    StartLoopParticle(*board, "PipeComplete4");
 }
 
 void Pipe::SpPipeCompleteLoopParticle() {
@@ -206,12 +198,28 @@ void Pipe::SpPipeCompleteLoopParticle() {
         board->pipeParticles[ID] = nullptr; // a placeholder, so no loop is made later
         return;
     }
+    StartLoopParticle(*board, row->Loop);
+}
+
+void Pipe::StartLoopParticle(PipeManager& board, const std::string& name) {
     eng::Handle<Pipe> me = this;
-    board->pipeParticles[ID] = ParticleManager::I().CreateAndPlayParticle(
-        row->Loop, PointOf(pipeMiddlePos, true), 1.0f, [me](eng::ParticleSystem& system) {
+    board.pipeParticles[ID] = ParticleManager::I().CreateAndPlayParticle(
+        name, PointOf(pipeMiddlePos, true), 1.0f, [me](eng::ParticleSystem& system) {
             if (Pipe* p = me.Get())
-                SetCanvasOrder(system, (p->pipeCanvas.Get() ? p->pipeCanvas->SortingOrder : 0) + 1);
+                p->SetSortingAbove(system);
         });
+}
+
+void Pipe::PlayCompleteStartCue() {
+    if (audioService)
+        audioService->PlaySE(AudioClipEnum::sfx_pipeComplete_star, 0.0f, 1.0f);
+    StartNormalEffectVibration();
+}
+
+void Pipe::CorkLanded() {
+    VibraUtils::Vibrate(60);
+    if (eng::ParticleSystem* bubble = bubbleParticle.Get())
+        bubble->Play();
 }
 
 namespace {
@@ -286,9 +294,7 @@ eng::Sequence Pipe::PlaySpPipeCompleteParticle() {
         Pipe* p = me.Get();
         if (!p)
             return;
-        if (p->audioService)
-            p->audioService->PlaySE(AudioClipEnum::sfx_pipeComplete_star, 0.0f, 1.0f);
-        p->StartNormalEffectVibration();
+        p->PlayCompleteStartCue();
         if (const SpStreamers* row = SpecialEffectsFor(p->maxVolume)) {
             p->PlayCompleteParticle(row->First, p->pipeBottomPos.Get());
             p->PlayCompleteParticle(row->Second, p->pipeBottomPos.Get());
@@ -332,10 +338,10 @@ eng::Sequence Pipe::PlaySpCorkAnim() {
     seq.Append(eng::TransformTweens::Scale(br, eng::Vector3{1.1f, 0.5f, 1}, 0.1f));
     seq.Join(eng::UITweens::PunchAnchorPos(Rect.Get(), {0, -10}, 0.2f, 10, 1.0f));
     seq.AppendCallback([me] {
-        VibraUtils::Vibrate(60);
         if (Pipe* p = me.Get())
-            if (eng::ParticleSystem* bubble = p->bubbleParticle.Get())
-                bubble->Play();
+            p->CorkLanded();
+        else
+            VibraUtils::Vibrate(60);
     });
     seq.Append(eng::TransformTweens::Scale(br, eng::Vector3{0.95f, 0.7f, 1}, 0.05f));
     seq.Join(eng::TransformTweens::Scale(br, eng::Vector3{1, 0.6f, 1}, 0.05f));

@@ -170,14 +170,7 @@ void Pipe::PourWater(float pipeAngel1, float pipeAngel2, float waterScale1, floa
 
     eng::Handle<Pipe> me = this;
     eng::Sequence drain = ChangeTopWaterHeight(count, p);
-    drain.OnStart([me] {
-        if (Pipe* s = me.Get())
-            s->OnPourStart();
-    });
-    drain.OnComplete([me] {
-        if (Pipe* s = me.Get())
-            s->OnPourComplete();
-    });
+    WatchDrain(drain);
     seq.Insert(t1, drain);
     seq.Join(eng::TransformTweens::LocalRotateZ(self, pipeAngel2, p * static_cast<float>(count)).SetEase(eng::Ease::Linear));
     if (groupRect)
@@ -205,6 +198,18 @@ void Pipe::PourWater(float pipeAngel1, float pipeAngel2, float waterScale1, floa
     pourSq = seq;
 }
 
+void Pipe::WatchDrain(eng::Sequence& drain) {
+    eng::Handle<Pipe> me = this;
+    drain.OnStart([me] {
+        if (Pipe* s = me.Get())
+            s->OnPourStart();
+    });
+    drain.OnComplete([me] {
+        if (Pipe* s = me.Get())
+            s->OnPourComplete();
+    });
+}
+
 void Pipe::PourBottomWater(int count) {
     PipeManager* board = Board();
     Pipe* g = BeginPour(*this, count, true, board);
@@ -219,14 +224,7 @@ void Pipe::PourBottomWater(int count) {
     seq.Join(PivotTo(Rect.Get(), {Rect->Pivot().x, 0.0f}, t1));
     eng::Handle<Pipe> me = this;
     eng::Sequence drain = ChangeBottomWaterHeight(count, p);
-    drain.OnStart([me] {
-        if (Pipe* s = me.Get())
-            s->OnPourStart();
-    });
-    drain.OnComplete([me] {
-        if (Pipe* s = me.Get())
-            s->OnPourComplete();
-    });
+    WatchDrain(drain);
     seq.Insert(t1, drain);
     seq.Insert(t2, eng::TransformTweens::LocalRotateZ(self, 0.0f, b));
     seq.Join(PivotTo(Rect.Get(), {0.5f, 0.99f}, b));

@@ -1,56 +1,30 @@
 #include "game/InGame/BoardHost.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/StandaloneInputModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Data/Move.h"
 #include "game/GamePlay/BoardServices.h"
 #include "game/GamePlay/PipeTemplates.h"
+#include "game/InGame/BoardGameService.h"
+#include "game/InGame/BoardScreen.h"
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
 #include "game/Manager/PipeManager.h"
-#include "game/Service/AbstractService.h"
-#include "game/Service/IGameService.h"
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 
 // The game service of the host: normal levels only; a win moves the player on and starts the
 // next level once the won sequence has run.
-class HostGameService : public Vortan::VFramework::AbstractService, public IGameService {
+class HostGameService : public BoardGameService {
 public:
     BoardHost* Host = nullptr;
-    ::GameMode Mode = ::GameMode::Normal;
-    bool Added = false, Won = false, Next = false;
-    int AddCount = 0, Max = 0, Left = 0;
-    eng::Sequence Blink;
-    std::vector<Move> Moves;
-
-    eng::Task<void> InitAsync(Vortan::VFramework::IProgress*) override { co_return; }
-    ::GameMode& GameMode() override { return Mode; }
-    bool& PipeAdded() override { return Added; }
-    int& PipeAddCount() override { return AddCount; }
-    int& MaxMove() override { return Max; }
-    int& MoveLeft() override { return Left; }
-    bool AlreadyWon() const override { return Won; }
-    bool& AutoPlayNext() override { return Next; }
-    eng::Sequence& blinkSq() override { return Blink; }
-    int MoveStackCount() const override { return static_cast<int>(Moves.size()); }
     void LevelWin() override;
-    void LevelWinOnTheFirstTime() override {}
-    void PushMove(int from, int to, int count, bool tap) override { Moves.emplace_back(from, to, count, tap); }
     void ToolBlink() override { eng::Log::Info("No useful move is left"); }
-    void StartCountDown() override {}
-    void CheckOutOfMove() override {}
-    void ResetLevelPauseCounter() override {}
 };
 
 namespace {
@@ -64,15 +38,6 @@ public:
     void UpdateBonusCountText() override {}
     void UpdateTapBtn() override {}
 };
-
-eng::RectTransform* Full(eng::SceneObject* object) {
-    auto* r = static_cast<eng::RectTransform*>(object->GetTransform());
-    r->SetAnchorMin({0, 0});
-    r->SetAnchorMax({1, 1});
-    r->SetOffsetMin({0, 0});
-    r->SetOffsetMax({0, 0});
-    return r;
-}
 
 eng::Task<void> NextLevelSoon(BoardHost* host, int level) {
     co_await eng::Scheduler::Delay(0.6);
@@ -120,47 +85,21 @@ bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem
     PipeTemplates::EnsureRegistered();
 
     eng::Scene& scene = eng::Scene::Current();
-    eng::SceneObject* cam = scene.CreateObject("UICam");
-    auto* camera = cam->AddComponent<eng::Camera>();
-    eng::SceneObject* es = scene.CreateObject("EventSystem");
-    es->AddComponent<eng::EventSystem>();
-    es->AddComponent<eng::StandaloneInputModule>();
-
-    eng::SceneObject* screen = scene.CreateObject<eng::RectTransform>("GameUIForm");
-    auto* canvas = screen->AddComponent<eng::Canvas>();
-    canvas->RenderMode = eng::CanvasRenderMode::ScreenSpaceCamera;
-    canvas->WorldCamera = camera;
-    auto* scaler = screen->AddComponent<eng::CanvasScaler>();
-    scaler->MatchWidthOrHeight = 0.5f;
-    auto* ui = screen->AddComponent<HostGameUI>();
-    eng::SceneObject* bg = scene.CreateObject<eng::RectTransform>("Background", screen);
-    Full(bg);
-    auto* bgImage = bg->AddComponent<eng::Image>();
-    bgImage->SetColor({0.16f, 0.2f, 0.32f, 1});
-    bgImage->RaycastTarget = false;
-
-    eng::SceneObject* flash = scene.CreateObject<eng::RectTransform>("PipeFinishEffect", screen);
-    Full(flash);
-    auto* effect = flash->AddComponent<PipeFinishEffect>();
-    auto* light = flash->AddComponent<eng::Image>();
-    light->RaycastTarget = false;
-    light->SetColor({0, 0, 0, 0});
-    effect->newFullScreenLight = light;
-    effect->fullScreenLight = light;
-    ui->pipeFinishEffect = effect;
-
-    eng::SceneObject* area = scene.CreateObject<eng::RectTransform>("PlayArea", screen);
-    Full(area);
-    eng::SceneObject* boardObject = scene.CreateObject<eng::RectTransform>("Board", area);
-    auto* r = static_cast<eng::RectTransform*>(boardObject->GetTransform());
-    r->SetSizeDelta({1080, 1300});
-    r->SetAnchoredPosition({0, -60});
-    auto* board = boardObject->AddComponent<PipeManager>();
-    board->RevealLevel = false;
+    BoardScreen screen = BoardScreen::Build(scene, [](BoardScreen& s) {
+        s.Scaler->MatchWidthOrHeight = 0.5f;
+        s.Form = s.Screen->AddComponent<HostGameUI>();
+        eng::SceneObject* bg = s.Screen->GetScene().CreateObject<eng::RectTransform>("Background", s.Screen);
+        BoardScreen::Fill(bg);
+        auto* bgImage = bg->AddComponent<eng::Image>();
+        bgImage->SetColor({0.16f, 0.2f, 0.32f, 1});
+        bgImage->RaycastTarget = false;
+        s.AddFlash();
+    });
+    screen.Board->RevealLevel = false;
 
     // Touches wait while a won sequence or a winning completion holds the lock.
-    eng::SceneObject* blocker = scene.CreateObject<eng::RectTransform>("Blocker", screen);
-    Full(blocker);
+    eng::SceneObject* blocker = scene.CreateObject<eng::RectTransform>("Blocker", screen.Screen);
+    BoardScreen::Fill(blocker);
     m_Blocker = blocker->AddComponent<eng::Image>();
     m_Blocker->SetColor({0, 0, 0, 0});
     blocker->SetActive(false);

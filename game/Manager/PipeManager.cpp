@@ -420,9 +420,7 @@ void PipeManager::ChangePipesSkin(const PipeSkinData& skin) {
 void PipeManager::UpdateAllWaterColor() {
     if (dataService)
         colorList.SetColorList(dataService->ShopData().GetCurrentPaletteData());
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->UpdateWaterColor();
+    ForEachPipe([&](Pipe& pipe) { pipe.UpdateWaterColor(); });
 }
 
 std::vector<int> PipeManager::PipesToIntArr() const {
@@ -444,45 +442,34 @@ std::vector<int> PipeManager::PipesToIntArr() const {
 // ---- Whole-board refreshes --------------------------------------------------------------------
 
 void PipeManager::UpdateAllRevealWater(bool animate) {
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get(); pipe && !(SelectedPipe == pipe))
-            pipe->RevealWaters(animate);
+    ForEachPipe([&](Pipe& pipe) {
+        if (!(SelectedPipe == &pipe))
+            pipe.RevealWaters(animate);
+    });
 }
 
 void PipeManager::RevealAllPipesWater() {
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->RevealWaters(false);
+    ForEachPipe([&](Pipe& pipe) { pipe.RevealWaters(false); });
 }
 
 void PipeManager::ForceShowAllBottomWater() {
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->ForceShowBottomWater();
+    ForEachPipe([&](Pipe& pipe) { pipe.ForceShowBottomWater(); });
 }
 
 void PipeManager::UpdateAllPipesMark() {
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->UpdateNewPipeMark(true);
+    ForEachPipe([&](Pipe& pipe) { pipe.UpdateNewPipeMark(true); });
 }
 
 void PipeManager::UpdateAllPipeCork() {
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->UpdateCorkImage();
+    ForEachPipe([&](Pipe& pipe) { pipe.UpdateCorkImage(); });
 }
 
 void PipeManager::UpdateAllWaterHeight() {
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->UpdateAllWatersHeight();
+    ForEachPipe([&](Pipe& pipe) { pipe.UpdateAllWatersHeight(); });
 }
 
 void PipeManager::UpdateAllPipePieces() {
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->UpdatePipePiece(false);
+    ForEachPipe([&](Pipe& pipe) { pipe.UpdatePipePiece(false); });
 }
 
 void PipeManager::KillAllPipeLoopParticle() {
@@ -501,9 +488,10 @@ void PipeManager::UpdateAllPipeLoopParticle() {
     GameMode mode = CurrentGameMode();
     if (mode == GameMode::SpecialLevel || mode == GameMode::BonusLevel || !CompleteEffectSetting())
         return;
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get(); pipe && pipe->status == PipeStatusEnum::Completed)
-            pipe->PlayLoopCompleteParticle();
+    ForEachPipe([&](Pipe& pipe) {
+        if (pipe.status == PipeStatusEnum::Completed)
+            pipe.PlayLoopCompleteParticle();
+    });
 }
 
 void PipeManager::TryCancelSelectedPipe() {
@@ -635,9 +623,7 @@ void PipeManager::StartPouring() {
 
 void PipeManager::SetTapShow(bool value) {
     tapShow = value;
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->SetTap(value);
+    ForEachPipe([&](Pipe& pipe) { pipe.SetTap(value); });
 }
 
 void PipeManager::TryShowPourHints(Pipe* selectedPipe) {
@@ -657,9 +643,7 @@ void PipeManager::TryShowPourHints(Pipe* selectedPipe) {
 }
 
 void PipeManager::HideCanPourHints() {
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->HideCrossAndCheck();
+    ForEachPipe([&](Pipe& pipe) { pipe.HideCrossAndCheck(); });
 }
 
 bool PipeManager::CheckWin() const {
@@ -764,9 +748,10 @@ bool PipeManager::CheckCanUseTool() const {
 
 int PipeManager::CheckCompletePipeCount() const {
     int count = 0;
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get(); pipe && pipe->status == PipeStatusEnum::Completed)
+    ForEachPipe([&](Pipe& pipe) {
+        if (pipe.status == PipeStatusEnum::Completed)
             ++count;
+    });
     return count;
 }
 
@@ -792,9 +777,7 @@ void PipeManager::CheckAndSetPipeHintAnim() {
 }
 
 void PipeManager::KillAllPipeHintAnim() {
-    for (const auto& handle : Pipes)
-        if (Pipe* pipe = handle.Get())
-            pipe->SetPipeHintAnim(false);
+    ForEachPipe([&](Pipe& pipe) { pipe.SetPipeHintAnim(false); });
 }
 
 void PipeManager::PlayLevelWinStreamers() {

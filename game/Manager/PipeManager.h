@@ -141,6 +141,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Every tube still alive, in board order; one destroyed with its scene is passed over.
+    template <class Fn>
+    void ForEachPipe(Fn&& fn) const {
+        for (const auto& handle : Pipes)
+            if (Pipe* pipe = handle.Get())
+                fn(*pipe);
+    }
     Pipe* MakePipe(const std::string& templatePath, bool fromStandard);
     void AfterLayout(bool plainOrNew, bool reveal);
     eng::Task<void> CheckWinAfterCompleteEffectAsync();

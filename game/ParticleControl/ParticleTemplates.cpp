@@ -74,6 +74,26 @@ ParticleSystem* Emitter(eng::Scene& scene, eng::SceneObject* parent, const std::
     return ps;
 }
 
+// What every effect sets: how long it emits, its particles' life, speed, size and colour, and
+// the sprite they wear.
+struct Look {
+    float Duration;
+    eng::MinMaxFloat Lifetime;
+    eng::MinMaxFloat Speed;
+    eng::MinMaxFloat Size;
+    eng::MinMaxColor Colour;
+    const char* Sprite;
+};
+
+void Apply(ParticleSystem& ps, const Look& look) {
+    ps.Duration = look.Duration;
+    ps.StartLifetime = look.Lifetime;
+    ps.StartSpeed = look.Speed;
+    ps.StartSize = look.Size;
+    ps.StartColor = look.Colour;
+    UseSprite(ps, look.Sprite);
+}
+
 void Burst(ParticleSystem& ps, float at, float count) { ps.Bursts.push_back({at, count, 1, 0.01f}); }
 
 using Recipe = std::function<void(eng::Scene&, ParticleSystem&)>;
@@ -87,11 +107,7 @@ struct Effect {
 Recipe FireStreamer(int size, int side) {
     return [size, side](eng::Scene&, ParticleSystem& ps) {
         float reach = 0.6f + 0.12f * static_cast<float>(size);
-        ps.Duration = 0.8f;
-        ps.StartLifetime = {0.5f, 0.9f};
-        ps.StartSpeed = {reach * 2.2f, reach * 3.0f};
-        ps.StartSize = {0.08f, 0.16f};
-        ps.StartColor = {kFireA, kFireB};
+        Apply(ps, {0.8f, {0.5f, 0.9f}, {reach * 2.2f, reach * 3.0f}, {0.08f, 0.16f}, {kFireA, kFireB}, "fx_spark"});
         ps.GravityModifier = 0.35f;
         ps.Shape.Type = eng::ParticleShapeType::Cone;
         ps.Shape.Angle = 12.0f;
@@ -101,7 +117,6 @@ Recipe FireStreamer(int size, int side) {
         ps.RateOverTime = 30.0f;
         FadeOut(ps);
         Shrink(ps);
-        UseSprite(ps, "fx_spark");
     };
 }
 
@@ -109,27 +124,18 @@ Recipe FireStreamer(int size, int side) {
 Recipe Loop(float height) {
     return [height](eng::Scene&, ParticleSystem& ps) {
         ps.Looping = true;
-        ps.Duration = 2.0f;
+        Apply(ps, {2.0f, {1.2f, 1.8f}, {0.15f, 0.35f}, {0.05f, 0.11f}, {kPale, kWhite}, "fx_sparkle"});
         ps.RateOverTime = 5.0f;
-        ps.StartLifetime = {1.2f, 1.8f};
-        ps.StartSpeed = {0.15f, 0.35f};
-        ps.StartSize = {0.05f, 0.11f};
-        ps.StartColor = {kPale, kWhite};
         ps.Shape.Type = eng::ParticleShapeType::Box;
         ps.Shape.BoxSize = {0.35f, height};
         PopIn(ps);
         FadeOut(ps);
-        UseSprite(ps, "fx_sparkle");
     };
 }
 
 Recipe Streamers(bool fromTop) {
     return [fromTop](eng::Scene& scene, ParticleSystem& ps) {
-        ps.Duration = 1.2f;
-        ps.StartLifetime = {0.9f, 1.4f};
-        ps.StartSpeed = fromTop ? eng::MinMaxFloat(1.5f, 2.5f) : eng::MinMaxFloat(3.0f, 4.5f);
-        ps.StartSize = {0.07f, 0.12f};
-        ps.StartColor = {kPink, kCyan};
+        Apply(ps, {1.2f, {0.9f, 1.4f}, fromTop ? eng::MinMaxFloat(1.5f, 2.5f) : eng::MinMaxFloat(3.0f, 4.5f), {0.07f, 0.12f}, {kPink, kCyan}, "fx_streamer"});
         ps.StartRotation = {0.0f, 360.0f};
         ps.AngularVelocity = {-360.0f, 360.0f};
         ps.GravityModifier = 0.25f;
@@ -137,19 +143,13 @@ Recipe Streamers(bool fromTop) {
         ps.Shape.Angle = fromTop ? 60.0f : 25.0f;
         Burst(ps, 0.0f, 24.0f);
         FadeOut(ps);
-        UseSprite(ps, "fx_streamer");
         // The trail: small glints left behind along the way, a child emitter.
         ParticleSystem* trail = Emitter(scene, ps.GetSceneObject(), "Trail", false);
-        trail->Duration = 1.0f;
+        Apply(*trail, {1.0f, {0.3f, 0.5f}, {0.4f, 0.9f}, {0.03f, 0.06f}, kGold, "fx_dot"});
         trail->RateOverTime = 40.0f;
-        trail->StartLifetime = {0.3f, 0.5f};
-        trail->StartSpeed = {0.4f, 0.9f};
-        trail->StartSize = {0.03f, 0.06f};
-        trail->StartColor = kGold;
         trail->Shape.Type = eng::ParticleShapeType::Cone;
         trail->Shape.Angle = 30.0f;
         Shrink(*trail);
-        UseSprite(*trail, "fx_dot");
     };
 }
 
@@ -158,56 +158,36 @@ const std::vector<Effect>& Effects() {
         std::vector<Effect> list;
         list.push_back({"PipeComplete1_6", [](eng::Scene&, ParticleSystem& ps) {
                             // Gold stars thrown up out of the tube's foot.
-                            ps.Duration = 0.6f;
-                            ps.StartLifetime = {0.6f, 0.9f};
-                            ps.StartSpeed = {2.5f, 4.0f};
-                            ps.StartSize = {0.12f, 0.22f};
-                            ps.StartColor = kGold;
+                            Apply(ps, {0.6f, {0.6f, 0.9f}, {2.5f, 4.0f}, {0.12f, 0.22f}, kGold, "fx_star"});
                             ps.StartRotation = {0.0f, 360.0f};
                             ps.GravityModifier = 0.45f;
                             ps.Shape.Type = eng::ParticleShapeType::Cone;
                             ps.Shape.Angle = 20.0f;
                             Burst(ps, 0.0f, 14.0f);
                             FadeOut(ps);
-                            UseSprite(ps, "fx_star");
                         }});
         list.push_back({"PipeComplete1_7", [](eng::Scene&, ParticleSystem& ps) {
                             // White glints around the foot.
-                            ps.Duration = 0.5f;
-                            ps.StartLifetime = {0.3f, 0.6f};
-                            ps.StartSpeed = {0.8f, 1.8f};
-                            ps.StartSize = {0.05f, 0.1f};
-                            ps.StartColor = kWhite;
+                            Apply(ps, {0.5f, {0.3f, 0.6f}, {0.8f, 1.8f}, {0.05f, 0.1f}, kWhite, "fx_sparkle"});
                             ps.Shape.Type = eng::ParticleShapeType::Circle;
                             ps.Shape.Radius = 0.3f;
                             Burst(ps, 0.0f, 20.0f);
                             Shrink(ps);
-                            UseSprite(ps, "fx_sparkle");
                         }});
         list.push_back({"PipeComplete2", [](eng::Scene&, ParticleSystem& ps) {
                             // One soft flash over the tube's middle.
-                            ps.Duration = 0.4f;
-                            ps.StartLifetime = 0.45f;
-                            ps.StartSpeed = 0.0f;
-                            ps.StartSize = 1.6f;
-                            ps.StartColor = Color(1, 1, 1, 0.55f);
+                            Apply(ps, {0.4f, 0.45f, 0.0f, 1.6f, Color(1, 1, 1, 0.55f), "fx_glow"});
                             ps.Blend = eng::BlendMode::Additive;
                             Burst(ps, 0.0f, 1.0f);
                             PopIn(ps);
                             FadeOut(ps);
-                            UseSprite(ps, "fx_glow");
                         }});
         list.push_back({"PipeComplete3", [](eng::Scene&, ParticleSystem& ps) {
                             // A star popping at one of the seven star points.
-                            ps.Duration = 0.4f;
-                            ps.StartLifetime = 0.5f;
-                            ps.StartSpeed = 0.0f;
-                            ps.StartSize = 0.28f;
-                            ps.StartColor = kGold;
+                            Apply(ps, {0.4f, 0.5f, 0.0f, 0.28f, kGold, "fx_star"});
                             ps.AngularVelocity = 180.0f;
                             Burst(ps, 0.0f, 1.0f);
                             PopIn(ps);
-                            UseSprite(ps, "fx_star");
                         }});
         list.push_back({"PipeCompleteStreamersWithTrail", Streamers(false)});
         list.push_back({"SpPipeCompleteStreamersWithTrail", Streamers(true)});
@@ -220,12 +200,8 @@ const std::vector<Effect>& Effects() {
         }
         list.push_back({"LevelWinStreamers", [](eng::Scene&, ParticleSystem& ps) {
                             // Confetti falling in from above the screen.
-                            ps.Duration = 2.5f;
+                            Apply(ps, {2.5f, {3.0f, 4.5f}, {1.0f, 2.0f}, {0.1f, 0.18f}, {kPink, kCyan}, "fx_streamer"});
                             ps.RateOverTime = 60.0f;
-                            ps.StartLifetime = {3.0f, 4.5f};
-                            ps.StartSpeed = {1.0f, 2.0f};
-                            ps.StartSize = {0.1f, 0.18f};
-                            ps.StartColor = {kPink, kCyan};
                             ps.StartRotation = {0.0f, 360.0f};
                             ps.AngularVelocity = {-270.0f, 270.0f};
                             ps.GravityModifier = 0.08f;
@@ -234,20 +210,14 @@ const std::vector<Effect>& Effects() {
                             ps.Shape.EdgeDirection = {0, -1};
                             Burst(ps, 0.0f, 60.0f);
                             FadeOut(ps);
-                            UseSprite(ps, "fx_streamer");
                         }});
         list.push_back({"Firework", [](eng::Scene&, ParticleSystem& ps) {
-                            ps.Duration = 1.0f;
-                            ps.StartLifetime = {0.8f, 1.2f};
-                            ps.StartSpeed = {1.5f, 3.0f};
-                            ps.StartSize = {0.06f, 0.12f};
-                            ps.StartColor = {kGold, kPink};
+                            Apply(ps, {1.0f, {0.8f, 1.2f}, {1.5f, 3.0f}, {0.06f, 0.12f}, {kGold, kPink}, "fx_spark"});
                             ps.GravityModifier = 0.15f;
                             ps.Shape.Type = eng::ParticleShapeType::Circle;
                             ps.Shape.Radius = 0.05f;
                             Burst(ps, 0.0f, 60.0f);
                             FadeOut(ps);
-                            UseSprite(ps, "fx_spark");
                         }});
         return list;
     }();

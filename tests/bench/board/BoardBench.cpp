@@ -4,15 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/sdl2/SdlImageIO.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/StandaloneInputModule.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/GamePlay/PipeTemplates.h"
+#include "game/InGame/BoardScreen.h"
 #include "game/Manager/PipeManager.h"
 
 namespace {
@@ -29,20 +26,7 @@ struct BoardScene {
         eng::SdlImageIO::Install();
         eng::Camera::SetScreenSize({1080, 1920});
         PipeTemplates::EnsureRegistered();
-        eng::Scene& scene = Engine.GetScene();
-        auto* camera = scene.CreateObject("UICam")->AddComponent<eng::Camera>();
-        eng::SceneObject* es = scene.CreateObject("EventSystem");
-        es->AddComponent<eng::EventSystem>();
-        es->AddComponent<eng::StandaloneInputModule>();
-        eng::SceneObject* screen = scene.CreateObject<eng::RectTransform>("GameUIForm");
-        auto* canvas = screen->AddComponent<eng::Canvas>();
-        canvas->RenderMode = eng::CanvasRenderMode::ScreenSpaceCamera;
-        canvas->WorldCamera = camera;
-        screen->AddComponent<eng::CanvasScaler>();
-        eng::SceneObject* area = scene.CreateObject<eng::RectTransform>("PlayArea", screen);
-        eng::SceneObject* boardObject = scene.CreateObject<eng::RectTransform>("Board", area);
-        static_cast<eng::RectTransform*>(boardObject->GetTransform())->SetSizeDelta({1080, 1300});
-        Board = boardObject->AddComponent<PipeManager>();
+        Board = BoardScreen::Build(Engine.GetScene()).Board;
         Board->RevealLevel = false;
         // Twelve full mixed tubes and two empty ones.
         for (int t = 0; t < 12; ++t)

@@ -25,6 +25,8 @@
 #include "game/Data/NewLevelData.h"
 #include "game/Data/SpecialLevelData.h"
 #include "game/GamePlay/PipeTemplates.h"
+#include "game/InGame/BoardGameService.h"
+#include "game/InGame/BoardScreen.h"
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/PipeManager.h"
@@ -40,37 +42,17 @@
 namespace boardtest {
 
 // The game service as the board sees it, keeping what it was told.
-class RecordingGame : public Vortan::VFramework::AbstractService, public IGameService {
+class RecordingGame : public BoardGameService {
 public:
-    ::GameMode Mode = ::GameMode::Normal;
-    bool Added = false;
-    int AddCount = 0;
-    int Max = 0;
-    int Left = 0;
-    bool Won = false;
-    bool Next = false;
-    eng::Sequence Blink;
-    std::vector<Move> Moves;
     int LevelWins = 0, FirstWins = 0, ToolBlinks = 0, CountDowns = 0, OutOfMoveChecks = 0, PauseResets = 0;
     double LevelWinTime = -1;
 
-    eng::Task<void> InitAsync(Vortan::VFramework::IProgress*) override { co_return; }
-    ::GameMode& GameMode() override { return Mode; }
-    bool& PipeAdded() override { return Added; }
-    int& PipeAddCount() override { return AddCount; }
-    int& MaxMove() override { return Max; }
-    int& MoveLeft() override { return Left; }
-    bool AlreadyWon() const override { return Won; }
-    bool& AutoPlayNext() override { return Next; }
-    eng::Sequence& blinkSq() override { return Blink; }
-    int MoveStackCount() const override { return static_cast<int>(Moves.size()); }
     void LevelWin() override {
         ++LevelWins;
         Won = true;
         LevelWinTime = eng::Time::GameTime();
     }
     void LevelWinOnTheFirstTime() override { ++FirstWins; }
-    void PushMove(int from, int to, int count, bool tap) override { Moves.emplace_back(from, to, count, tap); }
     void ToolBlink() override { ++ToolBlinks; }
     void StartCountDown() override { ++CountDowns; }
     void CheckOutOfMove() override { ++OutOfMoveChecks; }
@@ -165,28 +147,16 @@ public:
     eng::Scene& Scene() { return Engine.GetScene(); }
 
     void Build() {
-        eng::Scene& scene = Scene();
-        eng::SceneObject* cam = scene.CreateObject("UICam");
-        Camera = cam->AddComponent<eng::Camera>();
-        eng::SceneObject* es = scene.CreateObject("EventSystem");
-        es->AddComponent<eng::EventSystem>();
-        es->AddComponent<eng::StandaloneInputModule>();
-        eng::SceneObject* screen = scene.CreateObject<eng::RectTransform>("GameUIForm");
-        Canvas = screen->AddComponent<eng::Canvas>();
-        Canvas->RenderMode = eng::CanvasRenderMode::ScreenSpaceCamera;
-        Canvas->WorldCamera = Camera;
+        BoardScreen screen = BoardScreen::Build(Scene(), [this](BoardScreen& s) {
+            UI = s.Screen->AddComponent<RecordingGameUI>();
+            s.Form = UI;
+            s.AddFlash();
+        });
+        Camera = screen.Camera;
+        Canvas = screen.Canvas;
         Canvas->SortingOrder = 5;
-        screen->AddComponent<eng::CanvasScaler>();
-        UI = screen->AddComponent<RecordingGameUI>();
-        eng::SceneObject* flash = scene.CreateObject<eng::RectTransform>("PipeFinishEffect", screen);
-        Flash = flash->AddComponent<PipeFinishEffect>();
-        UI->pipeFinishEffect = Flash;
-        eng::SceneObject* area = scene.CreateObject<eng::RectTransform>("PlayArea", screen);
-        eng::SceneObject* boardObject = scene.CreateObject<eng::RectTransform>("Board", area);
-        auto* r = static_cast<eng::RectTransform*>(boardObject->GetTransform());
-        r->SetSizeDelta({1080, 1300});
-        r->SetAnchoredPosition({0, -60});
-        Board = boardObject->AddComponent<PipeManager>();
+        Flash = screen.Flash;
+        Board = screen.Board;
         Engine.RunFrames(1, kDt);
     }
 
