@@ -228,6 +228,9 @@ private:
     void AddWaters(int type, int count, bool onTop);
     // The completion's first beat: the star sound and the tick vibration.
     void PlayCompleteStartCue();
+    // With the completion effect on, puts the start cue and `burst` at the head of `seq`; false
+    // (and `seq` untouched) with it off.
+    bool BeginCompletionBurst(eng::Sequence& seq, void (*burst)(Pipe&));
     // A cap lands: the buzz and the bubbles.
     void CorkLanded();
     // The looping glow over this tube, kept in the board's list so it is made once.

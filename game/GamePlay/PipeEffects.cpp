@@ -89,23 +89,31 @@ eng::Sequence Pipe::StartNormalEffectVibration() {
     return seq;
 }
 
-eng::Sequence Pipe::PlayNormalEffectAnim() {
-    eng::Sequence seq = eng::Sequence::Create();
+bool Pipe::BeginCompletionBurst(eng::Sequence& seq, void (*burst)(Pipe&)) {
     PipeManager* board = Board();
     if (!board || !board->CompleteEffectSetting())
+        return false;
+    eng::Handle<Pipe> me = this;
+    seq.InsertCallback(0.0f, [me, burst] {
+        if (Pipe* p = me.Get()) {
+            p->PlayCompleteStartCue();
+            burst(*p);
+        }
+    });
+    return true;
+}
+
+eng::Sequence Pipe::PlayNormalEffectAnim() {
+    eng::Sequence seq = eng::Sequence::Create();
+    if (!BeginCompletionBurst(seq, [](Pipe& p) {
+            p.PlayCompleteParticle("PipeComplete1_6", p.pipeBottomPos.Get());
+            p.PlayCompleteParticle("PipeComplete1_7", p.pipeBottomPos.Get());
+            p.PlayCompleteParticle("PipeComplete2", p.pipeMiddlePos.Get());
+            if (!p.pipeCompleteStarPos.empty())
+                p.PlayCompleteParticle("PipeComplete3", static_cast<eng::RectTransform*>(p.pipeCompleteStarPos[0].Get()));
+        }))
         return seq;
     eng::Handle<Pipe> me = this;
-    seq.InsertCallback(0.0f, [me] {
-        Pipe* p = me.Get();
-        if (!p)
-            return;
-        p->PlayCompleteStartCue();
-        p->PlayCompleteParticle("PipeComplete1_6", p->pipeBottomPos.Get());
-        p->PlayCompleteParticle("PipeComplete1_7", p->pipeBottomPos.Get());
-        p->PlayCompleteParticle("PipeComplete2", p->pipeMiddlePos.Get());
-        if (!p->pipeCompleteStarPos.empty())
-            p->PlayCompleteParticle("PipeComplete3", static_cast<eng::RectTransform*>(p->pipeCompleteStarPos[0].Get()));
-    });
     for (int i = 1; i < 7; ++i)
         seq.InsertCallback(0.05f * static_cast<float>(i), [me, i] {
             Pipe* p = me.Get();
@@ -286,21 +294,15 @@ void Pipe::NormalLevelPipeComplete(bool isWin) {
 
 eng::Sequence Pipe::PlaySpPipeCompleteParticle() {
     eng::Sequence seq = eng::Sequence::Create();
-    PipeManager* board = Board();
-    if (!board || !board->CompleteEffectSetting())
+    if (!BeginCompletionBurst(seq, [](Pipe& p) {
+            if (const SpStreamers* row = SpecialEffectsFor(p.maxVolume)) {
+                p.PlayCompleteParticle(row->First, p.pipeBottomPos.Get());
+                p.PlayCompleteParticle(row->Second, p.pipeBottomPos.Get());
+            }
+            p.PlayCompleteParticle("PipeComplete2", p.pipeMiddlePos.Get());
+        }))
         return seq;
     eng::Handle<Pipe> me = this;
-    seq.InsertCallback(0.0f, [me] {
-        Pipe* p = me.Get();
-        if (!p)
-            return;
-        p->PlayCompleteStartCue();
-        if (const SpStreamers* row = SpecialEffectsFor(p->maxVolume)) {
-            p->PlayCompleteParticle(row->First, p->pipeBottomPos.Get());
-            p->PlayCompleteParticle(row->Second, p->pipeBottomPos.Get());
-        }
-        p->PlayCompleteParticle("PipeComplete2", p->pipeMiddlePos.Get());
-    });
     seq.InsertCallback(1.0f, [me] {
         if (Pipe* p = me.Get()) {
             p->PlayCompleteParticle("SpPipeCompleteStreamersWithTrail", p->pipeTopPos.Get());

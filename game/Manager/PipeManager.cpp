@@ -228,20 +228,28 @@ void PipeManager::CheckInitCompletedPipe() {
     }
 }
 
+Pipe* PipeManager::MakeNormalPipe(int i, int n, const PipeData& record, float scale) {
+    // The tube the player added with the prop is the last one, with the capacity it was given.
+    int capacity = 4;
+    if (i == n - 1 && gameService && gameService->PipeAdded())
+        capacity = gameService->PipeAddCount();
+    Pipe* pipe = MakePipe(pipeTemplate, true);
+    if (!pipe)
+        return nullptr;
+    pipe->InitNormalPipe(i, GetNormalPipePos(n, i), &record, capacity);
+    pipe->GetTransform()->SetLocalScale({scale, scale, scale});
+    return pipe;
+}
+
 void PipeManager::InitPipes(LevelData& data) {
     pipeMaxVolume = 4;
     int n = static_cast<int>(data.pipeDatas.size());
     float scale = HandleScale(n);
     for (int i = 0; i < n; ++i) {
-        int capacity = 4;
-        if (i == n - 1 && gameService && gameService->PipeAdded())
-            capacity = gameService->PipeAddCount();
-        Pipe* pipe = MakePipe(pipeTemplate, true);
+        Pipe* pipe = MakeNormalPipe(i, n, data.pipeDatas[static_cast<size_t>(i)], scale);
         if (!pipe)
             return;
-        pipe->InitNormalPipe(i, GetNormalPipePos(n, i), &data.pipeDatas[static_cast<size_t>(i)], capacity);
         pipe->InitMarkData(nullptr, false);
-        pipe->GetTransform()->SetLocalScale({scale, scale, scale});
         pipe->UpdateAllWatersHeight();
         pipe->SetCloth(0);
         Pipes.emplace_back(pipe);
@@ -265,17 +273,12 @@ void PipeManager::InitNewPipe(LevelData& data) {
     int n = static_cast<int>(record->pipeDatas.size());
     float scale = HandleScale(n);
     for (int i = 0; i < n; ++i) {
-        int capacity = 4;
-        if (i == n - 1 && gameService && gameService->PipeAdded())
-            capacity = gameService->PipeAddCount();
-        Pipe* pipe = MakePipe(pipeTemplate, true);
+        const PipeData& r = record->pipeDatas[static_cast<size_t>(i)];
+        Pipe* pipe = MakeNormalPipe(i, n, r, scale);
         if (!pipe)
             return;
-        const PipeData& r = record->pipeDatas[static_cast<size_t>(i)];
-        pipe->InitNormalPipe(i, GetNormalPipePos(n, i), &r, capacity);
         pipe->InitMarkData(&r.markData, record->forceMarkOn);
         pipe->UpdateNewPipeMark(false);
-        pipe->GetTransform()->SetLocalScale({scale, scale, scale});
         pipe->SetCloth(i < static_cast<int>(record->clothIds.size()) ? record->clothIds[static_cast<size_t>(i)] : 0);
         Pipes.emplace_back(pipe);
     }

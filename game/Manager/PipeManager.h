@@ -149,6 +149,8 @@ private:
                 fn(*pipe);
     }
     Pipe* MakePipe(const std::string& templatePath, bool fromStandard);
+    // Tube i of n of a plain or new-kind level, placed and scaled; its marks are the caller's.
+    Pipe* MakeNormalPipe(int i, int n, const PipeData& record, float scale);
     void AfterLayout(bool plainOrNew, bool reveal);
     eng::Task<void> CheckWinAfterCompleteEffectAsync();
     bool m_Listening = false;
