@@ -69,9 +69,6 @@ void Pipe::LateUpdate() {
     if (eng::Image* cloth = clothImage.Get())
         if (const auto& material = cloth->GetMaterial(); material && material->HasFloat("_DissloveAmount")) {
             float amount = material->GetFloat("_DissloveAmount");
-            cloth->Type = eng::ImageType::Filled;
-            cloth->Method = eng::FillMethod::Vertical;
-            cloth->FillOrigin = static_cast<int>(eng::OriginVertical::Bottom);
             cloth->SetFillAmount(1.0f - amount);
             cloth->SetAlpha(1.0f - 0.5f * amount);
         }

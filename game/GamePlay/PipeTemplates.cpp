@@ -152,7 +152,12 @@ eng::SceneObject* BuildPipe(eng::Scene& scene, eng::SceneObject* parent) {
     pipe->cross = cross->GetSceneObject();
 
     eng::RectTransform* cloth = Node(scene, root, "Cloth", bottom, foot, {0, -8}, {w + 24, h + 20});
-    pipe->clothImage = Picture(cloth, Part("img_cloth"), true);
+    eng::Image* clothPicture = Picture(cloth, Part("img_cloth"), true);
+    // Filled from the foot, so the dissolve takes the cloth away from the top down.
+    clothPicture->Type = eng::ImageType::Filled;
+    clothPicture->Method = eng::FillMethod::Vertical;
+    clothPicture->FillOrigin = static_cast<int>(eng::OriginVertical::Bottom);
+    pipe->clothImage = clothPicture;
     pipe->clothMatTemplate = std::make_shared<eng::Material>("UI/Dissolve");
     pipe->clothMatTemplate->SetFloat("_DissloveAmount", 0.0f);
     auto* clothCg = cloth->GetSceneObject()->AddComponent<eng::CanvasGroup>();
