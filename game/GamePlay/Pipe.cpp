@@ -404,8 +404,7 @@ void Pipe::SetTap(bool value) {
         tapObject->GetTransform()->SetPosition(at->Position());
     bool show = value && HasWater() && status != PipeStatusEnum::Completed;
     PipeManager* board = Board();
-    bool tapLevel = board && board->CurrentGameMode() == GameMode::SpecialLevel &&
-                    board->specialLevelType == SpecialLevelType::TapLevel;
+    bool tapLevel = board && board->IsTapLevel();
     if (pipeProperty == PipeProperty::TapPipe || pipeProperty == PipeProperty::HideWithTapPipe || tapLevel)
         show = true;
     tapObject->SetActive(show);

@@ -536,10 +536,11 @@ Landing LandedContents(const Pipe& to) {
 
 } // namespace
 
-bool PipeManager::MakesBottomPour(const Pipe& pipe) const {
-    bool tapLevel = CurrentGameMode() == GameMode::SpecialLevel && specialLevelType == SpecialLevelType::TapLevel;
-    return TapKind(pipe) || tapLevel || tapShow;
+bool PipeManager::IsTapLevel() const {
+    return CurrentGameMode() == GameMode::SpecialLevel && specialLevelType == SpecialLevelType::TapLevel;
 }
+
+bool PipeManager::MakesBottomPour(const Pipe& pipe) const { return TapKind(pipe) || IsTapLevel() || tapShow; }
 
 bool PipeManager::CheckCanPour(Pipe* from, Pipe* to) const {
     if (!from || !to)
@@ -560,10 +561,7 @@ int PipeManager::GetPourCount() const {
     Pipe* t = TargetPipe.Get();
     if (!s || !t)
         return 0;
-    bool tapLevel = CurrentGameMode() == GameMode::SpecialLevel && specialLevelType == SpecialLevelType::TapLevel;
-    int n = tapShow ? s->BottomWaterCount() : s->TopWaterCount();
-    if (TapKind(*s) || tapLevel)
-        n = s->BottomWaterCount();
+    int n = MakesBottomPour(*s) ? s->BottomWaterCount() : s->TopWaterCount();
     int c = s->GetTotalCount();
     if (s->tempMarkData && static_cast<int>(s->tempMarkData->size()) >= c) {
         const std::vector<bool>& flags = *s->tempMarkData;
@@ -607,8 +605,7 @@ void PipeManager::StartPouring() {
             firebaseService->OnPropUse(PropItemType::Tap);
         }
     }
-    bool tapLevel = CurrentGameMode() == GameMode::SpecialLevel && specialLevelType == SpecialLevelType::TapLevel;
-    bool tap = TapKind(*s) || tapShow || tapLevel;
+    bool tap = MakesBottomPour(*s);
     if (tapShow) {
         SetTapShow(false);
         if (GameUIForm* ui = GameUI())
@@ -713,7 +710,7 @@ void PipeManager::CheckWinAfterCompleteEffect(const ServiceEventData::CompletePi
 }
 
 bool PipeManager::CheckLose() const {
-    bool tapLevel = CurrentGameMode() == GameMode::SpecialLevel && specialLevelType == SpecialLevelType::TapLevel;
+    bool tapLevel = IsTapLevel();
     for (const auto& hi : Pipes) {
         Pipe* i = hi.Get();
         if (!i || i->ClothType != 0)

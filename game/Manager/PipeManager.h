@@ -109,6 +109,8 @@ public:
     void RegisterDrag(Pipe* pipe);
 
     // ---- Pour rule, win, dead end, hints ------------------------------------------------------
+    // A special level whose every pour runs out of the bottom.
+    bool IsTapLevel() const;
     bool MakesBottomPour(const Pipe& pipe) const;
     bool CheckCanPour(Pipe* from, Pipe* to) const;
     int GetPourCount() const;
