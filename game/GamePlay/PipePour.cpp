@@ -109,8 +109,9 @@ void Pipe::PrepareToPour(int count, bool withTap) {
 
 namespace {
 
-// The steps both pours share before anything animates.
-Pipe* BeginPour(Pipe& s, int count, bool withTap, PipeManager* board) {
+// The steps both pours share before anything animates: the move goes on the undo stack, the
+// selection clears, and source and target take their pouring and receiving states.
+Pipe* BeginPour(Pipe& s, int count, bool withTap, PipeManager* board, IGameService* game) {
     s.ShowTap = withTap;
     if (withTap)
         s.SetTap(true);
@@ -122,10 +123,6 @@ Pipe* BeginPour(Pipe& s, int count, bool withTap, PipeManager* board) {
     s.selectTween.Kill();
     Pipe* g = board ? board->TargetPipe.Get() : nullptr;
     s.target = g;
-    return g;
-}
-
-void FinishBegin(Pipe& s, Pipe* g, int count, bool withTap, PipeManager* board, IGameService* game) {
     if (game) {
         game->PushMove(s.ID, g ? g->ID : -1, count, withTap);
         game->blinkSq().Kill();
@@ -139,6 +136,7 @@ void FinishBegin(Pipe& s, Pipe* g, int count, bool withTap, PipeManager* board, 
         g->status = PipeStatusEnum::Receiving;
         g->pouringPipes.emplace_back(&s);
     }
+    return g;
 }
 
 } // namespace
@@ -146,10 +144,9 @@ void FinishBegin(Pipe& s, Pipe* g, int count, bool withTap, PipeManager* board, 
 void Pipe::PourWater(float pipeAngel1, float pipeAngel2, float waterScale1, float waterScale2, float watersPivotX,
                      int count, eng::Vector2 pivotPos) {
     PipeManager* board = Board();
-    Pipe* g = BeginPour(*this, count, false, board);
+    Pipe* g = BeginPour(*this, count, false, board, gameService);
     auto* groupRect = waters.Get() ? static_cast<eng::RectTransform*>(waters->GetTransform()) : nullptr;
     m_LiquidPivotX = watersPivotX;
-    FinishBegin(*this, g, count, false, board, gameService);
 
     float t1 = ToTime(), p = PourTime(), b = BackTime();
     float t2 = t1 + p * static_cast<float>(count);
@@ -212,8 +209,7 @@ void Pipe::WatchDrain(eng::Sequence& drain) {
 
 void Pipe::PourBottomWater(int count) {
     PipeManager* board = Board();
-    Pipe* g = BeginPour(*this, count, true, board);
-    FinishBegin(*this, g, count, true, board, gameService);
+    Pipe* g = BeginPour(*this, count, true, board, gameService);
 
     float t1 = ToTime(), p = PourTime(), b = BackTime();
     float t2 = t1 + p * static_cast<float>(count);
@@ -328,7 +324,6 @@ void Pipe::ReceiveWater(int count, int waterType, bool withTap) {
         return;
     float u = std::max(PourTime() * static_cast<float>(count), remaining) / static_cast<float>(count);
     eng::Sequence seq = eng::Sequence::Create();
-    std::shared_ptr<eng::Material> material = board ? board->MaterialOf(waterType) : nullptr;
     for (int i = 0; i < count; ++i) {
         Water* water = MakeWater(waterType);
         if (!water)
