@@ -247,14 +247,35 @@ struct EffectEnd {
     }
 };
 
+EffectEnd LockForEffect(PipeManager& board) {
+    board.AnimLock();
+    return EffectEnd{std::make_shared<bool>(false), &board};
+}
+
+// A finished effect runs the board's completion actions and, with `report`, tells the tube's
+// listeners; a winning completion holds the screen's input lock while it runs.
+void FinishCompletion(eng::Sequence& seq, const EffectEnd& end, eng::Handle<Pipe> me, const char* id, bool isWin,
+                      bool report) {
+    seq.OnComplete([end, me, report] {
+        end.Release();
+        if (PipeManager* b = end.board.Get())
+            b->InvokePipeComplete();
+        if (Pipe* p = me.Get(); p && report)
+            p->SendEffectCompleteEvent(true);
+    });
+    seq.OnKill([end] { end.Release(); });
+    seq.SetId(id);
+    if (isWin)
+        UIManagerExtension::LockWhileAnim(id);
+}
+
 } // namespace
 
 void Pipe::NormalLevelPipeComplete(bool isWin) {
     PipeManager* board = Board();
     if (!board)
         return;
-    board->AnimLock();
-    EffectEnd end{std::make_shared<bool>(false), board};
+    EffectEnd end = LockForEffect(*board);
     eng::Handle<Pipe> me = this;
     eng::Sequence seq = eng::Sequence::Create();
     if (board->CompleteEffectSetting() && board->CorkSetting()) {
@@ -279,17 +300,7 @@ void Pipe::NormalLevelPipeComplete(bool isWin) {
         });
         seq.AppendInterval(0.5f);
     }
-    seq.OnComplete([end, me] {
-        end.Release();
-        if (PipeManager* b = end.board.Get())
-            b->InvokePipeComplete();
-        if (Pipe* p = me.Get())
-            p->SendEffectCompleteEvent(true);
-    });
-    seq.OnKill([end] { end.Release(); });
-    seq.SetId("NormalLevelPipeComplete");
-    if (isWin)
-        UIManagerExtension::LockWhileAnim("NormalLevelPipeComplete");
+    FinishCompletion(seq, end, me, "NormalLevelPipeComplete", isWin, true);
 }
 
 eng::Sequence Pipe::PlaySpPipeCompleteParticle() {
@@ -359,8 +370,7 @@ void Pipe::SpecialLevelPipeComplete(bool isWin) {
     PipeManager* board = Board();
     if (!board)
         return;
-    board->AnimLock();
-    EffectEnd end{std::make_shared<bool>(false), board};
+    EffectEnd end = LockForEffect(*board);
     eng::Handle<Pipe> me = this;
     eng::Sequence seq = eng::Sequence::Create();
     seq.Append(PlaySpPipeCompleteParticle());
@@ -369,15 +379,7 @@ void Pipe::SpecialLevelPipeComplete(bool isWin) {
             p->PlayFullScreenLightEffect();
     });
     seq.Append(PlaySpCorkAnim());
-    seq.OnComplete([end] {
-        end.Release();
-        if (PipeManager* b = end.board.Get())
-            b->InvokePipeComplete();
-    });
-    seq.OnKill([end] { end.Release(); });
-    seq.SetId("SpecialLevelPipeComplete");
-    if (isWin)
-        UIManagerExtension::LockWhileAnim("SpecialLevelPipeComplete");
+    FinishCompletion(seq, end, me, "SpecialLevelPipeComplete", isWin, false);
 }
 
 void Pipe::PlayCompleteLight() {
