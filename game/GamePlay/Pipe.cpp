@@ -410,25 +410,17 @@ void Pipe::SetTap(bool value) {
     tapObject->SetActive(show);
 }
 
-void Pipe::ShowCheck() {
-    if (check.Get())
-        check->SetActive(true);
-    if (cross.Get())
-        cross->SetActive(false);
-}
+void Pipe::ShowCheck() { SetPourHint(true, false); }
 
-void Pipe::ShowCross() {
-    if (check.Get())
-        check->SetActive(false);
-    if (cross.Get())
-        cross->SetActive(true);
-}
+void Pipe::ShowCross() { SetPourHint(false, true); }
 
-void Pipe::HideCrossAndCheck() {
+void Pipe::HideCrossAndCheck() { SetPourHint(false, false); }
+
+void Pipe::SetPourHint(bool checkOn, bool crossOn) {
     if (check.Get())
-        check->SetActive(false);
+        check->SetActive(checkOn);
     if (cross.Get())
-        cross->SetActive(false);
+        cross->SetActive(crossOn);
 }
 
 void Pipe::SetPipeHintAnim(bool isOn) {

@@ -226,6 +226,7 @@ private:
     PipeManager* Board() const;
     Water* MakeWater(int type);
     void AddWaters(int type, int count, bool onTop);
+    void SetPourHint(bool checkOn, bool crossOn);
     // The completion's first beat: the star sound and the tick vibration.
     void PlayCompleteStartCue();
     // With the completion effect on, puts the start cue and `burst` at the head of `seq`; false

@@ -90,28 +90,21 @@ eng::Tween Water::ChangeCount(int delta, float duration) {
     return recievingSq;
 }
 
-void Water::HideColor(bool animate) {
-    revealColorTween.Kill();
-    m_Hidden = true;
-    eng::Image* img = image.Get();
-    if (!img)
-        return;
-    img->SetMaterial(nullptr);
-    if (animate)
-        revealColorTween = eng::UITweens::Color(img, HiddenColor, 0.2f);
-    else
-        img->SetColor(HiddenColor);
-}
+void Water::HideColor(bool animate) { ShowAs(true, animate); }
 
-void Water::ShowColor(bool animate) {
+void Water::ShowColor(bool animate) { ShowAs(false, animate); }
+
+void Water::ShowAs(bool hidden, bool animate) {
     revealColorTween.Kill();
-    m_Hidden = false;
+    m_Hidden = hidden;
     eng::Image* img = image.Get();
     if (!img)
         return;
-    img->SetMaterial(material);
+    // A hidden unit is flat grey: its liquid material would show through.
+    img->SetMaterial(hidden ? nullptr : material);
+    eng::Color target = hidden ? HiddenColor : color;
     if (animate)
-        revealColorTween = eng::UITweens::Color(img, color, 0.2f);
+        revealColorTween = eng::UITweens::Color(img, target, 0.2f);
     else
-        img->SetColor(color);
+        img->SetColor(target);
 }

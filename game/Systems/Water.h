@@ -54,5 +54,6 @@ protected:
     void Awake() override;
 
 private:
+    void ShowAs(bool hidden, bool animate);
     bool m_Hidden = false;
 };
