@@ -30,39 +30,32 @@ void PipeFinishEffect::Awake() {
 }
 
 void PipeFinishEffect::PlayEffect() {
-    eng::Image* light = fullScreenLight.Get();
-    if (light)
-        light->SetColor({0, 0, 0, 0});
     ClearSystem(fullScreenParticle1.Get());
     ClearSystem(fullScreenParticle2.Get());
-    eng::Tweens::Kill(TweenId);
-    auto p1 = fullScreenParticle1, p2 = fullScreenParticle2;
-    eng::Sequence seq = eng::Sequence::Create().AppendCallback([p1, p2] {
-        PlaySystem(p1);
-        PlaySystem(p2);
-    });
-    if (light) {
-        seq.Append(eng::UITweens::Color(light, {0.2548505f, 0.5950035f, 0.7830189f, 0.3f}, 0.15f));
-        seq.AppendInterval(0.1f);
-        seq.Append(eng::UITweens::Color(light, {0, 0, 0, 0}, 0.8f));
-    }
-    seq.SetId(TweenId);
+    // A short bright blink.
+    Flash(fullScreenLight.Get(), fullScreenParticle1, fullScreenParticle2,
+          {{0.2548505f, 0.5950035f, 0.7830189f, 0.3f}, 0.15f, 0.1f, 0.8f});
 }
 
 void PipeFinishEffect::PlayNewEffect() {
-    eng::Image* light = newFullScreenLight.Get();
+    // On at once, a longer hold and a slow fade.
+    Flash(newFullScreenLight.Get(), newFullScreenParticle1, newFullScreenParticle2,
+          {{0.2057227f, 0.4351348f, 0.6509434f, 0.2f}, 0.01f, 0.3f, 1.5f});
+}
+
+void PipeFinishEffect::Flash(eng::Image* light, eng::Handle<eng::ParticleSystem> p1, eng::Handle<eng::ParticleSystem> p2,
+                             const FlashLook& look) {
     if (light)
         light->SetColor({0, 0, 0, 0});
     eng::Tweens::Kill(TweenId);
-    auto p1 = newFullScreenParticle1, p2 = newFullScreenParticle2;
     eng::Sequence seq = eng::Sequence::Create().AppendCallback([p1, p2] {
         PlaySystem(p1);
         PlaySystem(p2);
     });
     if (light) {
-        seq.Append(eng::UITweens::Color(light, {0.2057227f, 0.4351348f, 0.6509434f, 0.2f}, 0.01f));
-        seq.AppendInterval(0.3f);
-        seq.Append(eng::UITweens::Color(light, {0, 0, 0, 0}, 1.5f));
+        seq.Append(eng::UITweens::Color(light, look.Tint, look.In));
+        seq.AppendInterval(look.Hold);
+        seq.Append(eng::UITweens::Color(light, {0, 0, 0, 0}, look.Out));
     }
     seq.SetId(TweenId);
 }

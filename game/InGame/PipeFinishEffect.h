@@ -23,4 +23,13 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // How the light comes on, stays and goes.
+    struct FlashLook {
+        eng::Color Tint;
+        float In, Hold, Out;
+    };
+    void Flash(eng::Image* light, eng::Handle<eng::ParticleSystem> p1, eng::Handle<eng::ParticleSystem> p2,
+               const FlashLook& look);
 };
