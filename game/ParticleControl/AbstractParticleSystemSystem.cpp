@@ -17,6 +17,16 @@ void ConfigureOwned(eng::ParticleSystem& system) {
 
 void Place(eng::ParticleSystem& system, eng::Vector3 pos) { system.GetTransform()->SetPosition(pos); }
 
+// A shared or fresh instance shown at pos and scale, set up by the caller, then started.
+void Launch(eng::ParticleSystem& system, eng::Vector3 pos, float scale, const ParticleCallback& beforePlay) {
+    system.GetSceneObject()->SetActive(true);
+    system.GetTransform()->SetLocalScale({scale, scale, scale});
+    Place(system, pos);
+    if (beforePlay)
+        beforePlay(system);
+    system.Play();
+}
+
 } // namespace
 
 void AbstractParticleSystemSystem::Init() {
@@ -102,15 +112,8 @@ void AbstractParticleSystemSystem::Step() {
 }
 
 void AbstractParticleSystemSystem::Play(const std::string& name, const ParticleInfo& info) {
-    eng::ParticleSystem* system = GetParticleSystem(name);
-    if (!system)
-        return;
-    system->GetSceneObject()->SetActive(true);
-    system->GetTransform()->SetLocalScale({info.scale, info.scale, info.scale});
-    Place(*system, info.pos);
-    if (info.beforePlay)
-        info.beforePlay(*system);
-    system->Play();
+    if (eng::ParticleSystem* system = GetParticleSystem(name))
+        Launch(*system, info.pos, info.scale, info.beforePlay);
 }
 
 eng::ParticleSystem* AbstractParticleSystemSystem::CreateAndPlayParticle(const std::string& name, eng::Vector3 pos,
@@ -119,12 +122,7 @@ eng::ParticleSystem* AbstractParticleSystemSystem::CreateAndPlayParticle(const s
     if (!system)
         return nullptr;
     ConfigureOwned(*system);
-    system->GetSceneObject()->SetActive(true);
-    system->GetTransform()->SetLocalScale({scale, scale, scale});
-    Place(*system, pos);
-    if (beforePlay)
-        beforePlay(*system);
-    system->Play();
+    Launch(*system, pos, scale, beforePlay);
     return system;
 }
 
