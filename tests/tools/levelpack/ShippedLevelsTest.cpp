@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/resources/Resources.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
 #include "game/Utility/SafetyUtils.h"
@@ -152,4 +153,23 @@ TEST_F(ShippedLevels, FilesAreWhatThePackerMakesFromItsSeed) {
             EXPECT_EQ(plain.Value, packed->Level.ToJson().dump());
         }
     }
+}
+
+// The game itself reads the level files as text resources, without any folder of the tools'.
+TEST_F(ShippedLevels, TheGamesOwnResourceReaderFindsEveryFile) {
+    const std::filesystem::path previousRoot = eng::Resources::Root();
+    eng::Resources::SetRoot(vw::test::AssetBuildDir());
+    {
+        vw::test::TempDir saves;
+        DataManagerSettings settings;
+        settings.SaveFolder = saves.Path();
+        DataManager game(settings);
+        for (const ShippedFile& f : files) {
+            SCOPED_TRACE(f.name);
+            LevelReadResult read = f.read(game, f.lines);
+            EXPECT_TRUE(read) << read.Message;
+        }
+    }
+    eng::Resources::ClearCache();
+    eng::Resources::SetRoot(previousRoot);
 }
