@@ -14,7 +14,11 @@ namespace eng {
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view name, std::string_view jsonText,
                                                    TextureId texture) {
-    nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+    return FromDocument(name, nlohmann::json::parse(jsonText, nullptr, false), texture);
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::FromDocument(std::string_view name, const nlohmann::json& doc,
+                                                       TextureId texture) {
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
         Log::Error("Sprite atlas '" + std::string(name) + "': the index is not valid JSON with a sprites table");
         return nullptr;
@@ -23,10 +27,9 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view name, std::s
     atlas->m_Name = std::string(name);
     atlas->m_Texture = texture;
     int texW = doc.value("width", 0), texH = doc.value("height", 0);
-    if (const TextureInfo* info = TextureRegistry::Instance().Find(texture); info && texture != WhiteTexture) {
-        texW = info->Width;
-        texH = info->Height;
-    }
+    // The page's own size, read without decoding it: the atlas decodes when it is first drawn.
+    if (texture != WhiteTexture)
+        TextureRegistry::Instance().Size(texture, texW, texH);
     if (texW <= 0 || texH <= 0) {
         Log::Error("Sprite atlas '" + atlas->m_Name + "' has no texture size");
         return nullptr;
@@ -82,7 +85,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& pathWithoutExt
     TextureId texture = TextureRegistry::Instance().LoadPng((jsonPath.parent_path() / textureFile).string());
     if (texture == WhiteTexture)
         return nullptr;
-    auto atlas = FromJson(jsonPath.stem().string(), json, texture);
+    auto atlas = FromDocument(jsonPath.stem().string(), doc, texture);
     if (!atlas)
         TextureRegistry::Instance().Remove(texture);
     return atlas;

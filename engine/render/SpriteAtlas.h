@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -18,7 +20,8 @@ class SpriteAtlas : public Object {
 public:
     // Parses an index for a texture already registered; null and a logged error on a bad index.
     static std::unique_ptr<SpriteAtlas> FromJson(std::string_view name, std::string_view jsonText, TextureId texture);
-    // Reads <path>.json and the PNG it names beside it (path without extension).
+    // Reads <path>.json and registers the PNG it names beside it (path without extension); the
+    // PNG's pixels are decoded when the atlas is first drawn, not here.
     static std::unique_ptr<SpriteAtlas> Load(const std::string& pathWithoutExtension);
 
     const std::string& Name() const { return m_Name; }
@@ -30,6 +33,8 @@ public:
     size_t Count() const { return m_Sprites.size(); }
 
 private:
+    static std::unique_ptr<SpriteAtlas> FromDocument(std::string_view name, const nlohmann::json& doc, TextureId texture);
+
     std::string m_Name;
     TextureId m_Texture = WhiteTexture;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> m_Sprites;

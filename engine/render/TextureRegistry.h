@@ -1,6 +1,8 @@
 #pragma once
 // The process-wide table of textures: id, name, size and the RGBA pixels a backend uploads. Owned
 // by itself (Instance()); textures live until Remove or Clear. Headless runs use it for sizes only.
+// A PNG is registered from its header alone and decoded the first time its pixels are asked for
+// (Find), so start-up does not pay for sheets that nothing draws yet.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,7 +27,10 @@ struct TextureInfo {
     int Height = 0;
     // Bumped on every pixel change; backends re-upload when theirs is older.
     uint64_t Version = 0;
+    // Width x Height x 4 bytes once decoded; empty while a loaded PNG still waits (Source set).
     std::vector<uint8_t> Pixels;
+    // The PNG still to decode; empty once decoded, and for textures made from pixels.
+    std::string Source;
 };
 
 class TextureRegistry {
@@ -35,8 +40,9 @@ public:
     static TextureRegistry& Instance();
 
     TextureId Create(const std::string& name, ImageData image);
-    // Loads through the image loader a backend installed; 0 size and a logged error when none is
-    // installed or the file cannot be read (the id is then not created and WhiteTexture returned).
+    // Registers a PNG by its header (size only); its pixels are decoded, through the image loader
+    // a backend installed, on the first Find. WhiteTexture and a logged error when the file is
+    // missing or is no PNG. A file that later fails to decode draws as transparent, logged once.
     TextureId LoadPng(const std::string& path);
     // Replaces a rectangle of pixels (glyph atlases grow this way).
     void UpdateRegion(TextureId id, int x, int y, int width, int height, const uint8_t* rgba);
@@ -44,9 +50,19 @@ public:
     // Drops every texture but the white one (tests start from a clean table).
     void Clear();
 
-    const TextureInfo* Find(TextureId id) const;
+    // The texture with its pixels, decoding a waiting PNG now. Null for an unknown id.
+    const TextureInfo* Find(TextureId id);
+    // Width and height without decoding anything; false for an unknown id.
+    bool Size(TextureId id, int& width, int& height) const;
+    // False while a loaded PNG still waits for its first Find.
+    bool IsDecoded(TextureId id) const;
+    // Bytes of pixels held in memory by every texture (what decoding has cost so far).
+    size_t PixelBytes() const;
     TextureId FindByName(const std::string& name) const;
     size_t Count() const { return m_Textures.size(); }
+
+    // Width and height from a PNG file's header; false when the file is missing or no PNG.
+    static bool ReadPngSize(const std::string& path, int& width, int& height);
 
     static void SetImageLoader(ImageLoader loader);
     static bool LoadImage(const std::string& path, ImageData& out);

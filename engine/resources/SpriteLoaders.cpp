@@ -15,9 +15,10 @@ void SpriteLoaders::Register() {
         });
     Resources::RegisterLoader<Sprite>(
         "sprite", {".png"}, [](const std::filesystem::path& file, std::string_view path) -> std::shared_ptr<Sprite> {
+            // Registered by its size; the pixels are decoded when the sprite is first drawn.
             TextureId texture = TextureRegistry::Instance().LoadPng(file.string());
-            const TextureInfo* info = TextureRegistry::Instance().Find(texture);
-            if (texture == WhiteTexture || !info)
+            int width = 0, height = 0;
+            if (texture == WhiteTexture || !TextureRegistry::Instance().Size(texture, width, height))
                 return nullptr;
             // The texture lives as long as its one sprite.
             std::shared_ptr<Sprite> sprite(new Sprite, [](Sprite* s) {
@@ -26,9 +27,9 @@ void SpriteLoaders::Register() {
             });
             sprite->Name = std::filesystem::path(std::string(path)).filename().string();
             sprite->Texture = texture;
-            sprite->TextureWidth = info->Width;
-            sprite->TextureHeight = info->Height;
-            sprite->PixelRect = Rect(0, 0, static_cast<float>(info->Width), static_cast<float>(info->Height));
+            sprite->TextureWidth = width;
+            sprite->TextureHeight = height;
+            sprite->PixelRect = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
             return sprite;
         });
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/backend/sdl2/SdlImageIO.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteLoaders.h"
 #include "tests/support/TestSupport.h"
@@ -74,4 +78,61 @@ TEST_F(SpriteLoadersTest, PackedSpritesNeverOverlapAndKeepTheirPadding) {
             EXPECT_FALSE(a.Overlaps(padded)) << names[i] << " and " << names[j];
         }
     }
+}
+
+// Sheets are registered by their size and decoded only when their pixels are first asked for,
+// so loading every atlas at start-up costs no decoding and no memory for pictures.
+TEST_F(SpriteLoadersTest, AnAtlasDecodesWhenItsPixelsAreFirstAskedForNotWhenItLoads) {
+    Resources::SetRoot(vw::test::AssetBuildDir());
+    TextureRegistry& textures = TextureRegistry::Instance();
+    const size_t before = textures.PixelBytes();
+    std::shared_ptr<Sprite> panel = SpriteLoaders::LoadSprite("SpriteAtlas/Common/panel");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(textures.IsDecoded(panel->Texture));
+    EXPECT_EQ(textures.PixelBytes(), before) << "loading decodes nothing";
+    // The sprite's uv come from the page's size, known from the PNG's header alone.
+    EXPECT_EQ(panel->TextureWidth, 512);
+    EXPECT_EQ(panel->TextureHeight, 512);
+
+    const TextureInfo* page = textures.Find(panel->Texture);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(textures.IsDecoded(panel->Texture));
+    ASSERT_EQ(page->Pixels.size(), size_t(512) * 512 * 4);
+    EXPECT_EQ(textures.PixelBytes(), before + page->Pixels.size());
+    // The panel's middle is drawn: some texel inside its rect is opaque.
+    const Rect r = panel->PixelRect;
+    const size_t middle = (static_cast<size_t>(r.y + r.height / 2) * 512 + static_cast<size_t>(r.x + r.width / 2)) * 4;
+    EXPECT_GT(page->Pixels[middle + 3], 200);
+}
+
+TEST_F(SpriteLoadersTest, ImagesThatAreNoPngOrDoNotDecodeAreRefusedOrDrawnEmptyWithOneError) {
+    vw::test::TempDir dir;
+    std::filesystem::create_directories(dir / "Sprites");
+    ImageData image{4, 3, std::vector<uint8_t>(4 * 3 * 4, 200)};
+    ASSERT_TRUE(SdlImageIO::SavePng((dir / "Sprites/good.png").string(), image));
+    {
+        // Not a PNG at all: refused at load, as a missing file is.
+        std::ofstream((dir / "Sprites/text.png").string()) << "just some text, long enough for a header";
+        LogCapture log;
+        EXPECT_EQ(TextureRegistry::Instance().LoadPng((dir / "Sprites/text.png").string()), WhiteTexture);
+        EXPECT_EQ(TextureRegistry::Instance().LoadPng((dir / "Sprites/none.png").string()), WhiteTexture);
+        EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    }
+    // A true header over a damaged body: the size is known at load, the damage shows at the
+    // first draw, which gets transparent pixels of that size (never a short buffer) and one error.
+    std::ifstream good((dir / "Sprites/good.png").string(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(good)), {});
+    bytes.resize(40);
+    std::ofstream((dir / "Sprites/cut.png").string(), std::ios::binary) << bytes;
+    TextureId cut = TextureRegistry::Instance().LoadPng((dir / "Sprites/cut.png").string());
+    ASSERT_NE(cut, WhiteTexture);
+    LogCapture log;
+    const TextureInfo* info = TextureRegistry::Instance().Find(cut);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Pixels, std::vector<uint8_t>(4 * 3 * 4, 0));
+    EXPECT_GE(log.Count(LogLevel::Error), 1);
+    const int errors = log.Count(LogLevel::Error);
+    TextureRegistry::Instance().Find(cut);
+    EXPECT_EQ(log.Count(LogLevel::Error), errors) << "a failed decode is not retried every frame";
+    TextureRegistry::Instance().Remove(cut);
 }
