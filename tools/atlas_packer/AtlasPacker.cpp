@@ -1,28 +1,27 @@
 #include "tools/atlas_packer/AtlasPacker.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
-bool TryPack(std::vector<PackItem*>& order, int padding, int width, int height) {
+// Shelves left to right, top to bottom, on a page `width` wide; returns the height used (with
+// the padding below the last shelf), or -1 when an item is wider than the page.
+int ShelfHeight(std::vector<PackItem*>& order, int padding, int width) {
     int x = padding, y = padding, shelf = 0;
     for (PackItem* item : order) {
         if (item->Width + 2 * padding > width)
-            return false;
+            return -1;
         if (x + item->Width + padding > width) {
             y += shelf + padding;
             x = padding;
             shelf = 0;
         }
-        if (y + item->Height + padding > height)
-            return false;
         item->X = x;
         item->Y = y;
         x += item->Width + padding;
         shelf = std::max(shelf, item->Height);
     }
-    return true;
+    return y + shelf + padding;
 }
 
 } // namespace
@@ -35,12 +34,29 @@ bool AtlasPacker::Pack(std::vector<PackItem>& items, int padding, int maxSize, i
     std::sort(order.begin(), order.end(), [](const PackItem* a, const PackItem* b) {
         return a->Height != b->Height ? a->Height > b->Height : a->Name < b->Name;
     });
-    for (int w = 64; w <= maxSize; w *= 2)
-        for (int h : {w / 2, w})
-            if (h >= 64 && TryPack(order, padding, w, h)) {
-                width = w;
-                height = h;
-                return true;
-            }
-    return false;
+    long long bestArea = -1;
+    int bestWidth = 0, bestHeight = 0;
+    for (int w = 64; w <= maxSize; w *= 2) {
+        int used = ShelfHeight(order, padding, w);
+        if (used < 0)
+            continue;
+        int h = 1;
+        while (h < used)
+            h *= 2;
+        if (h > maxSize)
+            continue;
+        const long long area = static_cast<long long>(w) * h;
+        // The fewest pixels; on a tie the squarer page.
+        if (bestArea < 0 || area < bestArea || (area == bestArea && std::max(w, h) < std::max(bestWidth, bestHeight))) {
+            bestArea = area;
+            bestWidth = w;
+            bestHeight = h;
+        }
+    }
+    if (bestArea < 0)
+        return false;
+    ShelfHeight(order, padding, bestWidth);
+    width = bestWidth;
+    height = bestHeight;
+    return true;
 }

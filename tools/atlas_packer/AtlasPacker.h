@@ -1,6 +1,8 @@
 #pragma once
-// Shelf packing of sprite rectangles into the smallest power-of-two square-ish page that holds
-// them all, with transparent padding between them. Pure arithmetic, used by the atlas packer.
+// Shelf packing of sprite rectangles into one page with transparent padding between them. The
+// page is the power-of-two width and height that holds every sprite in the fewest pixels (a
+// sheet costs its whole area in memory once decoded); powers of two keep every texel's uv exact.
+// Pure arithmetic, used by the atlas packer.
 #include <string>
 #include <vector>
 

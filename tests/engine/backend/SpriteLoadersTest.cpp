@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/backend/sdl2/SdlImageIO.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
@@ -90,18 +92,23 @@ TEST_F(SpriteLoadersTest, AnAtlasDecodesWhenItsPixelsAreFirstAskedForNotWhenItLo
     ASSERT_TRUE(panel);
     EXPECT_FALSE(textures.IsDecoded(panel->Texture));
     EXPECT_EQ(textures.PixelBytes(), before) << "loading decodes nothing";
-    // The sprite's uv come from the page's size, known from the PNG's header alone.
-    EXPECT_EQ(panel->TextureWidth, 512);
-    EXPECT_EQ(panel->TextureHeight, 512);
+    // The sprite's uv come from the page's size, known from the PNG's header alone; it is the
+    // size the packer wrote into the index.
+    std::ifstream indexFile(vw::test::AssetBuildDir() / "SpriteAtlas/Common.json");
+    const nlohmann::json index = nlohmann::json::parse(indexFile);
+    const int width = index.at("width"), height = index.at("height");
+    EXPECT_EQ(panel->TextureWidth, width);
+    EXPECT_EQ(panel->TextureHeight, height);
 
     const TextureInfo* page = textures.Find(panel->Texture);
     ASSERT_TRUE(page);
     EXPECT_TRUE(textures.IsDecoded(panel->Texture));
-    ASSERT_EQ(page->Pixels.size(), size_t(512) * 512 * 4);
+    ASSERT_EQ(page->Pixels.size(), size_t(width) * height * 4);
     EXPECT_EQ(textures.PixelBytes(), before + page->Pixels.size());
     // The panel's middle is drawn: some texel inside its rect is opaque.
     const Rect r = panel->PixelRect;
-    const size_t middle = (static_cast<size_t>(r.y + r.height / 2) * 512 + static_cast<size_t>(r.x + r.width / 2)) * 4;
+    const size_t middle =
+        (static_cast<size_t>(r.y + r.height / 2) * width + static_cast<size_t>(r.x + r.width / 2)) * 4;
     EXPECT_GT(page->Pixels[middle + 3], 200);
 }
 
