@@ -107,22 +107,22 @@ def bokeh(seed, count, color, y0=0, y1=H, rmin=40, rmax=140, op=(0.05, 0.14)):
 
 def scene_dusk():
     return (bokeh(11, 10, "#9fb4ff", 0, 1200) + stars(1, 70, 60, 900, big=True) +
-            '<circle cx="800" cy="300" r="230" fill="url(#spot)" fill-opacity="0.16"/>'
+            '<circle cx="790" cy="430" r="230" fill="url(#spot)" fill-opacity="0.16"/>'
             '<mask id="crescent"><rect x="0" y="0" width="1080" height="1920" fill="#ffffff"/>'
-            '<circle cx="850" cy="268" r="98" fill="#000000"/></mask>'
-            '<circle cx="800" cy="300" r="110" fill="#fff3c4" mask="url(#crescent)"/>\n' +
+            '<circle cx="840" cy="398" r="98" fill="#000000"/></mask>'
+            '<circle cx="790" cy="430" r="110" fill="#fff3c4" mask="url(#crescent)"/>\n' +
             hills(1560, 70, "#2c2f63", 0.9, 3) + hills(1690, 60, "#252554", 1, 4) + hills(1810, 40, "#1d1c45", 1, 5))
 
 
 def scene_sunset():
-    return ('<circle cx="540" cy="1180" r="330" fill="#ffe29a" fill-opacity="0.55"/>'
-            '<circle cx="540" cy="1180" r="560" fill="url(#spot)" fill-opacity="0.25"/>\n' +
-            "".join(f'<rect x="0" y="{1000 + k * 46}" width="{W}" height="14" fill="#ff9a7a" fill-opacity="0.35"/>'
-                    for k in range(5)) + "\n" +
+    return ('<circle cx="540" cy="1500" r="250" fill="#ffc98a" fill-opacity="0.45"/>'
+            '<circle cx="540" cy="1500" r="520" fill="url(#spot)" fill-opacity="0.18"/>\n' +
+            "".join(f'<rect x="0" y="{1330 + k * 40}" width="{W}" height="12" fill="#ff9a7a" fill-opacity="0.3"/>'
+                    for k in range(4)) + "\n" +
             bokeh(21, 8, "#fff0d0", 0, 900) +
             '<path d="M-40 420 Q260 360 520 430 T1120 400" fill="none" stroke="#ffd2b0" stroke-opacity="0.35" stroke-width="26" stroke-linecap="round"/>'
             '<path d="M120 560 Q380 510 640 570" fill="none" stroke="#ffd2b0" stroke-opacity="0.25" stroke-width="18" stroke-linecap="round"/>\n' +
-            hills(1420, 90, "#c9577a", 0.85, 6, 2) + hills(1590, 80, "#9a3f72", 1, 7, 2) + hills(1760, 60, "#6e2c63", 1, 8, 3))
+            hills(1560, 70, "#a8456e", 0.9, 6, 2) + hills(1690, 60, "#7e3366", 1, 7, 2) + hills(1820, 40, "#58245a", 1, 8, 3))
 
 
 def scene_ocean():
@@ -222,8 +222,8 @@ def scene_autumn():
                   f'<circle cx="{x}" cy="{1700 - h * 0.6}" r="{h * 0.32:.0f}" fill="{c}" fill-opacity="0.85"/>'
                   f'<circle cx="{x - h * 0.18:.0f}" cy="{1700 - h * 0.5:.0f}" r="{h * 0.22:.0f}" fill="{c}" fill-opacity="0.85"/>'
                   f'<circle cx="{x + h * 0.2:.0f}" cy="{1700 - h * 0.52:.0f}" r="{h * 0.2:.0f}" fill="{c}" fill-opacity="0.85"/>')
-    return ('<circle cx="260" cy="330" r="150" fill="#ffe2a0" fill-opacity="0.55"/>'
-            '<circle cx="260" cy="330" r="330" fill="url(#spot)" fill-opacity="0.2"/>\n' +
+    return ('<circle cx="300" cy="440" r="120" fill="#ffd98a" fill-opacity="0.8"/>'
+            '<circle cx="300" cy="440" r="300" fill="url(#spot)" fill-opacity="0.22"/>\n' +
             hills(1600, 60, "#7a3a1e", 0.8, 17, 2) + trees + hills(1760, 40, "#5a2a16", 1, 18) +
             hills(1870, 25, "#441f10", 1, 19) + leaves + "\n")
 
@@ -263,8 +263,8 @@ def scene_lagoon():
     r = random.Random(91)
     glints = "".join(f'<rect x="{r.uniform(100, 980):.0f}" y="{r.uniform(1250, 1800):.0f}" width="{r.uniform(30, 90):.0f}" '
                      f'height="6" rx="3" fill="#e9fff4" fill-opacity="{r.uniform(0.25, 0.6):.2f}"/>' for _ in range(26))
-    return ('<circle cx="780" cy="380" r="160" fill="#fff6c8" fill-opacity="0.7"/>'
-            '<circle cx="780" cy="380" r="360" fill="url(#spot)" fill-opacity="0.25"/>\n' +
+    return ('<circle cx="760" cy="450" r="130" fill="#fff6c8" fill-opacity="0.75"/>'
+            '<circle cx="760" cy="450" r="340" fill="url(#spot)" fill-opacity="0.25"/>\n' +
             hills(1260, 30, "#17806a", 0.6, 22, 2) + '<rect x="0" y="1240" width="1080" height="680" fill="#1f9a80" fill-opacity="0.35"/>' +
             glints + "\n" + leaves + "\n" + bokeh(92, 8, "#ffffff", 0, 1100, op=(0.04, 0.09)))
 
@@ -272,10 +272,10 @@ def scene_lagoon():
 def scene_galaxy():
     nebula = ('<ellipse cx="300" cy="520" rx="420" ry="200" fill="#ff5fd0" fill-opacity="0.22" filter="url(#haze)"/>'
               '<ellipse cx="820" cy="1300" rx="380" ry="240" fill="#5fb8ff" fill-opacity="0.2" filter="url(#haze)"/>')
-    planet = ('<circle cx="820" cy="330" r="120" fill="#ffb86a"/>'
-              '<path d="M700 330 A120 120 0 0 0 940 330" fill="#e0884a" fill-opacity="0.6"/>'
-              '<ellipse cx="820" cy="335" rx="210" ry="42" fill="none" stroke="#ffe3b0" stroke-opacity="0.85" stroke-width="14" '
-              'transform="rotate(-18 820 335)"/>'
+    planet = ('<circle cx="780" cy="440" r="110" fill="#ffb86a"/>'
+              '<path d="M670 440 A110 110 0 0 0 890 440" fill="#e0884a" fill-opacity="0.6"/>'
+              '<ellipse cx="780" cy="445" rx="195" ry="40" fill="none" stroke="#ffe3b0" stroke-opacity="0.85" stroke-width="14" '
+              'transform="rotate(-18 780 445)"/>'
               '<circle cx="200" cy="1640" r="70" fill="#8a7aff"/><circle cx="180" cy="1620" r="18" fill="#b2a8ff"/>'
               '<circle cx="228" cy="1660" r="12" fill="#6a5ae0"/>')
     return nebula + "\n" + stars(101, 150, 20, 1900, big=True) + planet + "\n"
@@ -351,7 +351,7 @@ def scene_treasure():
 
 NORMAL = [
     Theme("dusk", ["#1c2548", "#343872", "#5b3c7a"], ("#7c98ff", "#3f5bd0", "#26346e"), scene_dusk),
-    Theme("sunset", ["#ffb07a", "#f0707a", "#8a3c78"], ("#ff9a6a", "#e0504a", "#8a2a3a"), scene_sunset),
+    Theme("sunset", ["#e88462", "#b84c6e", "#6a2e66"], ("#ff9a6a", "#e0504a", "#8a2a3a"), scene_sunset),
     Theme("ocean", ["#0a2f4f", "#0d5a7c", "#10808a"], ("#4ee0e8", "#1590b0", "#0a4a66"), scene_ocean),
     Theme("forest", ["#143326", "#21543a", "#2f6e42"], ("#86e07a", "#2f9a4a", "#174d2a"), scene_forest),
     Theme("blossom", ["#e896b8", "#c4679a", "#8a4480"], ("#ff8ec0", "#d94a8c", "#7a2656"), scene_blossom),
