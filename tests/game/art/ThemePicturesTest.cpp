@@ -100,9 +100,11 @@ bool Capture(boardtest::BoardWorld& world, eng::Vector2 screen, const std::strin
 }
 
 // The mean brightness (0..255) of the middle of a background, where the board stands.
-int MiddleBrightness(eng::TextureId texture) {
-    const eng::TextureInfo* info = eng::TextureRegistry::Instance().Find(texture);
-    const int x0 = info->Width / 6, x1 = info->Width * 5 / 6, y0 = info->Height * 3 / 10, y1 = info->Height * 8 / 10;
+int MiddleBrightness(const eng::Sprite& picture) {
+    const eng::TextureInfo* info = eng::TextureRegistry::Instance().Find(picture.Texture);
+    const eng::Rect& r = picture.PixelRect;
+    const int x0 = static_cast<int>(r.x + r.width / 6), x1 = static_cast<int>(r.x + r.width * 5 / 6);
+    const int y0 = static_cast<int>(r.y + r.height * 3 / 10), y1 = static_cast<int>(r.y + r.height * 8 / 10);
     long long sum = 0, count = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x, ++count) {
@@ -146,11 +148,17 @@ TEST(ThemePictures, ABoardOverBackgroundsOnEveryScreenShape) {
 TEST(ThemePictures, EveryBackgroundIsDarkerThanTheGlassWhereTheBoardStands) {
     eng::Resources::SetRoot(vw::test::AssetBuildDir());
     eng::SdlImageIO::Install();
-    for (std::string_view prefix : {PublicPara::BackgroundPrefix, PublicPara::SpBackgroundPrefix})
-        for (int i = 0; i < (prefix == PublicPara::BackgroundPrefix ? ShopData::BackgroundCount : ShopData::SpBackgroundCount); ++i) {
-            const std::string path = PublicPara::SpriteName(prefix, i);
-            std::shared_ptr<eng::Sprite> bg = eng::SpriteLoaders::LoadSprite(path);
-            ASSERT_TRUE(bg) << path;
-            EXPECT_LT(MiddleBrightness(bg->Texture), 170) << path;
-        }
+    std::vector<std::string> paths;
+    for (int i = 0; i < ShopData::BackgroundCount; ++i)
+        paths.push_back(PublicPara::SpriteName(PublicPara::BackgroundPrefix, i));
+    for (int i = 0; i < ShopData::SpBackgroundCount; ++i)
+        paths.push_back(PublicPara::SpriteName(PublicPara::SpBackgroundPrefix, i));
+    // The backdrops of special and bonus levels.
+    for (int i = 0; i < 2; ++i)
+        paths.push_back("SpriteAtlas/SpecialLevelUI_SA/bg_" + std::to_string(i));
+    for (const std::string& path : paths) {
+        std::shared_ptr<eng::Sprite> bg = eng::SpriteLoaders::LoadSprite(path);
+        ASSERT_TRUE(bg) << path;
+        EXPECT_LT(MiddleBrightness(*bg), 170) << path;
+    }
 }
