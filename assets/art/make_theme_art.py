@@ -50,10 +50,11 @@ def clear(folder):
 
 
 # ---- themes ---------------------------------------------------------------------------------
-# sky: gradient stops top to bottom; ui: (light, dark, deep) of the buttons; scene: the drawing.
+# sky: gradient stops top to bottom; ui: (light, dark, deep) of the buttons; scene: the drawing;
+# rim: the light edge of its buttons (gold on the special looks, which are won, not bought).
 class Theme:
-    def __init__(self, key, sky, ui, scene, ink="#ffffff"):
-        self.key, self.sky, self.ui, self.scene, self.ink = key, sky, ui, scene, ink
+    def __init__(self, key, sky, ui, scene, rim="#ffffff"):
+        self.key, self.sky, self.ui, self.scene, self.rim = key, sky, ui, scene, rim
 
 
 def sky_gradient(gid, stops):
@@ -360,10 +361,10 @@ NORMAL = [
     Theme("frost", ["#2c4274", "#4a6ea4", "#86a8d6"], ("#9ad8ff", "#4a8fd8", "#24487e"), scene_frost),
 ]
 SPECIAL = [
-    Theme("lagoon", ["#0b3f45", "#127060", "#2a9a78"], ("#5ff0c8", "#14a088", "#0a4a44"), scene_lagoon),
-    Theme("galaxy", ["#0c0724", "#231050", "#3e1866"], ("#c08aff", "#6a3ad0", "#2e1466"), scene_galaxy),
-    Theme("ember", ["#160707", "#3e0e0c", "#7e2610"], ("#ff8a4a", "#d0381a", "#5a120a"), scene_ember),
-    Theme("neon", ["#07071e", "#15103e", "#34175a"], ("#ff6ae0", "#a81ab0", "#3e0a52"), scene_neon),
+    Theme("lagoon", ["#0b3f45", "#127060", "#2a9a78"], ("#5ff0c8", "#14a088", "#0a4a44"), scene_lagoon, "#ffe08a"),
+    Theme("galaxy", ["#0c0724", "#231050", "#3e1866"], ("#c08aff", "#6a3ad0", "#2e1466"), scene_galaxy, "#ffe08a"),
+    Theme("ember", ["#160707", "#3e0e0c", "#7e2610"], ("#ff8a4a", "#d0381a", "#5a120a"), scene_ember, "#ffe08a"),
+    Theme("neon", ["#07071e", "#15103e", "#34175a"], ("#ff6ae0", "#a81ab0", "#3e0a52"), scene_neon, "#ffe08a"),
 ]
 LEVEL_LOOKS = [
     Theme("carnival", ["#f6996a", "#c4466a", "#6a2c70"], ("#ff9a7a", "#d8456a", "#6a1c44"), scene_carnival),
@@ -414,8 +415,8 @@ def candy(t, x, y, w, h, r, lip=6):
     return (f'<rect x="{x}" y="{y + lip}" width="{w}" height="{h - lip}" rx="{r}" fill="{deep}"/>'
             f'<rect x="{x}" y="{y}" width="{w}" height="{h - lip}" rx="{r}" fill="url(#face)"/>'
             f'<rect x="{x + 5}" y="{y + 4}" width="{w - 10}" height="{(h - lip) * 0.46:.1f}" rx="{max(2, r - 5)}" fill="url(#gloss)"/>'
-            f'<rect x="{x + 1.5}" y="{y + 1.5}" width="{w - 3}" height="{h - lip - 3}" rx="{r}" fill="none" stroke="#ffffff" '
-            f'stroke-opacity="0.55" stroke-width="3"/>\n')
+            f'<rect x="{x + 1.5}" y="{y + 1.5}" width="{w - 3}" height="{h - lip - 3}" rx="{r}" fill="none" stroke="{t.rim}" '
+            f'stroke-opacity="{0.55 if t.rim == "#ffffff" else 0.95}" stroke-width="3"/>\n')
 
 
 def track(t, x, y, w, h):
@@ -423,8 +424,8 @@ def track(t, x, y, w, h):
     r = h / 2
     return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{deep}" fill-opacity="0.85"/>'
             f'<rect x="{x + 3}" y="{y + 3}" width="{w - 6}" height="{h * 0.35:.1f}" rx="{r * 0.5:.1f}" fill="#000000" fill-opacity="0.18"/>'
-            f'<rect x="{x + 1.5}" y="{y + 1.5}" width="{w - 3}" height="{h - 3}" rx="{r - 1.5}" fill="none" stroke="#ffffff" '
-            f'stroke-opacity="0.45" stroke-width="3"/>\n')
+            f'<rect x="{x + 1.5}" y="{y + 1.5}" width="{w - 3}" height="{h - 3}" rx="{r - 1.5}" fill="none" stroke="{t.rim}" '
+            f'stroke-opacity="{0.45 if t.rim == "#ffffff" else 0.9}" stroke-width="3"/>\n')
 
 
 def fill_bar(t, w, h, stripes):
