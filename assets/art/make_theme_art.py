@@ -448,15 +448,13 @@ def chevron(cx, cy, s, left):
 
 
 def calendar(cx, cy, s, accent):
+    """A calendar page with a blank sheet: the daily button writes today's date on it."""
     x, y = cx - s / 2, cy - s / 2
-    grid = "".join(f'<rect x="{x + s * (0.16 + 0.24 * (k % 3)):.1f}" y="{y + s * (0.46 + 0.2 * (k // 3)):.1f}" width="{s * 0.16:.1f}" '
-                   f'height="{s * 0.12:.1f}" rx="2" fill="{accent}" fill-opacity="{1 if k == 4 else 0.45}"/>' for k in range(6))
     return (f'<rect x="{x}" y="{y + s * 0.08:.1f}" width="{s}" height="{s * 0.9:.1f}" rx="{s * 0.14:.1f}" fill="#ffffff"/>'
             f'<path d="M{x} {y + s * 0.36:.1f} L{x} {y + s * 0.22:.1f} Q{x} {y + s * 0.08:.1f} {x + s * 0.14:.1f} {y + s * 0.08:.1f} '
             f'L{x + s * 0.86:.1f} {y + s * 0.08:.1f} Q{x + s} {y + s * 0.08:.1f} {x + s} {y + s * 0.22:.1f} L{x + s} {y + s * 0.36:.1f} Z" fill="{accent}"/>'
             f'<rect x="{x + s * 0.24:.1f}" y="{y - s * 0.04:.1f}" width="{s * 0.1:.1f}" height="{s * 0.22:.1f}" rx="{s * 0.05:.1f}" fill="#ffffff" stroke="{accent}" stroke-width="2"/>'
-            f'<rect x="{x + s * 0.66:.1f}" y="{y - s * 0.04:.1f}" width="{s * 0.1:.1f}" height="{s * 0.22:.1f}" rx="{s * 0.05:.1f}" fill="#ffffff" stroke="{accent}" stroke-width="2"/>'
-            + grid)
+            f'<rect x="{x + s * 0.66:.1f}" y="{y - s * 0.04:.1f}" width="{s * 0.1:.1f}" height="{s * 0.22:.1f}" rx="{s * 0.05:.1f}" fill="#ffffff" stroke="{accent}" stroke-width="2"/>')
 
 
 def paw(cx, cy, s, color, op=1.0):
@@ -468,7 +466,7 @@ def paw(cx, cy, s, color, op=1.0):
 # Name, size, slice border [left, bottom, right, top] (stretchable frames only).
 UI_SPRITES = [
     ("img_toolBtn_", 140, 140, None), ("img_setBtn_", 96, 96, None), ("img_dcBtn_", 120, 120, None),
-    ("img_coin_", 220, 72, [74, 30, 36, 30]), ("img_sliderFrame_", 300, 40, [20, 18, 20, 18]),
+    ("img_coin_", 220, 72, [36, 30, 36, 30]), ("img_sliderFrame_", 300, 40, [20, 18, 20, 18]),
     ("img_sliderFill_", 296, 36, [18, 16, 18, 16]), ("img_shopChosenBtn_", 200, 80, [30, 32, 30, 30]),
     ("img_progressFill_", 296, 28, [14, 12, 14, 12]), ("img_dcSelectorLeft_", 64, 64, None),
     ("img_dcSelectorRight_", 64, 64, None), ("img_dcDaySelect_", 80, 80, None), ("img_dogLabel_", 160, 56, [44, 22, 24, 20]),
@@ -483,12 +481,11 @@ def ui_sprite(t, prefix, w, h):
     if prefix == "img_setBtn_":
         return d + candy(t, 2, 2, w - 4, h - 4, 30, 7)
     if prefix == "img_dcBtn_":
-        return d + candy(t, 2, 2, w - 4, h - 4, 32, 8) + calendar(w / 2, h / 2 - 5, 58, dark)
+        return d + candy(t, 2, 2, w - 4, h - 4, 32, 8) + calendar(w / 2, h / 2 - 3, 70, dark)
     if prefix == "img_coin_":
-        return (d + track(t, 14, 10, w - 16, h - 20) + coin(36, h / 2, 30) +
-                f'<circle cx="{w - 28}" cy="{h / 2}" r="17" fill="url(#face)" stroke="#ffffff" stroke-width="3"/>'
-                f'<path d="M{w - 36} {h / 2} L{w - 20} {h / 2} M{w - 28} {h / 2 - 8} L{w - 28} {h / 2 + 8}" stroke="#ffffff" '
-                f'stroke-width="4.5" stroke-linecap="round"/>\n')
+        # Only the frame: the screens put the coin, the count and the plus sign on it, and the
+        # skip button wears the same frame.
+        return d + track(t, 2, 6, w - 4, h - 12)
     if prefix == "img_sliderFrame_":
         return d + track(t, 0, 0, w, h)
     if prefix == "img_sliderFill_":
