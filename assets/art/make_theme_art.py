@@ -108,10 +108,10 @@ def bokeh(seed, count, color, y0=0, y1=H, rmin=40, rmax=140, op=(0.05, 0.14)):
 
 def scene_dusk():
     return (bokeh(11, 10, "#9fb4ff", 0, 1200) + stars(1, 70, 60, 900, big=True) +
-            '<circle cx="790" cy="430" r="230" fill="url(#spot)" fill-opacity="0.16"/>'
+            '<circle cx="600" cy="400" r="230" fill="url(#spot)" fill-opacity="0.16"/>'
             '<mask id="crescent"><rect x="0" y="0" width="1080" height="1920" fill="#ffffff"/>'
-            '<circle cx="840" cy="398" r="98" fill="#000000"/></mask>'
-            '<circle cx="790" cy="430" r="110" fill="#fff3c4" mask="url(#crescent)"/>\n' +
+            '<circle cx="650" cy="368" r="98" fill="#000000"/></mask>'
+            '<circle cx="600" cy="400" r="110" fill="#fff3c4" mask="url(#crescent)"/>\n' +
             hills(1560, 70, "#2c2f63", 0.9, 3) + hills(1690, 60, "#252554", 1, 4) + hills(1810, 40, "#1d1c45", 1, 5))
 
 
@@ -264,8 +264,8 @@ def scene_lagoon():
     r = random.Random(91)
     glints = "".join(f'<rect x="{r.uniform(100, 980):.0f}" y="{r.uniform(1250, 1800):.0f}" width="{r.uniform(30, 90):.0f}" '
                      f'height="6" rx="3" fill="#e9fff4" fill-opacity="{r.uniform(0.25, 0.6):.2f}"/>' for _ in range(26))
-    return ('<circle cx="760" cy="450" r="130" fill="#fff6c8" fill-opacity="0.75"/>'
-            '<circle cx="760" cy="450" r="340" fill="url(#spot)" fill-opacity="0.25"/>\n' +
+    return ('<circle cx="560" cy="400" r="120" fill="#fff6c8" fill-opacity="0.75"/>'
+            '<circle cx="560" cy="400" r="330" fill="url(#spot)" fill-opacity="0.25"/>\n' +
             hills(1260, 30, "#17806a", 0.6, 22, 2) + '<rect x="0" y="1240" width="1080" height="680" fill="#1f9a80" fill-opacity="0.35"/>' +
             glints + "\n" + leaves + "\n" + bokeh(92, 8, "#ffffff", 0, 1100, op=(0.04, 0.09)))
 
@@ -273,10 +273,10 @@ def scene_lagoon():
 def scene_galaxy():
     nebula = ('<ellipse cx="300" cy="520" rx="420" ry="200" fill="#ff5fd0" fill-opacity="0.22" filter="url(#haze)"/>'
               '<ellipse cx="820" cy="1300" rx="380" ry="240" fill="#5fb8ff" fill-opacity="0.2" filter="url(#haze)"/>')
-    planet = ('<circle cx="780" cy="440" r="110" fill="#ffb86a"/>'
-              '<path d="M670 440 A110 110 0 0 0 890 440" fill="#e0884a" fill-opacity="0.6"/>'
-              '<ellipse cx="780" cy="445" rx="195" ry="40" fill="none" stroke="#ffe3b0" stroke-opacity="0.85" stroke-width="14" '
-              'transform="rotate(-18 780 445)"/>'
+    planet = ('<circle cx="560" cy="400" r="95" fill="#ffb86a"/>'
+              '<path d="M465 400 A95 95 0 0 0 655 400" fill="#e0884a" fill-opacity="0.6"/>'
+              '<ellipse cx="560" cy="405" rx="170" ry="34" fill="none" stroke="#ffe3b0" stroke-opacity="0.85" stroke-width="12" '
+              'transform="rotate(-18 560 405)"/>'
               '<circle cx="200" cy="1640" r="70" fill="#8a7aff"/><circle cx="180" cy="1620" r="18" fill="#b2a8ff"/>'
               '<circle cx="228" cy="1660" r="12" fill="#6a5ae0"/>')
     return nebula + "\n" + stars(101, 150, 20, 1900, big=True) + planet + "\n"
@@ -558,12 +558,12 @@ def tube_picture(group, i, cork, glow=False):
         body += f'<ellipse cx="{pw / 2}" cy="{ph / 2 + 20}" rx="{pw / 2}" ry="{ph / 2 - 10}" fill="url(#halo)"/>\n'
     body += f'<g transform="translate({ox:.1f} {oy:.1f}) scale({s})">\n'
     if cork:
-        body += f'<g transform="translate(15 -34)">{board.cork_back(kind, cork_tint)}</g>\n'
+        body += f'<g transform="translate(15 -28)">{board.cork_back(kind, cork_tint)}</g>\n'
     body += (f'<g clip-path="url(#inside)">{liquid}'
              f'<rect x="0" y="{h - 16 - unit * 4:.1f}" width="{w}" height="8" fill="#ffffff" fill-opacity="0.25"/></g>\n'
              + board.glass(w, h, tint, rim, shine))
     if cork:
-        body += f'<g transform="translate(15 -34)">{board.cork_front(kind)}</g>\n'
+        body += f'<g transform="translate(15 -28)">{board.cork_front(kind)}</g>\n'
     body += '</g>\n'
     return svg(pw, ph, body)
 
