@@ -1,0 +1,13 @@
+#pragma once
+// The settings' shop badge: nothing waits behind it.
+#include "game/RedDot/IRedDotCondition.h"
+#include "game/RedDot/RedDotUtils.h"
+
+namespace V::RedDot {
+
+class ConditionShop : public IRedDotCondition {
+public:
+    bool ShowRedDot(const RedDotArgs&) override { return false; }
+};
+
+} // namespace V::RedDot

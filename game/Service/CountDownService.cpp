@@ -1,0 +1,104 @@
+#include "game/Service/CountDownService.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/task/Scheduler.h"
+
+CountDownService::~CountDownService() {
+    if (CountDownMono* driver = mono.Get())
+        driver->CountDownService = nullptr;
+}
+
+void CountDownService::Init() {
+    countDownWatchList.clear();
+    countDownWatchDic.clear();
+    if (mono.Get())
+        return;
+    eng::Scene& scene = eng::Scene::Current();
+    eng::SceneObject* go = scene.CreateObject("CountDownMono");
+    scene.DontDestroyOnLoad(go);
+    auto* driver = go->AddComponent<CountDownMono>();
+    driver->CountDownService = this;
+    mono = driver;
+}
+
+eng::Task<void> CountDownService::InitAsync(Vortan::VFramework::IProgress*) {
+    co_await eng::Scheduler::NextFrame();
+    Init();
+}
+
+void CountDownService::DeInit() {
+    countDownWatchDic.clear();
+    countDownWatchList.clear();
+}
+
+void CountDownService::Update() {
+    const float dt = eng::Time::DeltaTime();
+    const std::vector<Entry> walk = countDownWatchList;
+    for (const Entry& entry : walk) {
+        auto it = countDownWatchDic.find(entry.Id);
+        if (it == countDownWatchDic.end() || it->second != entry.Watch)
+            continue; // removed by an earlier end action of this step
+        CountDownWatch& watch = *entry.Watch;
+        if (!watch.isCounting)
+            continue;
+        watch.timeLeft -= dt;
+        if (watch.timeLeft > 0.0f)
+            continue;
+        // A copy: the action may remove its own watch, and with it the stored action.
+        if (std::function<void()> action = watch.onCountDownEnd)
+            action();
+        watch.isCounting = false;
+    }
+}
+
+void CountDownService::CreateCountDownWatch(float time, std::function<void()> action, const std::string& id) {
+    if (countDownWatchDic.contains(id))
+        throw std::invalid_argument("An item with the same key has already been added. Key: " + id);
+    auto watch = std::make_shared<CountDownWatch>();
+    watch->SetCountDownWatch(time, std::move(action), false);
+    countDownWatchDic.emplace(id, watch);
+    countDownWatchList.push_back({id, std::move(watch)});
+}
+
+CountDownWatch* CountDownService::Find(const std::string& id) {
+    auto it = countDownWatchDic.find(id);
+    return it == countDownWatchDic.end() ? nullptr : it->second.get();
+}
+
+void CountDownService::StartCountDown(const std::string& id) {
+    if (CountDownWatch* watch = Find(id))
+        watch->StartCount();
+}
+
+void CountDownService::PauseCountDown(const std::string& id) {
+    if (CountDownWatch* watch = Find(id))
+        watch->PauseCount();
+}
+
+void CountDownService::StopAndRemoveWatch(const std::string& id) {
+    auto it = countDownWatchDic.find(id);
+    if (it == countDownWatchDic.end())
+        return;
+    it->second->PauseCount();
+    std::erase_if(countDownWatchList, [&](const Entry& e) { return e.Watch == it->second; });
+    countDownWatchDic.erase(it);
+}
+
+void CountDownService::ResetCountDown(const std::string& id) {
+    if (CountDownWatch* watch = Find(id))
+        watch->ResetCountDown();
+}
+
+int CountDownService::GetLeftTimeInSecond(const std::string& id) {
+    CountDownWatch* watch = Find(id);
+    return watch ? static_cast<int>(watch->GetLeftTime()) : NoCountDown;
+}
+
+void CountDownService::SetCountDown(const std::string& id, float time) {
+    if (CountDownWatch* watch = Find(id))
+        watch->SetLeftTime(time);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The named count-downs (ICountDownService). Watches advance by the scaled frame time in the
+// order they were created. The locator owns the service and the watches; the driver object
+// belongs to the scene.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/Handler/CountDownMono.h"
+#include "game/Service/CountDownWatch.h"
+#include "game/Service/ICountDownService.h"
+
+class CountDownService : public ICountDownService {
+public:
+    ~CountDownService() override;
+
+    void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { serviceLocator = locator; }
+    Vortan::VFramework::IServiceLocator& GetLocator() override { return *serviceLocator; }
+    bool IsInitialized() const override { return m_IsInitialized; }
+    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
+    // Empty watch lists and the persistent object "CountDownMono" with its driver.
+    void Init() override;
+    // One frame, then Init.
+    eng::Task<void> InitAsync(Vortan::VFramework::IProgress* progress) override;
+    void Start() override {}
+    void DeInit() override;
+
+    // Walks the watches as they were when the step began: an end action may create or remove
+    // watches; a removed one is skipped, a new one first counts on the next frame.
+    void Update() override;
+    void CreateCountDownWatch(float time, std::function<void()> action, const std::string& id) override;
+    void StartCountDown(const std::string& id) override;
+    void PauseCountDown(const std::string& id) override;
+    void StopAndRemoveWatch(const std::string& id) override;
+    void ResetCountDown(const std::string& id) override;
+    int GetLeftTimeInSecond(const std::string& id) override;
+    bool IsCountDownExist(const std::string& id) override { return countDownWatchDic.contains(id); }
+    void SetCountDown(const std::string& id, float time) override;
+
+    CountDownMono* Mono() const { return mono.Get(); }
+
+private:
+    CountDownWatch* Find(const std::string& id);
+
+    struct Entry {
+        std::string Id;
+        std::shared_ptr<CountDownWatch> Watch;
+    };
+    std::vector<Entry> countDownWatchList;
+    std::map<std::string, std::shared_ptr<CountDownWatch>> countDownWatchDic;
+    eng::Handle<CountDownMono> mono;
+    bool m_IsInitialized = false;
+    Vortan::VFramework::IServiceLocator* serviceLocator = nullptr;
+};
