@@ -1,7 +1,5 @@
 #include "game/UI/LocalizedText.h"
 
-#include <array>
-
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/render/ArabicShaper.h"
@@ -19,18 +17,11 @@ void LocalizedText::FetchServices() {
 void LocalizedText::Awake() {
     FetchServices();
     UpdateText();
-    if (localizationService) {
-        m_Listener = std::make_shared<std::function<void()>>([this] { UpdateText(); });
-        const std::array<LangListener, 1> listeners{m_Listener};
-        localizationService->AddListeners(listeners);
-    }
+    m_Listener.Add(localizationService, [this] { UpdateText(); });
 }
 
 void LocalizedText::OnDestroy() {
-    // Only while the service that heard us is still the registered one (tests drop the locator
-    // before the scene).
-    if (localizationService && m_Listener && FindMainService<ILocalizationService>() == localizationService)
-        localizationService->RemoveListener(m_Listener);
+    m_Listener.Remove();
     localizationService = nullptr;
 }
 
@@ -43,7 +34,8 @@ void LocalizedText::SetKey(std::string key, std::vector<std::string> arguments) 
 void LocalizedText::UpdateText() {
     if (!localizationService)
         FetchServices();
-    std::string s = localizationService ? localizationService->GetText(Key) : Key;
+    // A text not yet given its key (added from code, keyed right after) shows nothing.
+    std::string s = localizationService && !Key.empty() ? localizationService->GetText(Key) : Key;
     if (!args.empty()) {
         std::vector<eng::FormatArg> formatArgs(args.begin(), args.end());
         // A translation is never a printf pattern: a bad placeholder leaves the text as it is.

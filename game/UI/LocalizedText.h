@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/Service/ICanGetLocator.h"
 #include "game/Service/ILocalizationService.h"
+#include "game/UI/LangListenerHook.h"
 
 class IDataService;
 
@@ -38,5 +39,5 @@ private:
     eng::Handle<eng::Text> text;
     ILocalizationService* localizationService = nullptr;
     IDataService* dataService = nullptr;
-    LangListener m_Listener;
+    LangListenerHook m_Listener;
 };
