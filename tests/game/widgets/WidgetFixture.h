@@ -14,6 +14,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -136,6 +137,14 @@ protected:
         eng::SceneObject* object = eng::Scene::Current().CreateObject<eng::RectTransform>(name, parent ? parent : canvasObject);
         RectOf(object)->SetSizeDelta(size);
         return object;
+    }
+    // Builds a tree as a stored template does: `build` fills in the fields, and the components
+    // wake only once it returns.
+    eng::SceneObject* Built(const std::function<eng::SceneObject*(eng::Scene&, eng::SceneObject*)>& build) {
+        eng::TemplateRegistry::Instance().Register("Test/Widget", build);
+        eng::SceneObject* root = eng::Scene::Current().Instantiate("Test/Widget", canvasObject);
+        eng::TemplateRegistry::Instance().Unregister("Test/Widget");
+        return root;
     }
     IDataService& Data() { return *MainServiceLocator::I().GetService<IDataService>(); }
     void Seconds(float s) { engine->RunFor(s, 0.02f); }
