@@ -8,24 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "game/Service/AbstractService.h"
 #include "game/Service/ILocalizationService.h"
 
 class IDataService;
 
-class LocalizationManager : public ILocalizationService {
+class LocalizationManager : public Vortan::VFramework::AbstractService, public ILocalizationService {
 public:
     using Dictionary = std::map<std::string, std::string, std::less<>>;
 
-    void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { locator_ = locator; }
-    Vortan::VFramework::IServiceLocator& GetLocator() override { return *locator_; }
-    bool IsInitialized() const override { return m_IsInitialized; }
-    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
     // Call after the data service is registered: the language is read from its settings here.
     void Init() override;
     // One frame, then what Init does.
     eng::Task<void> InitAsync(Vortan::VFramework::IProgress* progress) override;
-    void Start() override {}
-    void DeInit() override {}
 
     void ChangeLang(LanguageEnum eLang) override;
     std::string GetText(std::string_view key) override;
@@ -55,9 +50,7 @@ private:
     void SetUp();
     std::optional<Dictionary> ReadDictionary(LanguageEnum lang);
 
-    Vortan::VFramework::IServiceLocator* locator_ = nullptr;
     IDataService* dataService = nullptr;
-    bool m_IsInitialized = false;
     std::vector<LangListener> langUpdate;
     Dictionary langDic;
 };

@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-#include "game/RedDot/ConditionAchievement.h"
-#include "game/RedDot/ConditionDailyEvent.h"
-#include "game/RedDot/ConditionSettings.h"
-#include "game/RedDot/ConditionShop.h"
-#include "game/RedDot/ConditionShopBackground.h"
-#include "game/RedDot/ConditionShopGetCoin.h"
-#include "game/RedDot/ConditionShopPipe.h"
-#include "game/RedDot/ConditionUnFinishSpecialLevel.h"
+#include "game/RedDot/RedDotConditions.h"
 #include "game/RedDot/RedDotItem.h"
 
 namespace V::RedDot {

@@ -4,25 +4,18 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
 
 CountDownService::~CountDownService() {
     if (CountDownMono* driver = mono.Get())
-        driver->CountDownService = nullptr;
+        driver->Service = nullptr;
 }
 
 void CountDownService::Init() {
     countDownWatchList.clear();
     countDownWatchDic.clear();
-    if (mono.Get())
-        return;
-    eng::Scene& scene = eng::Scene::Current();
-    eng::SceneObject* go = scene.CreateObject("CountDownMono");
-    scene.DontDestroyOnLoad(go);
-    auto* driver = go->AddComponent<CountDownMono>();
-    driver->CountDownService = this;
-    mono = driver;
+    if (!mono.Get())
+        mono = CountDownMono::Create<CountDownMono>("CountDownMono", this);
 }
 
 eng::Task<void> CountDownService::InitAsync(Vortan::VFramework::IProgress*) {

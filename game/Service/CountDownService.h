@@ -10,21 +10,17 @@
 #include "engine/core/Handle.h"
 #include "game/Handler/CountDownMono.h"
 #include "game/Service/CountDownWatch.h"
+#include "game/Service/AbstractService.h"
 #include "game/Service/ICountDownService.h"
 
-class CountDownService : public ICountDownService {
+class CountDownService : public Vortan::VFramework::AbstractService, public ICountDownService {
 public:
     ~CountDownService() override;
 
-    void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { serviceLocator = locator; }
-    Vortan::VFramework::IServiceLocator& GetLocator() override { return *serviceLocator; }
-    bool IsInitialized() const override { return m_IsInitialized; }
-    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
     // Empty watch lists and the persistent object "CountDownMono" with its driver.
     void Init() override;
     // One frame, then Init.
     eng::Task<void> InitAsync(Vortan::VFramework::IProgress* progress) override;
-    void Start() override {}
     void DeInit() override;
 
     // Walks the watches as they were when the step began: an end action may create or remove
@@ -51,6 +47,4 @@ private:
     std::vector<Entry> countDownWatchList;
     std::map<std::string, std::shared_ptr<CountDownWatch>> countDownWatchDic;
     eng::Handle<CountDownMono> mono;
-    bool m_IsInitialized = false;
-    Vortan::VFramework::IServiceLocator* serviceLocator = nullptr;
 };

@@ -1,23 +1,16 @@
 #include "game/Service/TimerSystem.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
 
 TimerSystem::~TimerSystem() {
     if (TimerSystemServiceMono* mono = m_Mono.Get())
-        mono->TimerSystemService = nullptr;
+        mono->Service = nullptr;
 }
 
 void TimerSystem::Init() {
-    if (m_Mono.Get())
-        return;
-    eng::Scene& scene = eng::Scene::Current();
-    eng::SceneObject* go = scene.CreateObject("TimerSystem");
-    scene.DontDestroyOnLoad(go);
-    auto* mono = go->AddComponent<TimerSystemServiceMono>();
-    mono->TimerSystemService = this;
-    m_Mono = mono;
+    if (!m_Mono.Get())
+        m_Mono = TimerSystemServiceMono::Create<TimerSystemServiceMono>("TimerSystem", this);
 }
 
 eng::Task<void> TimerSystem::InitAsync(Vortan::VFramework::IProgress*) {

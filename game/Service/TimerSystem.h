@@ -3,22 +3,17 @@
 // pauses the timer too. The locator owns the service; its driver object belongs to the scene.
 #include "engine/core/Handle.h"
 #include "game/Handler/TimerSystemServiceMono.h"
+#include "game/Service/AbstractService.h"
 #include "game/Service/ITimerSystemService.h"
 
-class TimerSystem : public ITimerSystemService {
+class TimerSystem : public Vortan::VFramework::AbstractService, public ITimerSystemService {
 public:
     ~TimerSystem() override;
 
-    void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { m_Locator = locator; }
-    Vortan::VFramework::IServiceLocator& GetLocator() override { return *m_Locator; }
-    bool IsInitialized() const override { return m_IsInitialized; }
-    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
     // Creates the persistent object "TimerSystem" with its driver.
     void Init() override;
     // One frame, then Init.
     eng::Task<void> InitAsync(Vortan::VFramework::IProgress* progress) override;
-    void Start() override {}
-    void DeInit() override {}
 
     int TimerTime() const override { return static_cast<int>(mTime); }
     void Update() override;
@@ -33,8 +28,6 @@ public:
 
 private:
     eng::Handle<TimerSystemServiceMono> m_Mono;
-    Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
     float mTime = 0.0f;
     bool canTick = false;
-    bool m_IsInitialized = false;
 };

@@ -13,9 +13,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/resources/Resources.h"
-#include "game/Manager/DataManager.h"
 #include "game/Manager/LocalizationManager.h"
-#include "game/Manager/MemoryLevelTextSource.h"
+#include "tests/game/startup/DataOnlySteps.h"
 #include "game/Service/MainServiceLocator.h"
 #include "tests/support/TestSupport.h"
 
@@ -30,16 +29,7 @@ protected:
         eng::Resources::SetRoot(resources.Path());
         Dictionary("English", R"({"level": "Level {0}", "next": "Next", "claim": "Claim",
                                   "braces": "Keep {0} as it is", "two": "{0} of {1}"})");
-        MainServiceLocator::Reset();
-        MainServiceLocator::ResetSteps();
-        for (int step = 1; step <= 16; ++step)
-            MainServiceLocator::Withdraw(step);
-        std::filesystem::path saves = temp.Path();
-        MainServiceLocator::Provide<IDataService>(9, "DataManager", [saves] {
-            DataManagerSettings settings;
-            settings.SaveFolder = saves;
-            return std::make_shared<DataManager>(settings, std::make_shared<MemoryLevelTextSource>());
-        });
+        startup::DataOnlySteps(temp.Path());
         MainServiceLocator::Initialize();
     }
     void TearDown() override {

@@ -18,8 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Manager/DataManager.h"
-#include "game/Manager/MemoryLevelTextSource.h"
+#include "tests/game/startup/DataOnlySteps.h"
 #include "game/RedDot/RedDotSystem.h"
 #include "game/Service/AbstractService.h"
 #include "game/Service/IAudioService.h"
@@ -73,16 +72,7 @@ protected:
         engine = std::make_unique<eng::Engine>();
         SetScreen(1080, 1920);
 
-        MainServiceLocator::Reset();
-        MainServiceLocator::ResetSteps();
-        for (int step = 1; step <= 16; ++step)
-            MainServiceLocator::Withdraw(step);
-        std::filesystem::path saves = temp.Path();
-        MainServiceLocator::Provide<IDataService>(9, "DataManager", [saves] {
-            DataManagerSettings settings;
-            settings.SaveFolder = saves;
-            return std::make_shared<DataManager>(settings, std::make_shared<MemoryLevelTextSource>());
-        });
+        startup::DataOnlySteps(temp.Path());
         MainServiceLocator::Provide<IAudioService>(11, "AudioManager", [this] {
             auto a = std::make_shared<RecordingAudio>();
             audio = a.get();
