@@ -12,8 +12,7 @@ CountDownService::~CountDownService() {
 }
 
 void CountDownService::Init() {
-    countDownWatchList.clear();
-    countDownWatchDic.clear();
+    DeInit();
     if (!mono.Get())
         mono = CountDownMono::Create<CountDownMono>("CountDownMono", this);
 }
@@ -24,19 +23,19 @@ eng::Task<void> CountDownService::InitAsync(Vortan::VFramework::IProgress*) {
 }
 
 void CountDownService::DeInit() {
+    for (auto& watch : countDownWatchList)
+        watch->isRemoved = true;
     countDownWatchDic.clear();
     countDownWatchList.clear();
 }
 
 void CountDownService::Update() {
     const float dt = eng::Time::DeltaTime();
-    const std::vector<Entry> walk = countDownWatchList;
-    for (const Entry& entry : walk) {
-        auto it = countDownWatchDic.find(entry.Id);
-        if (it == countDownWatchDic.end() || it->second != entry.Watch)
-            continue; // removed by an earlier end action of this step
-        CountDownWatch& watch = *entry.Watch;
-        if (!watch.isCounting)
+    m_Walk.assign(countDownWatchList.begin(), countDownWatchList.end());
+    for (const auto& entry : m_Walk) {
+        CountDownWatch& watch = *entry;
+        // Skips a watch an earlier end action of this step removed.
+        if (watch.isRemoved || !watch.isCounting)
             continue;
         watch.timeLeft -= dt;
         if (watch.timeLeft > 0.0f)
@@ -46,6 +45,7 @@ void CountDownService::Update() {
             action();
         watch.isCounting = false;
     }
+    m_Walk.clear();
 }
 
 void CountDownService::CreateCountDownWatch(float time, std::function<void()> action, const std::string& id) {
@@ -54,7 +54,7 @@ void CountDownService::CreateCountDownWatch(float time, std::function<void()> ac
     auto watch = std::make_shared<CountDownWatch>();
     watch->SetCountDownWatch(time, std::move(action), false);
     countDownWatchDic.emplace(id, watch);
-    countDownWatchList.push_back({id, std::move(watch)});
+    countDownWatchList.push_back(std::move(watch));
 }
 
 CountDownWatch* CountDownService::Find(const std::string& id) {
@@ -77,7 +77,8 @@ void CountDownService::StopAndRemoveWatch(const std::string& id) {
     if (it == countDownWatchDic.end())
         return;
     it->second->PauseCount();
-    std::erase_if(countDownWatchList, [&](const Entry& e) { return e.Watch == it->second; });
+    it->second->isRemoved = true;
+    std::erase(countDownWatchList, it->second);
     countDownWatchDic.erase(it);
 }
 

@@ -40,11 +40,9 @@ public:
 private:
     CountDownWatch* Find(const std::string& id);
 
-    struct Entry {
-        std::string Id;
-        std::shared_ptr<CountDownWatch> Watch;
-    };
-    std::vector<Entry> countDownWatchList;
+    std::vector<std::shared_ptr<CountDownWatch>> countDownWatchList;
+    // The frame step's copy of the list, kept to reuse its memory.
+    std::vector<std::shared_ptr<CountDownWatch>> m_Walk;
     std::map<std::string, std::shared_ptr<CountDownWatch>> countDownWatchDic;
     eng::Handle<CountDownMono> mono;
 };

@@ -10,6 +10,8 @@ public:
     float timeLeft = 0.0f;
     std::function<void()> onCountDownEnd;
     bool isCounting = false;
+    // Set when the service drops the watch, so a frame step already under way skips it.
+    bool isRemoved = false;
 
     void SetCountDownWatch(float time, std::function<void()> action, bool start) {
         totalTime = time;
