@@ -17,8 +17,11 @@ public:
     // A texture per triangle, for meshes that sample several (a text whose glyphs sit on more
     // than one atlas page). Empty: every triangle uses the graphic's texture.
     std::vector<TextureId> TriangleTextures;
+    // A second texture coordinate per vertex that a mesh modifier may fill for a material to
+    // read (a text's per-glyph shading). Empty when none did; the renderer does not read it.
+    std::vector<Vector2> UV1;
 
-    void Clear() { Vertices.clear(); Indices.clear(); TriangleTextures.clear(); }
+    void Clear() { Vertices.clear(); Indices.clear(); TriangleTextures.clear(); UV1.clear(); }
     size_t VertexCount() const { return Vertices.size(); }
     size_t TriangleCount() const { return Indices.size() / 3; }
 

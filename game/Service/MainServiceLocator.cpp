@@ -8,6 +8,7 @@
 #include "engine/task/Scheduler.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/DataManager.h"
+#include "game/Manager/LocalizationManager.h"
 #include "game/Manager/ResourceLevelTextSource.h"
 #include "game/Service/IADService.h"
 #include "game/Service/IAchievementService.h"
@@ -20,6 +21,8 @@
 #include "game/Service/IGameStartService.h"
 #include "game/Service/ISpriteAtlasService.h"
 #include "game/Service/SpriteAtlasService.h"
+#include "game/Service/CountDownService.h"
+#include "game/Service/TimerSystem.h"
 
 using Vortan::VFramework::IProgress;
 
@@ -64,11 +67,16 @@ void FillBuiltServices() {
                                                    [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",
                                                      [] { return std::make_shared<SpriteAtlasService>(); });
+    MainServiceLocator::Provide<ITimerSystemService>(7, "TimerSystem", [] { return std::make_shared<TimerSystem>(); });
+    MainServiceLocator::Provide<ICountDownService>(8, "CountDownService",
+                                                   [] { return std::make_shared<CountDownService>(); });
     MainServiceLocator::Provide<IDataService>(9, "DataManager", [] {
         return std::make_shared<DataManager>(DataManagerSettings{},
                                              std::make_shared<ResourceLevelTextSource>());
     });
     MainServiceLocator::Provide<IAudioService>(11, "AudioManager", [] { return std::make_shared<AudioManager>(); });
+    MainServiceLocator::Provide<ILocalizationService>(13, "LocalizationManager",
+                                                      [] { return std::make_shared<LocalizationManager>(); });
 }
 
 void EnsureFilled() {

@@ -8,10 +8,13 @@
 
 #include "engine/core/Log.h"
 #include "game/Manager/AudioManager.h"
+#include "game/Manager/LocalizationManager.h"
+#include "game/Service/CountDownService.h"
 #include "game/Service/GameStartService.h"
 #include "game/Service/IAudioService.h"
 #include "game/Service/ISpriteAtlasService.h"
 #include "game/Service/SpriteAtlasService.h"
+#include "game/Service/TimerSystem.h"
 #include "tests/game/startup/StandIns.h"
 #include "tests/game/startup/StartupFixture.h"
 
@@ -32,8 +35,14 @@ std::string NameOf(const Vortan::VFramework::IService& service) {
         return "SpriteAtlas";
     if (dynamic_cast<const standin::AdService*>(&service))
         return "AD";
+    if (dynamic_cast<const TimerSystem*>(&service))
+        return "Timer";
+    if (dynamic_cast<const CountDownService*>(&service))
+        return "CountDown";
     if (dynamic_cast<const DataManager*>(&service))
         return "Data";
+    if (dynamic_cast<const LocalizationManager*>(&service))
+        return "Localization";
     if (dynamic_cast<const standin::ExperimentService*>(&service))
         return "Experiment";
     if (dynamic_cast<const AudioManager*>(&service))
@@ -119,20 +128,20 @@ TEST_F(StartupSequence, RegistersInOrderReportsAfterEachStepThenStartsInTheSameO
     EXPECT_TRUE(std::is_sorted(progress.Values.begin(), progress.Values.end()));
     // Each value comes once its step's registration has completed (steps not in this build
     // report without registering).
-    EXPECT_EQ(progress.Registered, (std::vector<size_t>{0, 1, 2, 2, 3, 4, 4, 4, 5, 6, 7, 7, 7, 7, 8, 9}));
+    EXPECT_EQ(progress.Registered, (std::vector<size_t>{0, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 10, 11, 12}));
 
     std::vector<std::string> order;
     for (const auto& service : MainServiceLocator::I().Services())
         order.push_back(NameOf(*service));
-    EXPECT_EQ(order, (std::vector<std::string>{"Firebase", "GameStart", "SpriteAtlas", "AD", "Data", "Experiment", "Audio",
-                                               "Achievement", "Dog"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Firebase", "GameStart", "SpriteAtlas", "AD", "Timer", "CountDown", "Data",
+                                               "Experiment", "Audio", "Localization", "Achievement", "Dog"}));
 
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "init IFirebaseService", "init IADService", "init IExperimentService",
                            "init IAchievementService", "init IDogService", "background layer",
                            "start IFirebaseService", "start IADService", "start IExperimentService",
                            "start IAchievementService", "start IDogService"}));
-    EXPECT_EQ(registeredAtBgLayer, 9u);
+    EXPECT_EQ(registeredAtBgLayer, 12u);
     EXPECT_EQ(bgLayerFrame, lastInitFrame + 1) << "the background layer waits one frame after the registrations";
     EXPECT_TRUE(MainServiceLocator::I().IsInitialized());
     for (const auto& service : MainServiceLocator::I().Services())
@@ -166,10 +175,12 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
 
     EXPECT_EQ(progress.Values.size(), 16u);
     for (const char* line : {"SpriteAtlasService Init Complete: ", "DataManager Init Complete: ",
-                             "AudioManager Init Complete: ", "Start-up step 1 (IUIService): not in this build, skipped",
+                             "AudioManager Init Complete: ", "TimerSystem Init Complete: ",
+                             "CountDownService Init Complete: ", "LocalizationManager Init Complete: ",
+                             "Start-up step 1 (IUIService): not in this build, skipped",
                              "Start-up step 16 (IDogService): not in this build, skipped",
                              "GameStartService Init Complete: ",
-                             "MainServiceLocator: start-up finished, 4 services started"})
+                             "MainServiceLocator: start-up finished, 7 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.
     auto& locator = MainServiceLocator::I();

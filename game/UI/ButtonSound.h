@@ -1,0 +1,20 @@
+#pragma once
+// Gives the button on its object a click sound (silent while the sound setting is off). A
+// component of the screen templates; the object owns it.
+#include "engine/scene/Component.h"
+#include "game/Manager/AudioClipEnum.h"
+#include "game/Service/IAudioService.h"
+#include "game/Service/ICanGetLocator.h"
+
+class ButtonSound : public eng::Component, public Vortan::VFramework::ICanGetLocator {
+public:
+    AudioClipEnum eAudioClip = AudioClipEnum::sfx_button_click_4;
+
+    Vortan::VFramework::IServiceLocator& GetLocator() override;
+
+protected:
+    void Awake() override;
+
+private:
+    IAudioService* audioService = nullptr;
+};
