@@ -20,6 +20,8 @@
 #include "game/Service/IGameStartService.h"
 #include "game/Service/ISpriteAtlasService.h"
 #include "game/Service/SpriteAtlasService.h"
+#include "game/UI/UIManagerExtension.h"
+#include "game/UI/UIService.h"
 
 using Vortan::VFramework::IProgress;
 
@@ -60,6 +62,10 @@ bool& Filled() {
 
 // The services this build has, on their rows.
 void FillBuiltServices() {
+    MainServiceLocator::Provide<IUIService>(1, "UIService", [] { return std::make_shared<UIService>(); });
+    MainServiceLocator::InitBgLayer() = [](MainServiceLocator&) {
+        UIManagerExtension::InitBgLayer(Vortan::UI::UIManager::I());
+    };
     MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
                                                    [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",

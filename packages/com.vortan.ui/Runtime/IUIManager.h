@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/task/Task.h"
+#include "packages/com.vortan.ui/Runtime/Panels/AbstractUIPanel.h"
 #include "packages/com.vortan.ui/Runtime/PanelType.h"
 
 namespace eng {

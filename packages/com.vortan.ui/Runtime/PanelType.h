@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "packages/com.vortan.ui/Runtime/Panels/AbstractUIPanel.h"
+
 namespace Vortan::UI {
 
 namespace Panels {

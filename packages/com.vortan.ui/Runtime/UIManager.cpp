@@ -506,8 +506,8 @@ void UIManager::Tick() {
         current->OnESCClick();
 }
 
-InputLockScope::InputLockScope() {
-    if (IUIManager* ui = UIManager::Instance()) {
+InputLockScope::InputLockScope(IUIManager* ui) {
+    if (ui) {
         ui->SetLockInput(true);
         m_Held = ui;
     }

@@ -23,7 +23,7 @@ class SceneObject;
 
 namespace Vortan::UI {
 
-class UIManager : public IUIManager {
+class UIManager : public virtual IUIManager {
 public:
     VORTAN_UI_MANAGER_FRONT_DOORS;
 
@@ -150,11 +150,13 @@ private:
     eng::CancellationTokenSource m_Alive;
 };
 
-// Holds one count of the static manager's input lock for a scope: released when the scope ends,
-// whether it returns, throws, or its task is stopped. A no-op while no manager exists.
+// Holds one count of a manager's input lock (the static one unless given) for a scope: released
+// when the scope ends, whether it returns, throws, or its task is stopped, unless that manager
+// has gone meanwhile. A no-op without a manager.
 class InputLockScope {
 public:
-    InputLockScope();
+    InputLockScope() : InputLockScope(UIManager::Instance()) {}
+    explicit InputLockScope(IUIManager* ui);
     ~InputLockScope();
     InputLockScope(const InputLockScope&) = delete;
     InputLockScope& operator=(const InputLockScope&) = delete;

@@ -169,7 +169,7 @@ struct UIWorld {
         eng::Input::Reset();
     }
 
-    UIManager& UI() { return *static_cast<UIManager*>(UIManager::Instance()); }
+    UIManager& UI() { return *dynamic_cast<UIManager*>(UIManager::Instance()); }
 
     // Runs `task` to its end (at most `frames` frames); the error it ended with, or "" for none.
     std::string Await(eng::Task<void> task, int frames = 120) {
