@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
+#include "engine/resources/Resources.h"
+#include "tests/support/TestSupport.h"
 #include "packages/com.vortan.ui/Runtime/UIManagerMono.h"
 
 namespace uitest {
@@ -399,6 +401,40 @@ TEST(UIManagerFailure, WaitingForTheHideOfAScreenNeverLoadedEndsAtOnce) {
     ui.Back();
     EXPECT_TRUE(w.Engine.RunUntil([&] { return hidden; }, 20, kDt));
     EXPECT_FALSE(ui.GetUI<FadeA>()->IsShow());
+}
+
+} // namespace
+} // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST(UISettings, TheShippedAssetHoldsTheDefaultsAndAMissingOneFallsBackToThemWithAWarning) {
+    eng::Engine engine;
+    eng::Resources::SetRoot(vw::test::AssetBuildDir());
+    {
+        eng::LogCapture log;
+        Vortan::UI::UISettings shipped = Vortan::UI::UISettings::Load();
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
+        EXPECT_EQ(shipped.screenMatchMode, eng::ScreenMatchMode::Expand);
+        EXPECT_EQ(shipped.cameraClearFlags, eng::CameraClearFlags::Depth);
+        EXPECT_EQ(shipped.referenceResolution.y, 1920.0f);
+        EXPECT_EQ(shipped.assetPathPrefix, "UI/");
+    }
+    vw::test::TempDir empty;
+    eng::Resources::SetRoot(empty.Path());
+    eng::Resources::ClearCache();
+    {
+        eng::LogCapture log;
+        Vortan::UI::UISettings fallback = Vortan::UI::UISettings::Load();
+        EXPECT_TRUE(log.Contains("UISettings", eng::LogLevel::Warning));
+        EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+        EXPECT_EQ(fallback.cullingMask, 32);
+        EXPECT_EQ(fallback.matchWidthOrHeight, 1.0f);
+        EXPECT_EQ(fallback.farClipPlane, 15.0f);
+    }
+    eng::Resources::SetRoot({});
+    eng::Resources::ClearCache();
 }
 
 } // namespace
