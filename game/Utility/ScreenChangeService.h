@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
+#include "game/Service/AbstractService.h"
 #include "game/Utility/IScreenChangeService.h"
 
 class ScreenMono : public eng::Component {
@@ -18,23 +19,15 @@ protected:
     void LateUpdate() override;
 };
 
-class ScreenChangeService : public IScreenChangeService {
+class ScreenChangeService : public Vortan::VFramework::AbstractService, public IScreenChangeService {
 public:
     ~ScreenChangeService() override;
-    void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { m_Locator = locator; }
-    Vortan::VFramework::IServiceLocator& GetLocator() override { return *m_Locator; }
-    bool IsInitialized() const override { return m_IsInitialized; }
-    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
     // Creates the watcher.
     void Init() override;
-    void DeInit() override {}
-    void Start() override {}
     std::function<void()>& ScreenChangeEvent() override { return m_ScreenChangeEvent; }
     ScreenMono* Mono() const { return m_Mono.Get(); }
 
 private:
     eng::Handle<ScreenMono> m_Mono;
-    Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
-    bool m_IsInitialized = false;
     std::function<void()> m_ScreenChangeEvent;
 };
