@@ -39,6 +39,14 @@ eng::RectTransform* RectOf(eng::SceneObject* object) {
     return static_cast<eng::RectTransform*>(object->GetTransform());
 }
 
+std::vector<AbstractUIPanel*> LivePanels(const std::vector<eng::Handle<AbstractUIPanel>>& handles) {
+    std::vector<AbstractUIPanel*> out;
+    for (const auto& h : handles)
+        if (AbstractUIPanel* p = h.Get())
+            out.push_back(p);
+    return out;
+}
+
 // The screen is alive and not on its way out.
 bool Alive(const eng::Handle<AbstractUIPanel>& handle) {
     AbstractUIPanel* panel = handle.Get();
@@ -101,21 +109,8 @@ AbstractUIPanel* UIManager::CurrentAbstractUIPanel() {
     return m_ShowFormStack.empty() ? nullptr : m_ShowFormStack.back().Get();
 }
 
-std::vector<AbstractUIPanel*> UIManager::Stack() const {
-    std::vector<AbstractUIPanel*> out;
-    for (const auto& h : m_ShowFormStack)
-        if (AbstractUIPanel* p = h.Get())
-            out.push_back(p);
-    return out;
-}
-
-std::vector<AbstractUIPanel*> UIManager::Loaded() const {
-    std::vector<AbstractUIPanel*> out;
-    for (const auto& h : m_UIFormsList)
-        if (AbstractUIPanel* p = h.Get())
-            out.push_back(p);
-    return out;
-}
+std::vector<AbstractUIPanel*> UIManager::Stack() const { return LivePanels(m_ShowFormStack); }
+std::vector<AbstractUIPanel*> UIManager::Loaded() const { return LivePanels(m_UIFormsList); }
 
 // ---- Start and the UI root --------------------------------------------------------------------
 

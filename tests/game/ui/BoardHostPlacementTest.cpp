@@ -17,24 +17,18 @@
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
-#include "tests/support/TestSupport.h"
+#include "tests/game/ui/HostedBoard.h"
 
 namespace {
 
 using Vortan::UI::UIManager;
 
 TEST(BoardHostPlacement, TheBoardLivesUnderTheUIRootAndTheLockBlocksItsTubes) {
-    vw::test::TempDir save;
-    eng::Resources::SetRoot(vw::test::AssetBuildDir());
-    eng::Camera::SetScreenSize({540, 960});
-    ParticleManager::ResetForTests();
-    UIManager::ResetForTests();
-    eng::Engine engine;
-    eng::SdlImageIO::Install();
+    HostedBoard board({540, 960}, 1);
+    ASSERT_TRUE(board.Started);
+    eng::Engine& engine = *board.Engine;
+    BoardHost& host = *board.Host;
     {
-        BoardHost host;
-        ASSERT_TRUE(host.Start(vw::test::AssetBuildDir(), save.Path(), 1));
-        engine.RunFrames(2);
         auto* ui = dynamic_cast<UIManager*>(UIManager::I());
         ASSERT_NE(ui, nullptr);
         eng::SceneObject* screen = host.Board()->GetSceneObject();
@@ -59,8 +53,6 @@ TEST(BoardHostPlacement, TheBoardLivesUnderTheUIRootAndTheLockBlocksItsTubes) {
         ui->SetLockInput(false);
         EXPECT_NE(topAt(), "Blocker");
     }
-    MainServiceLocator::ResetSteps();
-    ParticleManager::ResetForTests();
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "packages/com.vortan.ui/Runtime/Panels/FadeUIPanel.h"
 #include "packages/com.vortan.ui/Runtime/Panels/PopUIPanel.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
+#include "tests/game/ui/HostedBoard.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -58,6 +59,20 @@ eng::Image* Picture(eng::Scene& scene, eng::SceneObject* parent, const char* nam
     return image;
 }
 
+// A number label (numbers are shown as they are, not translated).
+void Number(eng::Scene& scene, eng::SceneObject* parent, const char* value, eng::Vector2 position, eng::Vector2 size,
+            int fontSize, eng::Color color) {
+    eng::SceneObject* o = scene.CreateObject<eng::RectTransform>("Number", parent);
+    Rect(o)->SetSizeDelta(size);
+    Rect(o)->SetAnchoredPosition(position);
+    auto* text = o->AddComponent<eng::Text>();
+    text->SetText(value);
+    text->FontSize = fontSize;
+    text->Style = eng::FontStyle::Bold;
+    text->Alignment = eng::TextAnchor::MiddleCenter;
+    text->SetColor(color);
+}
+
 // A close mark: two crossed bars.
 void Cross(eng::Scene& scene, eng::SceneObject* parent, eng::Color color) {
     for (float angle : {45.0f, -45.0f}) {
@@ -83,15 +98,7 @@ void RegisterScreens() {
         eng::Image* frame = Picture(scene, root, "CoinFrame", "panel", {1, 1}, {-230, -120}, {380, 110});
         frame->SetColor({0.93f, 0.95f, 1.0f, 0.95f});
         Picture(scene, frame->GetSceneObject(), "Coin", "coin", {0, 0.5f}, {52, 0}, {92, 92});
-        eng::SceneObject* count = scene.CreateObject<eng::RectTransform>("Count", frame->GetSceneObject());
-        Rect(count)->SetSizeDelta({230, 90});
-        Rect(count)->SetAnchoredPosition({45, 0});
-        auto* text = count->AddComponent<eng::Text>();
-        text->SetText("1250"); // a number, not a text to translate
-        text->FontSize = 60;
-        text->Style = eng::FontStyle::Bold;
-        text->Alignment = eng::TextAnchor::MiddleCenter;
-        text->SetColor({0.16f, 0.2f, 0.32f, 1});
+        Number(scene, frame->GetSceneObject(), "1250", {45, 0}, {230, 90}, 60, {0.16f, 0.2f, 0.32f, 1});
         Picture(scene, root, "BtnSetting", "button_round", {0, 1}, {110, -120}, {130, 130});
         root->AddComponent<PictureFadeUIForm>();
         return root;
@@ -112,15 +119,7 @@ void RegisterScreens() {
         eng::Image* ok = Picture(scene, body->GetSceneObject(), "BtnOk", "panel", {0.5f, 0}, {0, 110}, {420, 120});
         ok->SetColor({0.45f, 0.78f, 0.42f, 1});
         Picture(scene, ok->GetSceneObject(), "Coin", "coin", {0.5f, 0.5f}, {-70, 0}, {80, 80});
-        eng::SceneObject* reward = scene.CreateObject<eng::RectTransform>("Reward", ok->GetSceneObject());
-        Rect(reward)->SetSizeDelta({160, 90});
-        Rect(reward)->SetAnchoredPosition({50, 0});
-        auto* amount = reward->AddComponent<eng::Text>();
-        amount->SetText("+75"); // a number, not a text to translate
-        amount->FontSize = 58;
-        amount->Style = eng::FontStyle::Bold;
-        amount->Alignment = eng::TextAnchor::MiddleCenter;
-        amount->SetColor({1, 1, 1, 1});
+        Number(scene, ok->GetSceneObject(), "+75", {50, 0}, {160, 90}, 58, {1, 1, 1, 1});
         eng::Image* close = Picture(scene, body->GetSceneObject(), "BtnBack", "button_round", {1, 1}, {-20, -20}, {130, 130});
         Cross(scene, close->GetSceneObject(), {0.55f, 0.58f, 0.66f, 1});
         auto* pop = root->AddComponent<PicturePopUIForm>();
@@ -149,17 +148,10 @@ TEST(ScreenPictures, AFadeScreenAndAPopUpMidPopOverTheBoard) {
     eng::Text::SetDefaultFont(&shaper);
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
-        vw::test::TempDir save;
-        eng::Resources::SetRoot(vw::test::AssetBuildDir());
-        eng::Camera::SetScreenSize({static_cast<float>(shape.width), static_cast<float>(shape.height)});
-        ParticleManager::ResetForTests();
-        UIManager::ResetForTests();
-        eng::Engine engine;
-        eng::SdlImageIO::Install();
+        HostedBoard board({static_cast<float>(shape.width), static_cast<float>(shape.height)}, 12);
+        ASSERT_TRUE(board.Started);
+        eng::Engine& engine = *board.Engine;
         {
-            BoardHost host;
-            ASSERT_TRUE(host.Start(vw::test::AssetBuildDir(), save.Path(), 12));
-            engine.RunFrames(2);
             Vortan::UI::IUIManager* ui = UIManager::I();
             ui->ShowUI<PictureFadeUIForm>();
             engine.RunFor(0.3f);
@@ -185,8 +177,6 @@ TEST(ScreenPictures, AFadeScreenAndAPopUpMidPopOverTheBoard) {
                                                  Shot(std::string("screens_open_") + shape.name + ".png").string(),
                                                  eng::Color(0.16f, 0.2f, 0.32f, 1)));
         }
-        MainServiceLocator::ResetSteps();
-        ParticleManager::ResetForTests();
     }
     eng::Text::SetDefaultFont(nullptr);
     eng::TemplateRegistry::Instance().Unregister("UI/PictureFadeUIForm");
