@@ -225,3 +225,35 @@ TEST(LockWhileAnim, HoldsWhileATweenOfTheIdExistsPausedOrNot) {
 }
 
 } // namespace
+
+#include "game/UI/AsyncPanelLoader.h"
+
+namespace {
+
+TEST(AsyncPanelLoader, AnswersOnTheNextFrameAndTheShowStillBalancesItsLock) {
+    eng::Engine engine;
+    eng::Camera::SetScreenSize({1080, 1920});
+    Vortan::UI::UIManager::ResetForTests();
+    Vortan::UI::UIManager::Init(std::make_shared<AsyncPanelLoader>());
+    auto* ui = dynamic_cast<Vortan::UI::UIManager*>(Vortan::UI::UIManager::I());
+    bool done = false;
+    std::string error;
+    engine.GetScheduler().Start([](Vortan::UI::UIManager* ui, bool* done, std::string* error) -> eng::Task<void> {
+        try {
+            co_await ui->PreloadUIAsync(Vortan::UI::PanelType{"NotThere", [](const Vortan::UI::Panels::AbstractUIPanel*) { return true; }},
+                                        "UI");
+        } catch (const std::exception& e) {
+            *error = e.what();
+        }
+        *done = true;
+    }(ui, &done, &error));
+    EXPECT_FALSE(done) << "the loader answers on a later frame";
+    EXPECT_EQ(ui->LockCount(), 1) << "touches wait for the template";
+    engine.RunFrames(1);
+    EXPECT_TRUE(done);
+    EXPECT_NE(error.find("UI/NotThere"), std::string::npos);
+    EXPECT_EQ(ui->LockCount(), 0);
+    Vortan::UI::UIManager::ResetForTests();
+}
+
+} // namespace
