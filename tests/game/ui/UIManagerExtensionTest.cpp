@@ -239,9 +239,10 @@ TEST(AsyncPanelLoader, AnswersOnTheNextFrameAndTheShowStillBalancesItsLock) {
     bool done = false;
     std::string error;
     engine.GetScheduler().Start([](Vortan::UI::UIManager* ui, bool* done, std::string* error) -> eng::Task<void> {
+        // Named, not a braced temporary inside the await: g++ 12 mishandles those in coroutines.
+        Vortan::UI::PanelType missing{"NotThere", [](const Vortan::UI::Panels::AbstractUIPanel*) { return true; }};
         try {
-            co_await ui->PreloadUIAsync(Vortan::UI::PanelType{"NotThere", [](const Vortan::UI::Panels::AbstractUIPanel*) { return true; }},
-                                        "UI");
+            co_await ui->PreloadUIAsync(missing, "UI");
         } catch (const std::exception& e) {
             *error = e.what();
         }
