@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "game/InGame/BoardHost.h"
+#include "game/Utility/ScreenShooter.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Colour Tubes"};
@@ -49,6 +50,11 @@ int main(int argc, char** argv) {
         demoCanvas.Build(host.GetScene());
     else if (!board.Start(assets, eng::DataFolder::Path(), level))
         return 1;
+#ifdef VW_DEVELOPER_BUILD
+    // Q saves a screenshot (developer builds only).
+    host.GetScene().CreateObject("ScreenShooter")->AddComponent<ScreenShooter>()->Capture =
+        [&host](const std::string& path) { return host.SaveScreenshot(path); };
+#endif
     host.Run(frames);
     if (!screenshot.empty() && !host.SaveScreenshot(screenshot))
         return 1;

@@ -1,6 +1,7 @@
 #include "game/InGame/BoardHost.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,6 +18,7 @@
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
 
 // The game service of the host: normal levels only; a win moves the player on and starts the
 // next level once the won sequence has run.
@@ -85,8 +87,13 @@ bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem
     PipeTemplates::EnsureRegistered();
 
     eng::Scene& scene = eng::Scene::Current();
+    auto* ui = dynamic_cast<Vortan::UI::UIManager*>(Vortan::UI::UIManager::I());
+    if (!ui || !ui->DefaultRoot()) {
+        eng::Log::Error("The board host needs the UI root, which start-up did not build");
+        return false;
+    }
+    eng::Handle<eng::EventSystem> uiEvents = eng::EventSystem::Current();
     BoardScreen screen = BoardScreen::Build(scene, [](BoardScreen& s) {
-        s.Scaler->MatchWidthOrHeight = 0.5f;
         s.Form = s.Screen->AddComponent<HostGameUI>();
         eng::SceneObject* bg = s.Screen->GetScene().CreateObject<eng::RectTransform>("Background", s.Screen);
         BoardScreen::Fill(bg);
@@ -97,18 +104,21 @@ bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem
     });
     screen.Board->RevealLevel = false;
 
-    // Touches wait while a won sequence or a winning completion holds the lock.
-    eng::SceneObject* blocker = scene.CreateObject<eng::RectTransform>("Blocker", screen.Screen);
-    BoardScreen::Fill(blocker);
-    m_Blocker = blocker->AddComponent<eng::Image>();
-    m_Blocker->SetColor({0, 0, 0, 0});
-    blocker->SetActive(false);
-    eng::Handle<eng::Image> blockerHandle = m_Blocker;
-    UIManagerExtension::SetLockInput() = [blockerHandle, count = std::make_shared<int>(0)](bool locked) {
-        *count = std::max(0, *count + (locked ? 1 : -1));
-        if (eng::Image* image = blockerHandle.Get())
-            image->GetSceneObject()->SetActive(*count > 0);
-    };
+    // The board screen stands where the game screen will: the first screen under the UI root's
+    // "DefaultRoot", seen through the UI camera, scaled by the root canvas, over the background
+    // layer, and under the root's blocker while the input lock is held.
+    screen.Screen->SetParent(ui->DefaultRoot()->GetSceneObject(), false);
+    screen.Screen->GetTransform()->SetLocalScale({1, 1, 1});
+    screen.Screen->GetTransform()->SetLocalPosition({0, 0, 0});
+    BoardScreen::Fill(screen.Screen);
+    screen.Canvas->OverrideSorting = true;
+    screen.Canvas->SortingLayerName = "UI";
+    screen.Canvas->SortingOrder = 1;
+    scene.Destroy(screen.Scaler);
+    scene.Destroy(screen.Camera->GetSceneObject());
+    for (eng::EventSystem* events : scene.FindObjectsOfType<eng::EventSystem>(true))
+        if (events != uiEvents.Get())
+            scene.Destroy(events->GetSceneObject());
 
     StartLevel(level > 0 ? level : m_Data->UserData().Level);
     return true;

@@ -11,9 +11,6 @@
 class PipeManager;
 class DataManager;
 class HostGameService;
-namespace eng {
-class Image;
-}
 
 class BoardHost {
 public:
@@ -31,6 +28,5 @@ private:
     std::shared_ptr<DataManager> m_Data;
     std::shared_ptr<HostGameService> m_Game;
     eng::UIRenderer m_Renderer;
-    eng::Image* m_Blocker = nullptr;
     int m_Level = 1;
 };

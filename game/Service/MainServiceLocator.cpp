@@ -23,6 +23,8 @@
 #include "game/Service/SpriteAtlasService.h"
 #include "game/Service/CountDownService.h"
 #include "game/Service/TimerSystem.h"
+#include "game/UI/UIManagerExtension.h"
+#include "game/UI/UIService.h"
 
 using Vortan::VFramework::IProgress;
 
@@ -63,6 +65,10 @@ bool& Filled() {
 
 // The services this build has, on their rows.
 void FillBuiltServices() {
+    MainServiceLocator::Provide<IUIService>(1, "UIService", [] { return std::make_shared<UIService>(); });
+    MainServiceLocator::InitBgLayer() = [](MainServiceLocator&) {
+        UIManagerExtension::InitBgLayer(Vortan::UI::UIManager::I());
+    };
     MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
                                                    [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
+class BackgroundData;
 class PipeFinishEffect;
 
 class GameUIForm : public eng::Component {
@@ -28,4 +29,6 @@ public:
     virtual void UpdateBonusCountText() = 0;
     // The tap prop button refreshes its count and look (its UpdateBtn).
     virtual void UpdateTapBtn() = 0;
+    // The buttons take the themed pictures of a background skin (the background change calls it).
+    virtual void SetUISkins(const BackgroundData& /*skin*/) {}
 };

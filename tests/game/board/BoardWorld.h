@@ -37,6 +37,7 @@
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace boardtest {
@@ -121,6 +122,8 @@ public:
         eng::SdlImageIO::Install();
         eng::Camera::SetScreenSize({1080, 1920});
         UIManagerExtension::ResetForTests();
+        Vortan::UI::UIManager::ResetForTests();
+        Vortan::UI::UIManager::Init();
         ParticleManager::ResetForTests();
         MainServiceLocator::Reset();
         MainServiceLocator::ResetSteps();
@@ -142,6 +145,7 @@ public:
         MainServiceLocator::ResetSteps();
         ParticleManager::ResetForTests();
         UIManagerExtension::ResetForTests();
+        Vortan::UI::UIManager::ResetForTests();
     }
 
     eng::Scene& Scene() { return Engine.GetScene(); }

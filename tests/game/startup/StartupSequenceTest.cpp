@@ -15,6 +15,7 @@
 #include "game/Service/ISpriteAtlasService.h"
 #include "game/Service/SpriteAtlasService.h"
 #include "game/Service/TimerSystem.h"
+#include "game/UI/UIService.h"
 #include "tests/game/startup/StandIns.h"
 #include "tests/game/startup/StartupFixture.h"
 
@@ -27,6 +28,8 @@ const std::vector<float> AllProgress{0.05f, 0.10f, 0.15f, 0.16f, 0.20f, 0.25f, 0
 
 // A name for each registered service, to compare the registration order.
 std::string NameOf(const Vortan::VFramework::IService& service) {
+    if (dynamic_cast<const UIService*>(&service))
+        return "UI";
     if (dynamic_cast<const standin::FirebaseService*>(&service))
         return "Firebase";
     if (dynamic_cast<const GameStartService*>(&service))
@@ -128,12 +131,12 @@ TEST_F(StartupSequence, RegistersInOrderReportsAfterEachStepThenStartsInTheSameO
     EXPECT_TRUE(std::is_sorted(progress.Values.begin(), progress.Values.end()));
     // Each value comes once its step's registration has completed (steps not in this build
     // report without registering).
-    EXPECT_EQ(progress.Registered, (std::vector<size_t>{0, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 10, 11, 12}));
+    EXPECT_EQ(progress.Registered, (std::vector<size_t>{1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 11, 12, 13}));
 
     std::vector<std::string> order;
     for (const auto& service : MainServiceLocator::I().Services())
         order.push_back(NameOf(*service));
-    EXPECT_EQ(order, (std::vector<std::string>{"Firebase", "GameStart", "SpriteAtlas", "AD", "Timer", "CountDown", "Data",
+    EXPECT_EQ(order, (std::vector<std::string>{"UI", "Firebase", "GameStart", "SpriteAtlas", "AD", "Timer", "CountDown", "Data",
                                                "Experiment", "Audio", "Localization", "Achievement", "Dog"}));
 
     EXPECT_EQ(journal, (std::vector<std::string>{
@@ -141,7 +144,7 @@ TEST_F(StartupSequence, RegistersInOrderReportsAfterEachStepThenStartsInTheSameO
                            "init IAchievementService", "init IDogService", "background layer",
                            "start IFirebaseService", "start IADService", "start IExperimentService",
                            "start IAchievementService", "start IDogService"}));
-    EXPECT_EQ(registeredAtBgLayer, 12u);
+    EXPECT_EQ(registeredAtBgLayer, 13u);
     EXPECT_EQ(bgLayerFrame, lastInitFrame + 1) << "the background layer waits one frame after the registrations";
     EXPECT_TRUE(MainServiceLocator::I().IsInitialized());
     for (const auto& service : MainServiceLocator::I().Services())
@@ -177,10 +180,10 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
     for (const char* line : {"SpriteAtlasService Init Complete: ", "DataManager Init Complete: ",
                              "AudioManager Init Complete: ", "TimerSystem Init Complete: ",
                              "CountDownService Init Complete: ", "LocalizationManager Init Complete: ",
-                             "Start-up step 1 (IUIService): not in this build, skipped",
+                             "UIService Init Complete: ",
                              "Start-up step 16 (IDogService): not in this build, skipped",
                              "GameStartService Init Complete: ",
-                             "MainServiceLocator: start-up finished, 7 services started"})
+                             "MainServiceLocator: start-up finished, 8 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.
     auto& locator = MainServiceLocator::I();

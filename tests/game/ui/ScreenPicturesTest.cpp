@@ -1,0 +1,186 @@
+// Pictures of screens over the board, drawn offscreen: a fade screen (a coin counter and a round
+// button along the top) and a pop-up over it, caught mid-pop, on three phone shapes. Written
+// next to the build's resource folder, never to git.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/backend/sdl2/Screenshot.h"
+#include "engine/backend/sdl2/SdlImageIO.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRenderer.h"
+#include "engine/backend/sdl2/SystemFontRasterizer.h"
+#include "engine/render/TextShaper.h"
+#include "game/InGame/BoardHost.h"
+#include "game/Manager/PipeManager.h"
+#include "game/ParticleControl/ParticleManager.h"
+#include "game/Service/MainServiceLocator.h"
+#include "packages/com.vortan.ui/Runtime/Panels/FadeUIPanel.h"
+#include "packages/com.vortan.ui/Runtime/Panels/PopUIPanel.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
+#include "tests/game/ui/HostedBoard.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using Vortan::UI::UIManager;
+
+class PictureFadeUIForm : public Vortan::UI::Panels::FadeUIPanel {
+public:
+    void OnESCClick() override {}
+};
+class PicturePopUIForm : public Vortan::UI::Panels::PopUIPanel {};
+
+eng::RectTransform* Rect(eng::SceneObject* o) { return static_cast<eng::RectTransform*>(o->GetTransform()); }
+
+eng::Image* Picture(eng::Scene& scene, eng::SceneObject* parent, const char* name, const char* sprite, eng::Vector2 anchor,
+                    eng::Vector2 position, eng::Vector2 size) {
+    eng::SceneObject* o = scene.CreateObject<eng::RectTransform>(name, parent);
+    Rect(o)->SetAnchorMin(anchor);
+    Rect(o)->SetAnchorMax(anchor);
+    Rect(o)->SetSizeDelta(size);
+    Rect(o)->SetAnchoredPosition(position);
+    auto* image = o->AddComponent<eng::Image>();
+    if (sprite) {
+        image->SetSprite(PipeManager::ResolveSprite({"Common", sprite}));
+        if (std::string(sprite) == "panel")
+            image->Type = eng::ImageType::Sliced;
+    }
+    return image;
+}
+
+// A number label (numbers are shown as they are, not translated).
+void Number(eng::Scene& scene, eng::SceneObject* parent, const char* value, eng::Vector2 position, eng::Vector2 size,
+            int fontSize, eng::Color color) {
+    eng::SceneObject* o = scene.CreateObject<eng::RectTransform>("Number", parent);
+    Rect(o)->SetSizeDelta(size);
+    Rect(o)->SetAnchoredPosition(position);
+    auto* text = o->AddComponent<eng::Text>();
+    text->SetText(value);
+    text->FontSize = fontSize;
+    text->Style = eng::FontStyle::Bold;
+    text->Alignment = eng::TextAnchor::MiddleCenter;
+    text->SetColor(color);
+}
+
+// A close mark: two crossed bars.
+void Cross(eng::Scene& scene, eng::SceneObject* parent, eng::Color color) {
+    for (float angle : {45.0f, -45.0f}) {
+        eng::Image* bar = Picture(scene, parent, "Bar", nullptr, {0.5f, 0.5f}, {0, 4}, {64, 14});
+        bar->SetColor(color);
+        bar->RaycastTarget = false;
+        bar->GetTransform()->SetLocalEulerAngles({0, 0, angle});
+    }
+}
+
+eng::SceneObject* ScreenRoot(eng::Scene& scene, eng::SceneObject* parent, const char* name) {
+    eng::SceneObject* root = scene.CreateObject<eng::RectTransform>(name, parent);
+    root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::CanvasGroup>();
+    return root;
+}
+
+void RegisterScreens() {
+    auto& registry = eng::TemplateRegistry::Instance();
+    registry.Register("UI/PictureFadeUIForm", [](eng::Scene& scene, eng::SceneObject* parent) {
+        eng::SceneObject* root = ScreenRoot(scene, parent, "PictureFadeUIForm");
+        // The coin counter at the top right and a round button at the top left.
+        eng::Image* frame = Picture(scene, root, "CoinFrame", "panel", {1, 1}, {-230, -120}, {380, 110});
+        frame->SetColor({0.93f, 0.95f, 1.0f, 0.95f});
+        Picture(scene, frame->GetSceneObject(), "Coin", "coin", {0, 0.5f}, {52, 0}, {92, 92});
+        Number(scene, frame->GetSceneObject(), "1250", {45, 0}, {230, 90}, 60, {0.16f, 0.2f, 0.32f, 1});
+        Picture(scene, root, "BtnSetting", "button_round", {0, 1}, {110, -120}, {130, 130});
+        root->AddComponent<PictureFadeUIForm>();
+        return root;
+    });
+    registry.Register("UI/PicturePopUIForm", [](eng::Scene& scene, eng::SceneObject* parent) {
+        eng::SceneObject* root = ScreenRoot(scene, parent, "PicturePopUIForm");
+        eng::SceneObject* backdrop = scene.CreateObject<eng::RectTransform>("Blocker", root);
+        Rect(backdrop)->SetAnchorMin({0, 0});
+        Rect(backdrop)->SetAnchorMax({1, 1});
+        Rect(backdrop)->SetOffsetMin({0, 0});
+        Rect(backdrop)->SetOffsetMax({0, 0});
+        backdrop->AddComponent<eng::Image>()->SetColor({0.02f, 0.03f, 0.08f, 0.62f});
+        auto* backdropCg = backdrop->AddComponent<eng::CanvasGroup>();
+        eng::Image* body = Picture(scene, root, "Panel", "panel", {0.5f, 0.5f}, {0, 40}, {860, 640});
+        // Three coins as a reward row, and the close button on the corner.
+        for (int i = -1; i <= 1; ++i)
+            Picture(scene, body->GetSceneObject(), "Coin", "coin", {0.5f, 0.5f}, {i * 190.0f, 30}, {150, 150});
+        eng::Image* ok = Picture(scene, body->GetSceneObject(), "BtnOk", "panel", {0.5f, 0}, {0, 110}, {420, 120});
+        ok->SetColor({0.45f, 0.78f, 0.42f, 1});
+        Picture(scene, ok->GetSceneObject(), "Coin", "coin", {0.5f, 0.5f}, {-70, 0}, {80, 80});
+        Number(scene, ok->GetSceneObject(), "+75", {50, 0}, {160, 90}, 58, {1, 1, 1, 1});
+        eng::Image* close = Picture(scene, body->GetSceneObject(), "BtnBack", "button_round", {1, 1}, {-20, -20}, {130, 130});
+        Cross(scene, close->GetSceneObject(), {0.55f, 0.58f, 0.66f, 1});
+        auto* pop = root->AddComponent<PicturePopUIForm>();
+        pop->cgBlocker = backdropCg;
+        pop->panel = body->GetTransform();
+        pop->btnBack = close->GetSceneObject()->AddComponent<eng::Button>();
+        return root;
+    });
+}
+
+std::filesystem::path Shot(const std::string& name) {
+    std::filesystem::path folder = vw::test::AssetBuildDir().parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+TEST(ScreenPictures, AFadeScreenAndAPopUpMidPopOverTheBoard) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    const Shape shapes[] = {{"9x16", 1080, 1920}, {"3x4", 1080, 1440}, {"9x21", 1080, 2520}};
+    RegisterScreens();
+    eng::SystemFontRasterizer fonts;
+    eng::TextShaper shaper{fonts};
+    eng::Text::SetDefaultFont(&shaper);
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        HostedBoard board({static_cast<float>(shape.width), static_cast<float>(shape.height)}, 12);
+        ASSERT_TRUE(board.Started);
+        eng::Engine& engine = *board.Engine;
+        {
+            Vortan::UI::IUIManager* ui = UIManager::I();
+            ui->ShowUI<PictureFadeUIForm>();
+            engine.RunFor(0.3f);
+            ASSERT_TRUE(ui->GetUI<PictureFadeUIForm>()->CanInteract());
+            ui->ShowUI<PicturePopUIForm>();
+            engine.RunFrames(8); // 8 of the pop's 18 frames
+            auto* pop = ui->GetUI<PicturePopUIForm>();
+            EXPECT_GT(pop->panel->LocalScale().x, 0.5f);
+            EXPECT_LT(pop->CanvasGroup->Alpha, 1.0f);
+            EXPECT_TRUE(ui->IsLockInput()) << "mid-pop, touches wait";
+
+            eng::DrawList list;
+            eng::UIRenderer renderer;
+            renderer.Build(engine.GetScene(), list);
+            EXPECT_TRUE(eng::Screenshot::Capture(list, shape.width, shape.height,
+                                                 Shot(std::string("screens_mid_pop_") + shape.name + ".png").string(),
+                                                 eng::Color(0.16f, 0.2f, 0.32f, 1)));
+            engine.RunFor(0.4f);
+            EXPECT_FALSE(ui->IsLockInput());
+            list = {};
+            renderer.Build(engine.GetScene(), list);
+            EXPECT_TRUE(eng::Screenshot::Capture(list, shape.width, shape.height,
+                                                 Shot(std::string("screens_open_") + shape.name + ".png").string(),
+                                                 eng::Color(0.16f, 0.2f, 0.32f, 1)));
+        }
+    }
+    eng::Text::SetDefaultFont(nullptr);
+    eng::TemplateRegistry::Instance().Unregister("UI/PictureFadeUIForm");
+    eng::TemplateRegistry::Instance().Unregister("UI/PicturePopUIForm");
+}
+
+} // namespace
