@@ -359,8 +359,11 @@ void Pipe::RemoveWater(Water* water) {
 }
 
 void Pipe::ClearWater() {
-    if (status == PipeStatusEnum::Selected)
-        PipeCanceled(false);
+    // Whatever is lifted goes down first: the liquid it was about to pour may be what leaves.
+    if (PipeManager* board = Board())
+        if (Pipe* selected = board->SelectedPipe.Get(); selected && selected != this)
+            selected->PipeCanceled(false);
+    PipeCanceled(false);
     for (const auto& handle : Container)
         if (Water* w = handle.Get())
             GetSceneObject()->GetScene().Destroy(w->GetSceneObject());
@@ -474,8 +477,13 @@ void Pipe::PlayClick() {
         audioService->PlaySE(AudioClipEnum::sfx_pipe_click, 0.0f, 1.0f);
 }
 
+bool Pipe::Covered() const {
+    const eng::CanvasGroup* cloth = clothCg.Get();
+    return ClothType > 0 || (cloth && cloth->BlocksRaycasts);
+}
+
 void Pipe::OnPointerDown() {
-    if (ClothType > 0)
+    if (Covered())
         return;
     PipeManager* board = Board();
     if (!board)

@@ -151,6 +151,8 @@ public:
     void OnPointerDown(eng::PointerEventData& eventData) override;
     // A touch without event data (drag release, answer replay).
     void OnPointerDown();
+    // Under a cloth, or under one still dissolving: the tube ignores touches.
+    bool Covered() const;
     void PipeSelected();
     void PipeCanceled(bool anim);
     void StopPouringPipes();

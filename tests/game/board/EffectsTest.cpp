@@ -76,7 +76,16 @@ TEST(CompletionEffect, FreesTheCoverOfItsColourWhenItEnds) {
     EXPECT_EQ(covered->ClothType, 0);
     EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipe_clothPop), 1);
     EXPECT_TRUE(covered->clothCg->BlocksRaycasts) << "the cloth blocks until it has dissolved";
-    world.Run(1.8f);
+    int resets = world.Game->PauseResets;
+    world.Run(0.8f);
+    world.TapAt(world.ScreenPointOf(covered));
+    EXPECT_NE(covered->status, PipeStatusEnum::Selected) << "a dissolving cloth still keeps the touch off";
+    EXPECT_EQ(world.Game->PauseResets, resets);
+    world.Run(1.0f);
+    EXPECT_FALSE(covered->clothCg->BlocksRaycasts);
+    world.TapAt(world.ScreenPointOf(covered));
+    EXPECT_EQ(covered->status, PipeStatusEnum::Selected) << "free once the cloth is gone";
+    world.TapAt(world.ScreenPointOf(covered));
     EXPECT_FALSE(covered->clothCg->BlocksRaycasts);
     EXPECT_EQ(covered->clothCg->Alpha, 0.0f);
     EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipe_clothDissolve), 1);
@@ -114,6 +123,24 @@ TEST(CompletionEffect, BonusCoinsBySizeAndContinue) {
     EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_bonus_pipeCoinPop), 1);
 }
 
+TEST(CompletionEffect, BonusLightBarsOfTwoQuickCompletionsBothFade) {
+    BoardWorld world;
+    world.Game->Mode = GameMode::BonusLevel;
+    world.Lay({0, R, R, R, 0, 0, 0, R, 0, B, B, B, 0, 0, 0, B});
+    world.Tap(world.P(1));
+    world.Tap(world.P(0));
+    world.Tap(world.P(3)); // while the first pour still runs
+    world.Tap(world.P(2));
+    ASSERT_TRUE(world.Engine.RunUntil([&] { return world.P(2)->status == PipeStatusEnum::Completed; }, 120, kDt));
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Completed);
+    world.Run(1.5f);
+    for (int id : {0, 2}) {
+        Pipe* tube = world.P(id);
+        EXPECT_EQ(tube->completeLight->GetColor().a, 0.0f) << "tube " << id << "'s light bar went out";
+        EXPECT_EQ(tube->completeLight->GetColor().r, world.Board->ColorOf(tube->TopType()).r);
+    }
+}
+
 TEST(CompletionEffect, SpecialTubeOfAnOddSizeGetsNoStreamersAndNoLoop) {
     BoardWorld world;
     world.Game->Mode = GameMode::SpecialLevel;
@@ -136,6 +163,35 @@ TEST(CompletionEffect, SpecialTubeOfAnOddSizeGetsNoStreamersAndNoLoop) {
     EXPECT_FALSE(world.Board->pipeParticles[0].Get()) << "an empty placeholder";
     world.Board->KillAllPipeLoopParticle(); // the placeholder is skipped
     EXPECT_TRUE(world.Board->pipeParticles.empty());
+}
+
+TEST(CompletionEffect, OnlyTheBonusFlashClearsItsParticles) {
+    // The newer flash lets sparkles already out finish; the bonus one starts from none.
+    struct Case {
+        bool Bonus;
+        bool KeepsOld;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.Bonus ? "bonus flash" : "new flash");
+        BoardWorld world;
+        auto* system = world.Scene()
+                           .CreateObject<eng::RectTransform>("Sparkles", world.Flash->GetSceneObject())
+                           ->AddComponent<eng::ParticleSystem>();
+        system->PlayOnAwake = false;
+        system->Looping = false;
+        system->RateOverTime = 0;
+        system->StartLifetime = 5.0f;
+        (c.Bonus ? world.Flash->fullScreenParticle1 : world.Flash->newFullScreenParticle1) = system;
+        system->Play();
+        system->Emit(6);
+        world.Run(0.1f);
+        ASSERT_EQ(system->ParticleCount(), 6);
+        c.Bonus ? world.Flash->PlayEffect() : world.Flash->PlayNewEffect();
+        world.Run(0.05f);
+        EXPECT_EQ(system->ParticleCount(), c.KeepsOld ? 6 : 0);
+        EXPECT_TRUE(system->IsEmitting()) << "played again";
+        EXPECT_LT(system->Time(), 0.1f) << "from its start";
+    }
 }
 
 TEST(CompletionEffect, ASecondCompletionRestartsTheFlash) {
