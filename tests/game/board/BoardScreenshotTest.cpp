@@ -46,5 +46,15 @@ TEST(BoardPictures, AtRestMidPourAndCompleted) {
     EXPECT_TRUE(Capture(world, "board_completed.png"));
 }
 
+TEST(BoardPictures, ASteepPourOfTheLastUnit) {
+    BoardWorld world;
+    world.Lay({0, 0, 0, R, 0, 0, 0, 0, B, B, G, G, 0, Y, Y, Y});
+    world.Tap(world.P(0));
+    world.Tap(world.P(1));
+    world.Run(0.3f);
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Pouring);
+    EXPECT_TRUE(Capture(world, "board_mid_pour_steep.png"));
+}
+
 } // namespace
 } // namespace boardtest

@@ -86,8 +86,9 @@ void Check(EffectWatch& watch, const Expect& e) {
     const Seen& seen = watch.Of(e.Name);
     ASSERT_GT(seen.Particles, 0) << "it played";
     EXPECT_GE(seen.OnScreen, seen.Particles * 9 / 10) << "on the screen";
-    if (e.AtTheTube)
+    if (e.AtTheTube) {
         EXPECT_GE(seen.NearTube, seen.Particles * 9 / 10) << "by the tube";
+    }
     EXPECT_GE(seen.MinSize, e.MinSize * 0.999f);
     EXPECT_LE(seen.MaxSize, e.MaxSize);
     EXPECT_LE(seen.MaxSpeed, e.MaxSpeed);
