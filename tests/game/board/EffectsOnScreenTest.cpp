@@ -135,18 +135,7 @@ TEST(EffectsOnScreen, NormalCompletionStarsStreamersAndLoop) {
 
 TEST(EffectsOnScreen, SpecialCompletionFireStreamersAndLoop) {
     BoardWorld world;
-    world.Game->Mode = GameMode::SpecialLevel;
-    auto record = std::make_unique<SpecialLevelData>();
-    record->ids = {0, 0, 0, R, 0, R, R, R, 0, G, G, G, 0, 0, 0, G};
-    record->pipesMaxVolume = {4, 4, 4, 4};
-    record->pipesOriginPosX = {-390, -130, 130, 390};
-    record->pipesOriginPosY = {0, 0, 0, 0};
-    record->specialLevelMaxVolume = 4;
-    record->Init();
-    world.Level = std::move(record);
-    world.Board->Init();
-    world.Board->InitSpecialLevelPipes(world.Level.get());
-    world.Engine.RunFrames(1, kDt);
+    world.LaySpecial({0, 0, 0, R, 0, R, R, R, 0, G, G, G, 0, 0, 0, G}, {4, 4, 4, 4}, {-390, -130, 130, 390}, {0, 0, 0, 0});
     world.Tap(world.P(0));
     world.Tap(world.P(1));
     ASSERT_TRUE(world.Engine.RunUntil([&] { return world.P(1)->status == PipeStatusEnum::Completed; }, 120, kDt));

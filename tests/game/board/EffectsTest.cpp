@@ -143,18 +143,7 @@ TEST(CompletionEffect, BonusLightBarsOfTwoQuickCompletionsBothFade) {
 
 TEST(CompletionEffect, SpecialTubeOfAnOddSizeGetsNoStreamersAndNoLoop) {
     BoardWorld world;
-    world.Game->Mode = GameMode::SpecialLevel;
-    auto record = std::make_unique<SpecialLevelData>();
-    record->ids = {0, R, R, R, R, 0, 0, 0, 0, R, G, G, G, G, G};
-    record->pipesMaxVolume = {5, 5, 5};
-    record->pipesOriginPosX = {-300, 0, 300};
-    record->pipesOriginPosY = {0, 0, 0};
-    record->specialLevelMaxVolume = 5;
-    record->Init();
-    world.Level = std::move(record);
-    world.Board->Init();
-    world.Board->InitSpecialLevelPipes(world.Level.get());
-    world.Engine.RunFrames(1, kDt);
+    world.LaySpecial({0, R, R, R, R, 0, 0, 0, 0, R, G, G, G, G, G}, {5, 5, 5}, {-300, 0, 300}, {0, 0, 0});
     world.Tap(world.P(1));
     world.Tap(world.P(0));
     ASSERT_TRUE(world.Engine.RunUntil([&] { return world.P(0)->status == PipeStatusEnum::Completed; }, 120, kDt));
@@ -163,6 +152,46 @@ TEST(CompletionEffect, SpecialTubeOfAnOddSizeGetsNoStreamersAndNoLoop) {
     EXPECT_FALSE(world.Board->pipeParticles[0].Get()) << "an empty placeholder";
     world.Board->KillAllPipeLoopParticle(); // the placeholder is skipped
     EXPECT_TRUE(world.Board->pipeParticles.empty());
+}
+
+// Counts the completion events the tubes send.
+struct CompletionEvents {
+    int Sent = 0;
+    void On(const ServiceEventData::CompletePipeData&) { ++Sent; }
+};
+
+TEST(CompletionEffect, SpecialAndNormalLevelsEndTheirOwnWay) {
+    // The winning completion of each mode: only the normal effect tells the covers, and a
+    // special tube's cap is the squashed back cap alone, under a star.
+    struct Case {
+        GameMode Mode;
+        int Events;
+        float BackCapHeight;
+        bool FrontCap, Star;
+    };
+    for (const Case& c : {Case{GameMode::Normal, 1, 1.0f, true, false}, Case{GameMode::SpecialLevel, 0, 0.6f, false, true}}) {
+        SCOPED_TRACE(c.Mode == GameMode::Normal ? "normal" : "special");
+        BoardWorld world;
+        CompletionEvents events;
+        MainServiceLocator::I().GetEvents().Register<ServiceEventData::CompletePipeData>(&events, &CompletionEvents::On);
+        if (c.Mode == GameMode::SpecialLevel)
+            world.LaySpecial({0, R, R, R, 0, 0, 0, R}, {4, 4}, {-150, 150}, {0, 0});
+        else
+            world.Lay({0, R, R, R, 0, 0, 0, R});
+        CompleteTube0(world);
+        ASSERT_EQ(world.P(0)->status, PipeStatusEnum::Completed);
+        ASSERT_TRUE(world.Engine.RunUntil([&] { return world.Board->pipeAnimLock == 0; }, 300, kDt)) << "the lock is released";
+        EXPECT_EQ(events.Sent, c.Events);
+        world.Settle();
+        world.Run(1.0f);
+        EXPECT_EQ(world.Game->LevelWins, 1) << "the completion action ran the win check";
+        Pipe* tube = world.P(0);
+        EXPECT_TRUE(tube->pipeCorkBackImage->GetSceneObject()->ActiveSelf());
+        EXPECT_NEAR(tube->pipeCorkBackImage->GetTransform()->LocalScale().y, c.BackCapHeight, 1e-4f);
+        EXPECT_EQ(tube->pipeCorkFrontImage->GetSceneObject()->ActiveSelf(), c.FrontCap);
+        EXPECT_EQ(tube->pipeStarImage->GetSceneObject()->ActiveSelf(), c.Star);
+        MainServiceLocator::I().GetEvents().UnRegister<ServiceEventData::CompletePipeData>(&events, &CompletionEvents::On);
+    }
 }
 
 TEST(CompletionEffect, OnlyTheBonusFlashClearsItsParticles) {

@@ -260,6 +260,24 @@ TEST(Receiving, AShortenedTubeNeverCompletes) {
     EXPECT_EQ(extra->status, PipeStatusEnum::Normal);
 }
 
+TEST(Receiving, ACutTubeHoldingAllOfAColourToItsCapacityStaysOpen) {
+    // Red has two units in all: the cut tube of capacity 2 holds every one of them, to the brim
+    // of what it can take, and still is not complete, since the full tube holds four.
+    BoardWorld world;
+    world.Lay({0, 0, R, R, G, G, G, G, 0, 0, 0, 0});
+    world.Board->AddNewPiecePipe(2);
+    world.Engine.RunFrames(1, kDt);
+    Pipe* extra = world.P(3);
+    ASSERT_EQ(extra->currentMaxVolume, 2);
+    ASSERT_EQ(extra->maxVolume, 4);
+    world.Tap(world.P(0));
+    world.Tap(extra);
+    world.Settle();
+    EXPECT_EQ(extra->Types(), (std::vector<int>{R, R}));
+    EXPECT_EQ(extra->status, PipeStatusEnum::Normal);
+    EXPECT_EQ(world.Game->LevelWins, 0);
+}
+
 TEST(Receiving, ATouchOnAReceivingTubeFinishesEveryPourAtOnce) {
     BoardWorld world;
     world.Lay({0, 0, R, B, 0, 0, 0, R, 0, 0, 0, 0, G, G, Y, Y});
