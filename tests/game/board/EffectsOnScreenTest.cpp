@@ -3,14 +3,10 @@
 // 120 x 420 there); and pictures of each mid-effect, written next to the build's resource folder.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 
-#include "engine/backend/sdl2/Screenshot.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/DrawList.h"
-#include "engine/ui/UIRenderer.h"
-#include "tests/game/board/BoardWorld.h"
+#include "tests/game/board/BoardPicture.h"
 
 namespace boardtest {
 namespace {
@@ -94,19 +90,6 @@ void Check(EffectWatch& watch, const Expect& e) {
     EXPECT_LE(seen.MaxSpeed, e.MaxSpeed);
 }
 
-std::filesystem::path Shot(const std::string& name) {
-    std::filesystem::path folder = vw::test::AssetBuildDir().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
-void Capture(BoardWorld& world, const std::string& name) {
-    eng::DrawList list;
-    eng::UIRenderer renderer;
-    renderer.Build(world.Scene(), list);
-    EXPECT_TRUE(eng::Screenshot::Capture(list, 1080, 1920, Shot(name).string(), eng::Color(0.16f, 0.2f, 0.32f, 1)));
-}
-
 TEST(EffectsOnScreen, NormalCompletionStarsStreamersAndLoop) {
     BoardWorld world;
     world.Lay({0, R, R, R, 0, 0, R, B, 0, 0, G, B, B, G, G, G});
@@ -115,11 +98,11 @@ TEST(EffectsOnScreen, NormalCompletionStarsStreamersAndLoop) {
     ASSERT_TRUE(world.Engine.RunUntil([&] { return world.P(0)->status == PipeStatusEnum::Completed; }, 120, kDt));
     EffectWatch watch(world);
     watch.Watch(world.P(0), 0.25f);
-    Capture(world, "effect_stars.png");
+    EXPECT_TRUE(CaptureBoard(world, "effect_stars.png"));
     watch.Watch(world.P(0), 0.6f);
-    Capture(world, "effect_streamers.png");
+    EXPECT_TRUE(CaptureBoard(world, "effect_streamers.png"));
     watch.Watch(world.P(0), 2.0f);
-    Capture(world, "effect_loop.png");
+    EXPECT_TRUE(CaptureBoard(world, "effect_loop.png"));
     const Expect expects[] = {
         {"PipeComplete1_6", 0, 40, 800, true},   // gold stars out of the foot
         {"PipeComplete1_7", 0, 20, 400, true},   // white glints (they shrink away)
@@ -141,9 +124,9 @@ TEST(EffectsOnScreen, SpecialCompletionFireStreamersAndLoop) {
     ASSERT_TRUE(world.Engine.RunUntil([&] { return world.P(1)->status == PipeStatusEnum::Completed; }, 120, kDt));
     EffectWatch watch(world);
     watch.Watch(world.P(1), 0.3f);
-    Capture(world, "effect_special_fire.png");
+    EXPECT_TRUE(CaptureBoard(world, "effect_special_fire.png"));
     watch.Watch(world.P(1), 1.0f);
-    Capture(world, "effect_special_streamers.png");
+    EXPECT_TRUE(CaptureBoard(world, "effect_special_streamers.png"));
     watch.Watch(world.P(1), 1.0f);
     const Expect expects[] = {
         {"SpPipeCompleteFireStreamer4_1", 0, 30, 700, true},
@@ -165,7 +148,7 @@ TEST(EffectsOnScreen, WinStreamersRiseOverTheBoard) {
     watch.Watch(world.P(0), 0.5f);
     Seen early = watch.Of("LevelWinStreamers");
     watch.Watch(world.P(0), 0.5f);
-    Capture(world, "effect_win_streamers.png");
+    EXPECT_TRUE(CaptureBoard(world, "effect_win_streamers.png"));
     watch.Watch(world.P(0), 1.0f);
     const Seen& seen = watch.Of("LevelWinStreamers");
     ASSERT_GT(early.Particles, 0);
