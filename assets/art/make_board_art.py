@@ -143,7 +143,17 @@ def parts():
     write(a, "img_hint", 120, 420,
           f'  <path d="{tube_path(120, 420, 10, 10)}" fill="none" stroke="#fff6a8" stroke-width="12" '
           f'stroke-opacity="0.9" stroke-linejoin="round"/>\n')
-    write(a, "img_stream", 8, 64, '  <rect x="0" y="0" width="8" height="64" rx="4" fill="#ffffff"/>\n')
+    # A poured stream: a rounded body, darker at its edges, with a bright line down one side.
+    write(a, "img_stream", 16, 64,
+          '  <rect x="0" y="0" width="16" height="64" rx="6" fill="#c9c9c9"/>\n'
+          '  <rect x="2" y="0" width="12" height="64" rx="5" fill="#e8e8e8"/>\n'
+          '  <rect x="4" y="0" width="3" height="64" rx="1.5" fill="#ffffff"/>\n')
+    # Where the stream meets the liquid: a low crown of liquid and two drops thrown up.
+    write(a, "img_splash", 64, 28,
+          '  <path d="M4 28 Q10 14 20 18 Q26 6 32 14 Q38 6 44 18 Q54 14 60 28 Z" fill="#e8e8e8"/>\n'
+          '  <path d="M22 28 Q26 18 32 20 Q38 18 42 28 Z" fill="#ffffff"/>\n'
+          '  <circle cx="14" cy="7" r="3.5" fill="#ffffff"/>\n'
+          '  <circle cx="50" cy="4" r="3" fill="#ffffff"/>\n')
     write(a, "img_wave", 120, 14,
           '  <path d="M0 14 L0 7 Q15 0 30 7 T60 7 T90 7 T120 7 L120 14 Z" fill="#ffffff"/>\n')
     write(a, "img_mark", 100, 90,

@@ -3,8 +3,11 @@
 // Set-up, derived values, state changes and touches of a tube.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Mask.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -359,8 +362,11 @@ void Pipe::RemoveWater(Water* water) {
 }
 
 void Pipe::ClearWater() {
-    if (status == PipeStatusEnum::Selected)
-        PipeCanceled(false);
+    // Whatever is lifted goes down first: the liquid it was about to pour may be what leaves.
+    if (PipeManager* board = Board())
+        if (Pipe* selected = board->SelectedPipe.Get(); selected && selected != this)
+            selected->PipeCanceled(false);
+    PipeCanceled(false);
     for (const auto& handle : Container)
         if (Water* w = handle.Get())
             GetSceneObject()->GetScene().Destroy(w->GetSceneObject());
@@ -376,24 +382,79 @@ void Pipe::LayoutWaters() {
     if (t->RotationZ() != 0.0f)
         t->SetRotationZ(0.0f);
     auto* groupRect = static_cast<eng::RectTransform*>(t);
-    // The column is wider than the glass on both sides of its foot, so whichever way the glass
-    // leans the mask finds liquid to show up to the level line.
-    float glassWidth = maskImage.Get() ? maskImage->GetRectTransform()->GetRect().width : 0.0f;
-    float x = (m_LiquidPivotX - 0.5f) * glassWidth;
+    // The column reaches past the glass's length on both sides of its foot, so however far the
+    // glass leans the mask finds liquid to show up to the level line, as far as the mouth.
+    eng::Rect glass = maskImage.Get() ? maskImage->GetRectTransform()->GetRect() : eng::Rect{};
+    float reach = 2.0f * (glass.width + glass.height);
+    if (groupRect->SizeDelta().x < reach)
+        groupRect->SetSizeDelta({reach, groupRect->SizeDelta().y});
+    float x = (m_LiquidPivotX - 0.5f) * glass.width;
     if (groupRect->AnchoredPosition().x != x)
         groupRect->SetAnchoredPositionX(x);
-    // Units stack from the bottom child (the bottom unit) up; the wave rides on the top unit.
+    // Units stack from the bottom child (the bottom unit) up.
     float y = 0.0f;
     for (size_t i = group->ChildCount(); i-- > 0;) {
         eng::SceneObject* child = group->GetChild(i);
-        if (!child->ActiveSelf())
+        if (!child->ActiveSelf() || !child->GetComponent<Water>())
             continue;
         auto* r = static_cast<eng::RectTransform*>(child->GetTransform());
         if (r->AnchoredPosition().y != y)
             r->SetAnchoredPositionY(y);
-        if (child->GetComponent<Water>())
-            y += r->SizeDelta().y;
+        y += r->SizeDelta().y;
     }
+    // Liquid that leaves over the lip reaches it: the column's colour fills up to the mouth.
+    float fill = LipAbove(y);
+    if (eng::Image* image = pourFill.Get()) {
+        eng::SceneObject* object = image->GetSceneObject();
+        if (object->ActiveSelf() != (fill > 0.0f))
+            object->SetActive(fill > 0.0f);
+        if (fill > 0.0f) {
+            auto* r = image->GetRectTransform();
+            r->SetAnchoredPositionY(y);
+            r->SetSizeDelta({r->SizeDelta().x, fill});
+            if (Water* top = TopWater())
+                image->SetColor(top->color);
+        }
+    }
+    y += fill;
+    // The wave rides on the surface.
+    if (eng::Image* w = wave.Get())
+        if (auto* r = w->GetRectTransform(); r->AnchoredPosition().y != y)
+            r->SetAnchoredPositionY(y);
+    // A falling stream throws up a small crown where it meets the liquid.
+    if (eng::Image* crown = splash.Get()) {
+        WaterLine* line = waterLine.Get();
+        bool on = line && line->GetSceneObject()->ActiveSelf() && HasWater();
+        eng::SceneObject* object = crown->GetSceneObject();
+        if (object->ActiveSelf() != on)
+            object->SetActive(on);
+        if (on) {
+            auto* r = crown->GetRectTransform();
+            r->SetAnchoredPosition({0, y});
+            float beat = std::sin(static_cast<float>(eng::Time::GameTime()) * 26.0f);
+            r->SetLocalScale({1.0f + 0.08f * beat, 0.85f + 0.2f * beat, 1});
+            if (line->img.Get())
+                crown->SetColor(line->img->GetColor());
+        }
+    }
+}
+
+float Pipe::LipAbove(float columnTop) const {
+    if (status != PipeStatusEnum::Pouring || ShowTap)
+        return 0.0f;
+    eng::RectTransform* mask = maskRect.Get();
+    eng::SceneObject* group = waters.Get();
+    if (!mask || !group)
+        return 0.0f;
+    // The inner rim on the pouring side: the first or last point of the glass's inside outline.
+    bool left = m_LiquidPivotX < 0.5f;
+    eng::Vector2 lip{left ? 0.0f : 1.0f, 1.0f};
+    if (const auto* clip = mask->GetComponent<eng::Mask>(); clip && !clip->Outline.empty())
+        lip = left ? clip->Outline.front() : clip->Outline.back();
+    eng::Rect r = mask->GetRect();
+    eng::Vector2 world = mask->LocalToWorldMatrix().TransformPoint({r.x + lip.x * r.width, r.y + lip.y * r.height});
+    eng::Vector2 inGroup = group->GetTransform()->WorldToLocalMatrix().TransformPoint(world);
+    return std::max(0.0f, inGroup.y - columnTop);
 }
 
 void Pipe::SetTap(bool value) {
@@ -474,8 +535,13 @@ void Pipe::PlayClick() {
         audioService->PlaySE(AudioClipEnum::sfx_pipe_click, 0.0f, 1.0f);
 }
 
+bool Pipe::Covered() const {
+    const eng::CanvasGroup* cloth = clothCg.Get();
+    return ClothType > 0 || (cloth && cloth->BlocksRaycasts);
+}
+
 void Pipe::OnPointerDown() {
-    if (ClothType > 0)
+    if (Covered())
         return;
     PipeManager* board = Board();
     if (!board)

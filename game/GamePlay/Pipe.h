@@ -75,6 +75,10 @@ public:
     eng::Handle<eng::Text> completeCoinText;
     eng::Handle<eng::CanvasGroup> completeCoinCg;
     eng::Handle<eng::ParticleSystem> bubbleParticle;
+    // Liquid between the column and the lip while the tube pours over it; the crown where a
+    // stream meets the liquid of a receiving tube.
+    eng::Handle<eng::Image> pourFill;
+    eng::Handle<eng::Image> splash;
 
     // ---- State ------------------------------------------------------------------------------
     int ID = 0;
@@ -151,6 +155,8 @@ public:
     void OnPointerDown(eng::PointerEventData& eventData) override;
     // A touch without event data (drag release, answer replay).
     void OnPointerDown();
+    // Under a cloth, or under one still dissolving: the tube ignores touches.
+    bool Covered() const;
     void PipeSelected();
     void PipeCanceled(bool anim);
     void StopPouringPipes();
@@ -213,6 +219,9 @@ public:
 
     // The board's handle to this tube's unit objects and hints, kept level every frame.
     void LayoutWaters();
+    // How far the lip on the pouring side stands above `columnTop` (the liquid group's units)
+    // while liquid runs out over it; 0 otherwise.
+    float LipAbove(float columnTop) const;
     float LiquidPivotX() const { return m_LiquidPivotX; }
 
 protected:

@@ -393,11 +393,13 @@ void Pipe::PlayCompleteLight() {
     eng::RectTransform* r = light->GetRectTransform();
     float width = (1.0f - 2.0f * PourPivot(currentMaxVolume).x) * 438.0f;
     r->SetSizeDelta({width, r->SizeDelta().y});
-    eng::Tweens::Kill("PipeCompleteLight");
+    // Each tube's bar has its own name, so a second tube completing leaves this one to fade.
+    std::string id = "PipeCompleteLight" + std::to_string(ID);
+    eng::Tweens::Kill(id);
     eng::Sequence::Create()
         .Append(eng::UITweens::Fade(light, 1.0f, 0.3f))
         .Insert(0.7f, eng::UITweens::Fade(light, 0.0f, 0.3f))
-        .SetId("PipeCompleteLight");
+        .SetId(id);
 }
 
 void Pipe::PlayAddCoinAnim(int coins) {
@@ -409,7 +411,7 @@ void Pipe::PlayAddCoinAnim(int coins) {
     r->SetAnchoredPosition({0, 0});
     cg->Alpha = 0.0f;
     if (eng::Text* text = completeCoinText.Get())
-        text->SetText("+" + std::to_string(coins));
+        text->SetText(std::string(1, '+').append(std::to_string(coins)));
     label->SetActive(true);
     eng::Handle<eng::SceneObject> h = label;
     eng::Sequence::Create()

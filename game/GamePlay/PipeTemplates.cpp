@@ -84,6 +84,8 @@ eng::SceneObject* BuildPipe(eng::Scene& scene, eng::SceneObject* parent) {
 
     eng::RectTransform* line = Node(scene, root, "WaterLine", bottom, foot, {0, 14}, {8, h + 22});
     Picture(line, Part("img_stream"));
+    // The stream is sized 8 (16 from a tap) and drawn at the width of liquid leaving a mouth.
+    line->SetLocalScale({PipeTemplates::StreamWidthScale, 1, 1});
     pipe->waterLine = line->GetSceneObject()->AddComponent<WaterLine>();
     line->GetSceneObject()->SetActive(false);
 
@@ -105,6 +107,14 @@ eng::SceneObject* BuildPipe(eng::Scene& scene, eng::SceneObject* parent) {
     waveRect->SetSizeDelta({0, 14});
     waveRect->SetLocalScale({1, 0, 1});
     pipe->wave = Picture(waveRect, Part("img_wave"));
+    // The liquid on its way out between the column and the mouth of a pouring tube, and the
+    // crown where a stream meets the liquid; both are laid out with the column (Pipe::LayoutWaters).
+    eng::RectTransform* fill = Node(scene, waters->GetSceneObject(), "PourFill", {0, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+    fill->SetAnchorMax({1, 0});
+    pipe->pourFill = Picture(fill, nullptr);
+    pipe->pourFill->GetSceneObject()->SetActive(false);
+    pipe->splash = Picture(Node(scene, waters->GetSceneObject(), "Splash", {0.5f, 0}, {0.5f, 0.35f}, {0, 0}, {64, 28}), Part("img_splash"));
+    pipe->splash->GetSceneObject()->SetActive(false);
     pipe->fromWaterMaterial = std::make_shared<eng::Material>("UI/WaveFrom");
     pipe->toWaterMaterial = std::make_shared<eng::Material>("UI/WaveTo");
 

@@ -10,4 +10,6 @@ public:
     static constexpr float GlassWidth = 120.0f;
     static constexpr float GlassHeight = 420.0f;
     static constexpr int MarkCount = 12;
+    // How much wider than its rect the stream is drawn.
+    static constexpr float StreamWidthScale = 2.5f;
 };

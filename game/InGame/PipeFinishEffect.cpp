@@ -11,9 +11,10 @@ void ClearSystem(eng::ParticleSystem* system) {
         system->Clear();
 }
 
+// Starts the system again from its beginning; particles already out finish their lives.
 void PlaySystem(const eng::Handle<eng::ParticleSystem>& handle) {
     if (eng::ParticleSystem* system = handle.Get()) {
-        system->Stop(true, eng::ParticleStopBehavior::StopEmittingAndClear);
+        system->Stop(true, eng::ParticleStopBehavior::StopEmitting);
         system->Play();
     }
 }

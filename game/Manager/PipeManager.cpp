@@ -146,6 +146,9 @@ void PipeManager::Init() {
     TargetPipe.Reset();
     if (dragSystem)
         dragSystem->DragingPipe.Reset();
+    // The board's effects play over the screen the board is on, in its canvas units.
+    if (eng::Canvas* screen = eng::Canvas::Of(GetSceneObject()))
+        ParticleManager::I().ShowOver(*screen);
 }
 
 Pipe* PipeManager::MakePipe(const std::string& templatePath, bool fromStandard) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ParticleControl/ReturnToPool.h"
 
@@ -40,6 +41,32 @@ void AbstractParticleSystemSystem::Init() {
     auto* ctrl = root->AddComponent<ParticlesCtrl>();
     ctrl->updateAction = [this] { Step(); };
     particlesCtrl = ctrl;
+}
+
+void AbstractParticleSystemSystem::ShowOver(const eng::Canvas& screen) {
+    eng::SceneObject* root = ParticlesObject();
+    eng::Canvas* canvas = root ? root->GetComponent<eng::Canvas>() : nullptr;
+    if (!canvas)
+        return;
+    const eng::Canvas* top = screen.RootCanvas();
+    canvas->RenderMode = top->RenderMode;
+    canvas->WorldCamera = top->WorldCamera;
+    canvas->PlaneDistance = top->PlaneDistance;
+    auto* scaler = root->GetComponent<eng::CanvasScaler>();
+    if (!scaler)
+        scaler = root->AddComponent<eng::CanvasScaler>();
+    if (const auto* from = top->GetComponent<eng::CanvasScaler>()) {
+        scaler->UiScaleMode = from->UiScaleMode;
+        scaler->ReferenceResolution = from->ReferenceResolution;
+        scaler->MatchMode = from->MatchMode;
+        scaler->MatchWidthOrHeight = from->MatchWidthOrHeight;
+        scaler->ScaleFactor = from->ScaleFactor;
+        scaler->ReferencePixelsPerUnit = from->ReferencePixelsPerUnit;
+    } else {
+        scaler->UiScaleMode = eng::CanvasScaleMode::ConstantPixelSize;
+        scaler->ScaleFactor = top->ScaleFactor();
+    }
+    canvas->RefreshLayout();
 }
 
 eng::SceneObject* AbstractParticleSystemSystem::ParticlesObject() const {

@@ -14,6 +14,10 @@
 #include "game/ParticleControl/ParticlePool.h"
 #include "game/ParticleControl/ParticlesCtrl.h"
 
+namespace eng {
+class Canvas;
+}
+
 namespace Vortan::Particle {
 
 class AbstractParticleSystemSystem : public IParticleSystemSystem {
@@ -32,6 +36,10 @@ public:
 
     // Creates the persistent "Particles" object with its driver.
     virtual void Init();
+    // The effects play over `screen` (any canvas of it): the "Particles" canvas takes its root's
+    // camera and scaling, so a world position on the board is the same place for an effect, and
+    // an effect's sizes and speeds are in the screen's canvas units.
+    void ShowOver(const eng::Canvas& screen);
     // Whether a template exists for `name` (looked up once per name).
     bool HasTemplate(const std::string& name);
     // The shared instance of `name`, made on first use; null without a template.

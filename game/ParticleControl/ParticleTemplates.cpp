@@ -1,5 +1,6 @@
 #include "game/ParticleControl/ParticleTemplates.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/fx/ParticleSystem.h"
@@ -11,8 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Manager/SpriteAtlasManager.h"
 
-// Sizes and speeds are in world units of the UI camera (the screen is 10 units high), times in
-// seconds. Colours follow the board's look: warm gold stars, white sparkles, candy streamers.
+// Sizes, distances, speeds and the pull are in canvas units of the screen the effects play over
+// (the reference screen is 1080 x 1920; a tube is 120 x 420), times in seconds. Colours follow
+// the board's look: warm gold stars, white sparkles, candy streamers.
 
 namespace {
 
@@ -29,6 +31,9 @@ const Color kPink{1.0f, 0.45f, 0.7f, 1};
 const Color kCyan{0.3f, 0.85f, 1.0f, 1};
 const Color kFireA{1.0f, 0.55f, 0.15f, 1};
 const Color kFireB{1.0f, 0.9f, 0.35f, 1};
+
+// The pull on a particle of gravity modifier 1, canvas units per second squared.
+constexpr float kPull = 1800.0f;
 
 void UseSprite(ParticleSystem& ps, const std::string& sprite) {
     auto atlas = eng::Resources::Exists<eng::SpriteAtlas>(kAtlas) ? eng::Resources::Load<eng::SpriteAtlas>(kAtlas) : nullptr;
@@ -70,6 +75,7 @@ ParticleSystem* Emitter(eng::Scene& scene, eng::SceneObject* parent, const std::
     ps->RateOverTime = 0;
     ps->SimulationSpace = eng::ParticleSimulationSpace::World;
     ps->SortingLayerName = "UI";
+    ps->Gravity = {0, -kPull};
     object->AddComponent<eng::UIParticleRenderer>();
     return ps;
 }
@@ -106,12 +112,12 @@ struct Effect {
 // Fire streamers of a special tube: two jets, one per side, taller for bigger tubes.
 Recipe FireStreamer(int size, int side) {
     return [size, side](eng::Scene&, ParticleSystem& ps) {
-        float reach = 0.6f + 0.12f * static_cast<float>(size);
-        Apply(ps, {0.8f, {0.5f, 0.9f}, {reach * 2.2f, reach * 3.0f}, {0.08f, 0.16f}, {kFireA, kFireB}, "fx_spark"});
+        float reach = 100.0f + 20.0f * static_cast<float>(size);
+        Apply(ps, {0.8f, {0.5f, 0.9f}, {reach * 2.2f, reach * 3.0f}, {14.0f, 28.0f}, {kFireA, kFireB}, "fx_spark"});
         ps.GravityModifier = 0.35f;
         ps.Shape.Type = eng::ParticleShapeType::Cone;
         ps.Shape.Angle = 12.0f;
-        ps.Shape.Radius = 0.05f;
+        ps.Shape.Radius = 9.0f;
         ps.GetTransform()->SetLocalEulerAngles({0, 0, side == 1 ? 28.0f : -28.0f});
         Burst(ps, 0.0f, 18.0f + 2.0f * static_cast<float>(size));
         ps.RateOverTime = 30.0f;
@@ -124,10 +130,10 @@ Recipe FireStreamer(int size, int side) {
 Recipe Loop(float height) {
     return [height](eng::Scene&, ParticleSystem& ps) {
         ps.Looping = true;
-        Apply(ps, {2.0f, {1.2f, 1.8f}, {0.15f, 0.35f}, {0.05f, 0.11f}, {kPale, kWhite}, "fx_sparkle"});
+        Apply(ps, {2.0f, {1.2f, 1.8f}, {26.0f, 60.0f}, {10.0f, 20.0f}, {kPale, kWhite}, "fx_sparkle"});
         ps.RateOverTime = 5.0f;
         ps.Shape.Type = eng::ParticleShapeType::Box;
-        ps.Shape.BoxSize = {0.35f, height};
+        ps.Shape.BoxSize = {60.0f, height};
         PopIn(ps);
         FadeOut(ps);
     };
@@ -135,7 +141,8 @@ Recipe Loop(float height) {
 
 Recipe Streamers(bool fromTop) {
     return [fromTop](eng::Scene& scene, ParticleSystem& ps) {
-        Apply(ps, {1.2f, {0.9f, 1.4f}, fromTop ? eng::MinMaxFloat(1.5f, 2.5f) : eng::MinMaxFloat(3.0f, 4.5f), {0.07f, 0.12f}, {kPink, kCyan}, "fx_streamer"});
+        Apply(ps, {1.2f, {0.9f, 1.4f}, fromTop ? eng::MinMaxFloat(265.0f, 440.0f) : eng::MinMaxFloat(530.0f, 790.0f),
+                   {12.0f, 21.0f}, {kPink, kCyan}, "fx_streamer"});
         ps.StartRotation = {0.0f, 360.0f};
         ps.AngularVelocity = {-360.0f, 360.0f};
         ps.GravityModifier = 0.25f;
@@ -145,7 +152,7 @@ Recipe Streamers(bool fromTop) {
         FadeOut(ps);
         // The trail: small glints left behind along the way, a child emitter.
         ParticleSystem* trail = Emitter(scene, ps.GetSceneObject(), "Trail", false);
-        Apply(*trail, {1.0f, {0.3f, 0.5f}, {0.4f, 0.9f}, {0.03f, 0.06f}, kGold, "fx_dot"});
+        Apply(*trail, {1.0f, {0.3f, 0.5f}, {70.0f, 160.0f}, {5.0f, 10.0f}, kGold, "fx_dot"});
         trail->RateOverTime = 40.0f;
         trail->Shape.Type = eng::ParticleShapeType::Cone;
         trail->Shape.Angle = 30.0f;
@@ -158,7 +165,7 @@ const std::vector<Effect>& Effects() {
         std::vector<Effect> list;
         list.push_back({"PipeComplete1_6", [](eng::Scene&, ParticleSystem& ps) {
                             // Gold stars thrown up out of the tube's foot.
-                            Apply(ps, {0.6f, {0.6f, 0.9f}, {2.5f, 4.0f}, {0.12f, 0.22f}, kGold, "fx_star"});
+                            Apply(ps, {0.6f, {0.6f, 0.9f}, {440.0f, 700.0f}, {21.0f, 39.0f}, kGold, "fx_star"});
                             ps.StartRotation = {0.0f, 360.0f};
                             ps.GravityModifier = 0.45f;
                             ps.Shape.Type = eng::ParticleShapeType::Cone;
@@ -168,15 +175,15 @@ const std::vector<Effect>& Effects() {
                         }});
         list.push_back({"PipeComplete1_7", [](eng::Scene&, ParticleSystem& ps) {
                             // White glints around the foot.
-                            Apply(ps, {0.5f, {0.3f, 0.6f}, {0.8f, 1.8f}, {0.05f, 0.1f}, kWhite, "fx_sparkle"});
+                            Apply(ps, {0.5f, {0.3f, 0.6f}, {140.0f, 320.0f}, {9.0f, 18.0f}, kWhite, "fx_sparkle"});
                             ps.Shape.Type = eng::ParticleShapeType::Circle;
-                            ps.Shape.Radius = 0.3f;
+                            ps.Shape.Radius = 53.0f;
                             Burst(ps, 0.0f, 20.0f);
                             Shrink(ps);
                         }});
         list.push_back({"PipeComplete2", [](eng::Scene&, ParticleSystem& ps) {
                             // One soft flash over the tube's middle.
-                            Apply(ps, {0.4f, 0.45f, 0.0f, 1.6f, Color(1, 1, 1, 0.55f), "fx_glow"});
+                            Apply(ps, {0.4f, 0.45f, 0.0f, 280.0f, Color(1, 1, 1, 0.55f), "fx_glow"});
                             ps.Blend = eng::BlendMode::Additive;
                             Burst(ps, 0.0f, 1.0f);
                             PopIn(ps);
@@ -184,38 +191,39 @@ const std::vector<Effect>& Effects() {
                         }});
         list.push_back({"PipeComplete3", [](eng::Scene&, ParticleSystem& ps) {
                             // A star popping at one of the seven star points.
-                            Apply(ps, {0.4f, 0.5f, 0.0f, 0.28f, kGold, "fx_star"});
+                            Apply(ps, {0.4f, 0.5f, 0.0f, 50.0f, kGold, "fx_star"});
                             ps.AngularVelocity = 180.0f;
                             Burst(ps, 0.0f, 1.0f);
                             PopIn(ps);
                         }});
         list.push_back({"PipeCompleteStreamersWithTrail", Streamers(false)});
         list.push_back({"SpPipeCompleteStreamersWithTrail", Streamers(true)});
-        list.push_back({"PipeComplete4", Loop(1.6f)});
+        list.push_back({"PipeComplete4", Loop(280.0f)});
         for (int size : {2, 3, 4, 6, 8, 12}) {
             std::string n = std::to_string(size);
             list.push_back({"SpPipeCompleteFireStreamer" + n + "_1", FireStreamer(size, 1)});
             list.push_back({"SpPipeCompleteFireStreamer" + n + "_2", FireStreamer(size, 2)});
-            list.push_back({"SpPipeCompleteLoop" + n, Loop(0.4f * static_cast<float>(size))});
+            list.push_back({"SpPipeCompleteLoop" + n, Loop(70.0f * static_cast<float>(size))});
         }
         list.push_back({"LevelWinStreamers", [](eng::Scene&, ParticleSystem& ps) {
-                            // Confetti falling in from above the screen.
-                            Apply(ps, {2.5f, {3.0f, 4.5f}, {1.0f, 2.0f}, {0.1f, 0.18f}, {kPink, kCyan}, "fx_streamer"});
-                            ps.RateOverTime = 60.0f;
+                            // Confetti thrown up from below the screen's foot across its width,
+                            // rising over the board and drifting back down.
+                            Apply(ps, {0.6f, {2.4f, 3.2f}, {1300.0f, 1750.0f}, {18.0f, 32.0f}, {kPink, kCyan}, "fx_streamer"});
+                            ps.RateOverTime = 80.0f;
                             ps.StartRotation = {0.0f, 360.0f};
                             ps.AngularVelocity = {-270.0f, 270.0f};
-                            ps.GravityModifier = 0.08f;
-                            ps.Shape.Type = eng::ParticleShapeType::Edge;
-                            ps.Shape.EdgeLength = 7.0f;
-                            ps.Shape.EdgeDirection = {0, -1};
-                            Burst(ps, 0.0f, 60.0f);
+                            ps.GravityModifier = 0.5f;
+                            ps.Shape.Type = eng::ParticleShapeType::Cone;
+                            ps.Shape.Radius = 500.0f;
+                            ps.Shape.Angle = 5.0f;
+                            Burst(ps, 0.0f, 50.0f);
                             FadeOut(ps);
                         }});
         list.push_back({"Firework", [](eng::Scene&, ParticleSystem& ps) {
-                            Apply(ps, {1.0f, {0.8f, 1.2f}, {1.5f, 3.0f}, {0.06f, 0.12f}, {kGold, kPink}, "fx_spark"});
+                            Apply(ps, {1.0f, {0.8f, 1.2f}, {265.0f, 530.0f}, {10.0f, 21.0f}, {kGold, kPink}, "fx_spark"});
                             ps.GravityModifier = 0.15f;
                             ps.Shape.Type = eng::ParticleShapeType::Circle;
-                            ps.Shape.Radius = 0.05f;
+                            ps.Shape.Radius = 9.0f;
                             Burst(ps, 0.0f, 60.0f);
                             FadeOut(ps);
                         }});
@@ -247,6 +255,10 @@ void ParticleTemplates::EnsureRegistered() {
         eng::TemplateRegistry::Instance().Register(path, [build, name](eng::Scene& scene, eng::SceneObject* parent) {
             ParticleSystem* ps = Emitter(scene, parent, name, true);
             build(scene, *ps);
+            // Positions, speeds and sizes follow the emitter's scale into world space; the pull
+            // does not, so it is scaled here, once the effect sits under its canvas.
+            for (ParticleSystem* system : ps->GetComponentsInChildren<ParticleSystem>(true))
+                system->Gravity = system->Gravity * std::abs(system->GetTransform()->LossyScale().x);
             return ps->GetSceneObject();
         });
     }

@@ -111,7 +111,7 @@ void DragSystem::OnRelease() {
     }
     if (hit) {
         hit->OnPointerDown();
-        if (hit->ClothType > 0 && dragged)
+        if (hit->Covered() && dragged)
             dragged->PipeCanceled(true);
     } else if (dragged && dragged->status == PipeStatusEnum::Selected) {
         dragged->PipeCanceled(true);

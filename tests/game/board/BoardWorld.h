@@ -5,6 +5,7 @@
 // (four per tube, top first); touches go through the event system like a finger's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,22 @@ public:
         Level = std::move(record);
         Board->Init();
         Board->InitNewPipe(*Level);
+        Engine.RunFrames(1, kDt);
+    }
+
+    // A special level from ids (each tube's size given, top first) and origin positions.
+    void LaySpecial(std::vector<int> ids, std::vector<int> sizes, std::vector<float> xs, std::vector<float> ys) {
+        Game->Mode = GameMode::SpecialLevel;
+        auto record = std::make_unique<SpecialLevelData>();
+        record->ids = std::move(ids);
+        record->specialLevelMaxVolume = *std::max_element(sizes.begin(), sizes.end());
+        record->pipesMaxVolume = std::move(sizes);
+        record->pipesOriginPosX = std::move(xs);
+        record->pipesOriginPosY = std::move(ys);
+        record->Init();
+        Level = std::move(record);
+        Board->Init();
+        Board->InitSpecialLevelPipes(Level.get());
         Engine.RunFrames(1, kDt);
     }
 

@@ -76,7 +76,16 @@ TEST(CompletionEffect, FreesTheCoverOfItsColourWhenItEnds) {
     EXPECT_EQ(covered->ClothType, 0);
     EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipe_clothPop), 1);
     EXPECT_TRUE(covered->clothCg->BlocksRaycasts) << "the cloth blocks until it has dissolved";
-    world.Run(1.8f);
+    int resets = world.Game->PauseResets;
+    world.Run(0.8f);
+    world.TapAt(world.ScreenPointOf(covered));
+    EXPECT_NE(covered->status, PipeStatusEnum::Selected) << "a dissolving cloth still keeps the touch off";
+    EXPECT_EQ(world.Game->PauseResets, resets);
+    world.Run(1.0f);
+    EXPECT_FALSE(covered->clothCg->BlocksRaycasts);
+    world.TapAt(world.ScreenPointOf(covered));
+    EXPECT_EQ(covered->status, PipeStatusEnum::Selected) << "free once the cloth is gone";
+    world.TapAt(world.ScreenPointOf(covered));
     EXPECT_FALSE(covered->clothCg->BlocksRaycasts);
     EXPECT_EQ(covered->clothCg->Alpha, 0.0f);
     EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_pipe_clothDissolve), 1);
@@ -114,20 +123,27 @@ TEST(CompletionEffect, BonusCoinsBySizeAndContinue) {
     EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_bonus_pipeCoinPop), 1);
 }
 
+TEST(CompletionEffect, BonusLightBarsOfTwoQuickCompletionsBothFade) {
+    BoardWorld world;
+    world.Game->Mode = GameMode::BonusLevel;
+    world.Lay({0, R, R, R, 0, 0, 0, R, 0, B, B, B, 0, 0, 0, B});
+    world.Tap(world.P(1));
+    world.Tap(world.P(0));
+    world.Tap(world.P(3)); // while the first pour still runs
+    world.Tap(world.P(2));
+    ASSERT_TRUE(world.Engine.RunUntil([&] { return world.P(2)->status == PipeStatusEnum::Completed; }, 120, kDt));
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Completed);
+    world.Run(1.5f);
+    for (int id : {0, 2}) {
+        Pipe* tube = world.P(id);
+        EXPECT_EQ(tube->completeLight->GetColor().a, 0.0f) << "tube " << id << "'s light bar went out";
+        EXPECT_EQ(tube->completeLight->GetColor().r, world.Board->ColorOf(tube->TopType()).r);
+    }
+}
+
 TEST(CompletionEffect, SpecialTubeOfAnOddSizeGetsNoStreamersAndNoLoop) {
     BoardWorld world;
-    world.Game->Mode = GameMode::SpecialLevel;
-    auto record = std::make_unique<SpecialLevelData>();
-    record->ids = {0, R, R, R, R, 0, 0, 0, 0, R, G, G, G, G, G};
-    record->pipesMaxVolume = {5, 5, 5};
-    record->pipesOriginPosX = {-300, 0, 300};
-    record->pipesOriginPosY = {0, 0, 0};
-    record->specialLevelMaxVolume = 5;
-    record->Init();
-    world.Level = std::move(record);
-    world.Board->Init();
-    world.Board->InitSpecialLevelPipes(world.Level.get());
-    world.Engine.RunFrames(1, kDt);
+    world.LaySpecial({0, R, R, R, R, 0, 0, 0, 0, R, G, G, G, G, G}, {5, 5, 5}, {-300, 0, 300}, {0, 0, 0});
     world.Tap(world.P(1));
     world.Tap(world.P(0));
     ASSERT_TRUE(world.Engine.RunUntil([&] { return world.P(0)->status == PipeStatusEnum::Completed; }, 120, kDt));
@@ -136,6 +152,75 @@ TEST(CompletionEffect, SpecialTubeOfAnOddSizeGetsNoStreamersAndNoLoop) {
     EXPECT_FALSE(world.Board->pipeParticles[0].Get()) << "an empty placeholder";
     world.Board->KillAllPipeLoopParticle(); // the placeholder is skipped
     EXPECT_TRUE(world.Board->pipeParticles.empty());
+}
+
+// Counts the completion events the tubes send.
+struct CompletionEvents {
+    int Sent = 0;
+    void On(const ServiceEventData::CompletePipeData&) { ++Sent; }
+};
+
+TEST(CompletionEffect, SpecialAndNormalLevelsEndTheirOwnWay) {
+    // The winning completion of each mode: only the normal effect tells the covers, and a
+    // special tube's cap is the squashed back cap alone, under a star.
+    struct Case {
+        GameMode Mode;
+        int Events;
+        float BackCapHeight;
+        bool FrontCap, Star;
+    };
+    for (const Case& c : {Case{GameMode::Normal, 1, 1.0f, true, false}, Case{GameMode::SpecialLevel, 0, 0.6f, false, true}}) {
+        SCOPED_TRACE(c.Mode == GameMode::Normal ? "normal" : "special");
+        BoardWorld world;
+        CompletionEvents events;
+        MainServiceLocator::I().GetEvents().Register<ServiceEventData::CompletePipeData>(&events, &CompletionEvents::On);
+        if (c.Mode == GameMode::SpecialLevel)
+            world.LaySpecial({0, R, R, R, 0, 0, 0, R}, {4, 4}, {-150, 150}, {0, 0});
+        else
+            world.Lay({0, R, R, R, 0, 0, 0, R});
+        CompleteTube0(world);
+        ASSERT_EQ(world.P(0)->status, PipeStatusEnum::Completed);
+        ASSERT_TRUE(world.Engine.RunUntil([&] { return world.Board->pipeAnimLock == 0; }, 300, kDt)) << "the lock is released";
+        EXPECT_EQ(events.Sent, c.Events);
+        world.Settle();
+        world.Run(1.0f);
+        EXPECT_EQ(world.Game->LevelWins, 1) << "the completion action ran the win check";
+        Pipe* tube = world.P(0);
+        EXPECT_TRUE(tube->pipeCorkBackImage->GetSceneObject()->ActiveSelf());
+        EXPECT_NEAR(tube->pipeCorkBackImage->GetTransform()->LocalScale().y, c.BackCapHeight, 1e-4f);
+        EXPECT_EQ(tube->pipeCorkFrontImage->GetSceneObject()->ActiveSelf(), c.FrontCap);
+        EXPECT_EQ(tube->pipeStarImage->GetSceneObject()->ActiveSelf(), c.Star);
+        MainServiceLocator::I().GetEvents().UnRegister<ServiceEventData::CompletePipeData>(&events, &CompletionEvents::On);
+    }
+}
+
+TEST(CompletionEffect, OnlyTheBonusFlashClearsItsParticles) {
+    // The newer flash lets sparkles already out finish; the bonus one starts from none.
+    struct Case {
+        bool Bonus;
+        bool KeepsOld;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.Bonus ? "bonus flash" : "new flash");
+        BoardWorld world;
+        auto* system = world.Scene()
+                           .CreateObject<eng::RectTransform>("Sparkles", world.Flash->GetSceneObject())
+                           ->AddComponent<eng::ParticleSystem>();
+        system->PlayOnAwake = false;
+        system->Looping = false;
+        system->RateOverTime = 0;
+        system->StartLifetime = 5.0f;
+        (c.Bonus ? world.Flash->fullScreenParticle1 : world.Flash->newFullScreenParticle1) = system;
+        system->Play();
+        system->Emit(6);
+        world.Run(0.1f);
+        ASSERT_EQ(system->ParticleCount(), 6);
+        c.Bonus ? world.Flash->PlayEffect() : world.Flash->PlayNewEffect();
+        world.Run(0.05f);
+        EXPECT_EQ(system->ParticleCount(), c.KeepsOld ? 6 : 0);
+        EXPECT_TRUE(system->IsEmitting()) << "played again";
+        EXPECT_LT(system->Time(), 0.1f) << "from its start";
+    }
 }
 
 TEST(CompletionEffect, ASecondCompletionRestartsTheFlash) {

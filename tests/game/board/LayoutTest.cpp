@@ -152,5 +152,36 @@ TEST(BoardLayout, ColourOutsideThePaletteDrawsNothingAndIsLogged) {
     EXPECT_EQ(unit->image->GetColor().a, 0.0f);
 }
 
+TEST(BoardLayout, SpecialTubesStayWhereTheLevelPutsThemOnARelayout) {
+    BoardWorld world;
+    world.LaySpecial({0, R, R, R, 0, 0, 0, R, 0, 0, G, G}, {4, 4, 4}, {-320, 40, 260}, {-200, 150, 0});
+    std::vector<eng::Vector3> before;
+    for (int id : {0, 1, 2})
+        before.push_back(world.P(id)->GetTransform()->LocalPosition());
+    world.Board->RangePipes();
+    world.Board->ChangePipesSkin(*world.Data->ShopData().GetCurrentPipeSkinData()); // lays out again too
+    for (int id : {0, 1, 2}) {
+        eng::Vector3 p = world.P(id)->GetTransform()->LocalPosition();
+        EXPECT_EQ(p.x, before[static_cast<size_t>(id)].x) << id;
+        EXPECT_EQ(p.y, before[static_cast<size_t>(id)].y) << id;
+        EXPECT_EQ(world.P(id)->initPos.x, before[static_cast<size_t>(id)].x) << id;
+    }
+}
+
+TEST(BoardLayout, ASkinChangePutsTheLiftedTubeDown) {
+    BoardWorld world;
+    world.Lay({0, 0, R, R, 0, 0, 0, R, 0, 0, G, G});
+    world.Tap(world.P(0));
+    world.Run(0.3f);
+    ASSERT_EQ(world.P(0)->status, PipeStatusEnum::Selected);
+    world.Board->ChangePipesSkin(*world.Data->ShopData().GetCurrentPipeSkinData());
+    world.Run(0.3f);
+    EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal);
+    EXPECT_FALSE(world.Board->SelectedPipe.Get());
+    EXPECT_NEAR(world.P(0)->GetTransform()->LocalPosition().y, world.P(0)->initPos.y, 1e-3f) << "back at rest";
+    world.Tap(world.P(1));
+    EXPECT_EQ(world.P(1)->status, PipeStatusEnum::Selected) << "the next touch lifts, it does not pour";
+}
+
 } // namespace
 } // namespace boardtest

@@ -31,6 +31,27 @@ TEST(RevealMode, OnlyTheTopRunShowsAndWithTheTapTheBottomRun) {
     EXPECT_EQ(tube->MarkAlpha(0), 0.0f);
 }
 
+TEST(RevealMode, APartlyFilledTubeCountsItsMarksFromItsOwnUnits) {
+    // Three units under one empty slot: the marks sit on the two lower units, and once they
+    // have faded in those two stay grey while the top one shows.
+    BoardWorld world;
+    world.Board->RevealLevel = true;
+    world.Lay({0, R, B, G, 0, 0, 0, 0, Y, Y, Y, G});
+    world.Run(0.5f);
+    Pipe* tube = world.P(0);
+    EXPECT_EQ(Hidden(tube), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(tube->MarkAlpha(0), 1.0f) << "green's mark";
+    EXPECT_EQ(tube->MarkAlpha(1), 1.0f) << "blue's mark";
+    EXPECT_EQ(tube->MarkAlpha(2), 0.0f) << "red shows";
+    EXPECT_EQ(tube->MarkAlpha(3), 0.0f) << "the empty slot";
+    world.Board->SetTapShow(true);
+    world.Board->UpdateAllRevealWater(true);
+    world.Run(0.5f);
+    EXPECT_EQ(Hidden(tube), (std::vector<bool>{false, true, false})) << "the tap shows the bottom run";
+    EXPECT_EQ(tube->MarkAlpha(0), 0.0f);
+    EXPECT_EQ(tube->MarkAlpha(1), 1.0f);
+}
+
 TEST(RevealMode, APourRevealsTheSourcesNewTopAndLeavesTheTargetShown) {
     BoardWorld world;
     world.Board->RevealLevel = true;

@@ -2,12 +2,15 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Mask.h"
 #include "tests/game/board/BoardWorld.h"
 
 namespace boardtest {
 namespace {
 
 constexpr int R = 1, B = 2, G = 3, Y = 4;
+
+float ToTimeNormal() { return 0.18f; }
 
 float Deg(float cosine) { return std::acos(cosine) * 180.0f / 3.1415927f; }
 
@@ -146,6 +149,87 @@ TEST(PourTiming, TheTargetTiltsTheSourceByItsSideOfTheScreen) {
     EXPECT_GT(world.P(3)->GetTransform()->LocalEulerAngles().z, 0.0f);
 }
 
+// The world box of a level liquid picture in the tube's liquid group.
+struct Box {
+    float Left, Right, Bottom, Top;
+};
+
+Box WorldBox(eng::RectTransform* r) {
+    eng::Rect rect = r->GetRect();
+    eng::Matrix2D m = r->LocalToWorldMatrix();
+    eng::Vector2 a = m.TransformPoint({rect.x, rect.y});
+    eng::Vector2 b = m.TransformPoint({rect.x + rect.width, rect.y + rect.height});
+    return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+TEST(PourLook, TheLiquidReachesTheMouthAtEveryTilt) {
+    // One unit left tilts the glass almost flat; three tilt it least.
+    for (int units : {1, 2, 3}) {
+        for (bool right : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << units << " units, pouring " << (right ? "right" : "left"));
+            BoardWorld world;
+            std::vector<int> source(4, 0);
+            for (int i = 0; i < units; ++i)
+                source[3 - static_cast<size_t>(i)] = R;
+            std::vector<int> ids = right ? std::vector<int>{0, 0, B, B, 0, 0, G, G, 0, 0, 0, 0} : source;
+            for (int id : right ? source : std::vector<int>{0, 0, 0, 0, 0, 0, B, B, 0, 0, G, G})
+                ids.push_back(id);
+            world.Lay(ids);
+            Pipe* s = world.P(right ? 3 : 0);
+            Pipe* g = world.P(right ? 2 : 1);
+            ASSERT_EQ(right, g->GetTransform()->Position().x > 0) << "the target's side";
+            world.Tap(s);
+            world.Tap(g);
+            world.Run(ToTimeNormal() + 0.1f);
+            ASSERT_EQ(s->status, PipeStatusEnum::Pouring);
+            // The inner rim on the pouring side is the lower of the two.
+            const auto& outline = s->maskRect->GetComponent<eng::Mask>()->Outline;
+            eng::Rect mask = s->maskRect->GetRect();
+            eng::Vector2 lip{1e9f, 1e9f};
+            for (eng::Vector2 corner : {outline.front(), outline.back()}) {
+                eng::Vector2 w = s->maskRect->LocalToWorldMatrix().TransformPoint(
+                    {mask.x + corner.x * mask.width, mask.y + corner.y * mask.height});
+                if (w.y < lip.y)
+                    lip = w;
+            }
+            float unit = s->GetTransform()->LossyScale().y; // world per canvas unit
+            bool reached = false;
+            for (size_t i = 0; i < s->waters->ChildCount(); ++i) {
+                eng::SceneObject* child = s->waters->GetChild(i);
+                auto* image = child->GetComponent<eng::Image>();
+                if (!child->ActiveInHierarchy() || !image || image == s->wave.Get() || image == s->splash.Get())
+                    continue;
+                Box box = WorldBox(image->GetRectTransform());
+                reached |= box.Left <= lip.x && lip.x <= box.Right && box.Top >= lip.y - 2 * unit;
+            }
+            EXPECT_TRUE(reached) << "liquid stands at the lip it runs over";
+        }
+    }
+}
+
+TEST(PourLook, TheStreamIsAsWideAsPouredLiquidAndSplashes) {
+    BoardWorld world;
+    world.Lay({0, 0, R, R, 0, 0, 0, R});
+    Pipe* g = world.P(1);
+    world.Tap(world.P(0));
+    world.Tap(g);
+    world.Run(ToTimeNormal() + 0.1f);
+    ASSERT_TRUE(g->waterLine->GetSceneObject()->ActiveSelf());
+    eng::Vector3 scale = g->waterLine->GetTransform()->LossyScale();
+    float canvasWidth = g->waterLine->RectTransform()->SizeDelta().x * scale.x / g->GetTransform()->LossyScale().x;
+    EXPECT_GE(canvasWidth, 16.0f) << "a stream, not a thread";
+    EXPECT_LE(canvasWidth, 40.0f);
+    world.Run(0.02f);
+    ASSERT_TRUE(g->splash->GetSceneObject()->ActiveInHierarchy()) << "a crown where it lands";
+    Box crown = WorldBox(g->splash->GetRectTransform());
+    Box surface = WorldBox(g->TopWater()->GetComponent<eng::Image>()->GetRectTransform());
+    EXPECT_LT(crown.Bottom, surface.Top) << "it stands on the surface";
+    EXPECT_GT(crown.Top, surface.Top);
+    EXPECT_EQ(g->splash->GetColor(), g->waterLine->img->GetColor());
+    world.Settle();
+    EXPECT_FALSE(g->splash->GetSceneObject()->ActiveSelf()) << "gone with the stream";
+}
+
 TEST(Receiving, TwoPourersCompleteTheTargetOnlyAtTheLastFinish) {
     BoardWorld world;
     world.Lay({0, 0, R, R, 0, 0, 0, R, 0, 0, 0, R, G, G, Y, Y});
@@ -174,6 +258,24 @@ TEST(Receiving, AShortenedTubeNeverCompletes) {
     world.Settle();
     EXPECT_EQ(extra->Types(), (std::vector<int>{R, R}));
     EXPECT_EQ(extra->status, PipeStatusEnum::Normal);
+}
+
+TEST(Receiving, ACutTubeHoldingAllOfAColourToItsCapacityStaysOpen) {
+    // Red has two units in all: the cut tube of capacity 2 holds every one of them, to the brim
+    // of what it can take, and still is not complete, since the full tube holds four.
+    BoardWorld world;
+    world.Lay({0, 0, R, R, G, G, G, G, 0, 0, 0, 0});
+    world.Board->AddNewPiecePipe(2);
+    world.Engine.RunFrames(1, kDt);
+    Pipe* extra = world.P(3);
+    ASSERT_EQ(extra->currentMaxVolume, 2);
+    ASSERT_EQ(extra->maxVolume, 4);
+    world.Tap(world.P(0));
+    world.Tap(extra);
+    world.Settle();
+    EXPECT_EQ(extra->Types(), (std::vector<int>{R, R}));
+    EXPECT_EQ(extra->status, PipeStatusEnum::Normal);
+    EXPECT_EQ(world.Game->LevelWins, 0);
 }
 
 TEST(Receiving, ATouchOnAReceivingTubeFinishesEveryPourAtOnce) {

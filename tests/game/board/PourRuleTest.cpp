@@ -67,6 +67,52 @@ TEST(PourRule, TapPropIsUsedUpByThePour) {
     EXPECT_EQ(world.P(0)->Types(), (std::vector<int>{R, R}));
 }
 
+TEST(PourRule, TapHintsShowWhereTheBottomRunMayGo) {
+    // Tube 0 holds blue over red: with the tap on, its red bottom decides where it may pour.
+    BoardWorld world;
+    world.Lay({0, 0, B, R, 0, 0, 0, R, 0, 0, 0, B, 0, 0, 0, 0, G, G, G, G});
+    world.Tap(world.P(0));
+    for (Pipe* p : {world.P(1), world.P(2), world.P(3)})
+        EXPECT_FALSE(p->check->ActiveSelf() || p->cross->ActiveSelf()) << "no hints without the tap";
+    world.Tap(world.P(0));
+    world.Board->SetTapShow(true);
+    world.Tap(world.P(0));
+    struct Hint {
+        int Tube;
+        bool Check, Cross;
+    };
+    for (const Hint& h : {Hint{0, false, false}, Hint{1, true, false}, Hint{2, false, true}, Hint{3, true, false},
+                          Hint{4, false, true}}) {
+        EXPECT_EQ(world.P(h.Tube)->check->ActiveSelf(), h.Check) << "tube " << h.Tube;
+        EXPECT_EQ(world.P(h.Tube)->cross->ActiveSelf(), h.Cross) << "tube " << h.Tube;
+    }
+    world.Tap(world.P(0));
+    for (int id : {1, 2, 3, 4})
+        EXPECT_FALSE(world.P(id)->check->ActiveSelf() || world.P(id)->cross->ActiveSelf()) << "cancelled, hints gone";
+}
+
+TEST(PourRule, TapKindsPourFromTheBottomWithoutTheProp) {
+    struct Case {
+        PipeProperty Kind;
+        bool FromBottom;
+    };
+    for (const Case& c : {Case{PipeProperty::Default, false}, Case{PipeProperty::TapPipe, true},
+                          Case{PipeProperty::HidePipe, false}, Case{PipeProperty::HideWithTapPipe, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.Kind));
+        BoardWorld world;
+        world.Lay({0, 0, B, R, 0, 0, 0, 0, G, G, G, G});
+        world.P(0)->pipeProperty = c.Kind;
+        world.Tap(world.P(0));
+        world.Tap(world.P(1));
+        ASSERT_EQ(world.Game->Moves.size(), 1u);
+        EXPECT_EQ(world.Game->Moves[0].tap, c.FromBottom);
+        world.Settle();
+        EXPECT_EQ(world.P(1)->Types(), (std::vector<int>{c.FromBottom ? R : B}));
+        EXPECT_EQ(world.P(0)->Types(), (std::vector<int>{c.FromBottom ? B : R}));
+        EXPECT_EQ(world.P(0)->tap->ActiveSelf(), c.FromBottom) << "a tap kind keeps its tap on show";
+    }
+}
+
 TEST(PourRule, HiddenUnitCutsTheTopRun) {
     BoardWorld world;
     // Tube 0: red, red (hidden), blue, blue; only the top red may move.

@@ -38,6 +38,28 @@ TEST(TubeTouch, RefusedOntoAnEmptyTubeOnlyCancels) {
     EXPECT_FALSE(world.Board->SelectedPipe.Get());
 }
 
+TEST(TubeTouch, ClearingATubeCancelsTheSelection) {
+    // The undo empties tubes this way; no tube may stay lifted over liquid that moved.
+    for (int cleared : {0, 1}) {
+        SCOPED_TRACE(cleared == 0 ? "the lifted tube" : "another tube");
+        BoardWorld world;
+        world.Lay({0, 0, R, R, 0, 0, 0, R, 0, 0, G, G});
+        world.Board->SetTapShow(true); // so the pour hints show
+        world.Tap(world.P(0));
+        ASSERT_TRUE(world.Board->SelectedPipe == world.P(0));
+        ASSERT_TRUE(world.P(1)->check->ActiveSelf());
+        world.P(cleared)->ClearWater();
+        EXPECT_FALSE(world.Board->SelectedPipe.Get());
+        for (int id : {0, 1, 2}) {
+            EXPECT_EQ(world.P(id)->status, PipeStatusEnum::Normal) << id;
+            EXPECT_FALSE(world.P(id)->check->ActiveSelf()) << id;
+            EXPECT_FALSE(world.P(id)->cross->ActiveSelf()) << id;
+        }
+        EXPECT_EQ(world.P(0)->GetTransform()->LocalPosition().y, world.P(0)->initPos.y) << "down at once";
+        EXPECT_FALSE(world.P(cleared)->HasWater());
+    }
+}
+
 TEST(TubeTouch, FirstLevelGuideMovesToTheOtherTube) {
     BoardWorld world;
     world.Data->UserData().Level = 1;
