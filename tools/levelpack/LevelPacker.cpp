@@ -10,6 +10,7 @@
 #include "game/Data/SpecialLevelData.h"
 #include "game/Utility/SafetyUtils.h"
 #include "tools/levelpack/LevelCheck.h"
+#include "tools/levelpack/SideLevelPacker.h"
 
 namespace {
 
@@ -45,6 +46,18 @@ const char* LevelPacker::ResourcePath(LevelFileKind kind) {
         return "LevelData/DogLevelData/DogLevelData";
     case LevelFileKind::Test:
         return "LevelData/TestLevelData/TestLevelData";
+    case LevelFileKind::Special:
+        return "LevelData/SpecialLevelData/SpecialLevelData";
+    case LevelFileKind::Bonus:
+        return "LevelData/BonusLevelData/BonusLevelData";
+    case LevelFileKind::NewLevelA:
+        return "LevelData/NewLevelData/NewLevelData_A";
+    case LevelFileKind::NewLevelB:
+        return "LevelData/NewLevelData/NewLevelData_B";
+    case LevelFileKind::Challenge:
+        return "LevelData/ChallengeLevelData/ChallengeLevelData";
+    case LevelFileKind::Hard:
+        return "LevelData/HardLevelData/HardLevelData";
     }
     return "";
 }
@@ -164,8 +177,11 @@ bool LevelPacker::WriteLines(const std::filesystem::path& file, const std::vecto
 }
 
 bool LevelPacker::PackAll(const std::filesystem::path& levelsFolder) {
-    for (LevelFileKind kind : {LevelFileKind::Normal, LevelFileKind::DailyChallenge, LevelFileKind::Dog, LevelFileKind::Test}) {
-        std::optional<std::vector<std::string>> lines = PackFile(kind);
+    SideLevelPacker side(*this);
+    side.OnProgress = OnProgress;
+    for (int k = 0; k <= static_cast<int>(LevelFileKind::Hard); ++k) {
+        const auto kind = static_cast<LevelFileKind>(k);
+        std::optional<std::vector<std::string>> lines = SideLevelPacker::Handles(kind) ? side.PackFile(kind) : PackFile(kind);
         if (!lines || !WriteLines(levelsFolder / (std::string(ResourcePath(kind)) + ".txt"), *lines))
             return false;
     }

@@ -54,8 +54,9 @@ public:
     // Reports progress (file, line) while packing; empty by default.
     std::function<void(const char*, int)> OnProgress;
 
-private:
+    // The seed of one attempt at one line, far from its neighbours'.
     uint64_t LineSeed(LevelFileKind kind, int line, int attempt) const;
 
+private:
     uint64_t m_Seed;
 };
