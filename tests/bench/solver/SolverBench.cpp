@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -15,7 +16,9 @@
 #include "game/Debug/ZembraLevelGenerator.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
+#include "game/AStar/Rules/BoardSolver.h"
 #include "tests/bench/solver/PlainSearch.h"
+#include "tools/levelpack/LevelPacker.h"
 
 namespace {
 
@@ -109,6 +112,57 @@ void BM_SolverAgainstPlainOnEveryShippedLevel(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(levels.size()));
 }
 BENCHMARK(BM_SolverAgainstPlainOnEveryShippedLevel)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The special level whose search takes the most iterations under the board's rules, solved
+// again and again.
+void BM_HardestSpecialLevel(benchmark::State& state) {
+    const char* env = std::getenv("VW_ASSETS");
+    std::filesystem::path assets = env ? std::filesystem::path(env) : std::filesystem::path(VW_ASSET_BUILD_DIR);
+    DataManagerSettings settings;
+    settings.SaveFolder = std::filesystem::temp_directory_path() / "bench-solver-saves";
+    DataManager data(settings, std::make_shared<FileLevelTextSource>(assets));
+    std::optional<SpecialLevelData> hardest;
+    int hardestLine = 0, mostLoops = -1;
+    for (int n = 1; n <= 169; ++n) {
+        if (!data.ReadSpecialLevel(n)) {
+            state.SkipWithError("the shipped special level file is missing (build vw_assets)");
+            return;
+        }
+        const auto& level = dynamic_cast<const SpecialLevelData&>(data.LevelData());
+        const bool tap = level.specialLevelType == SpecialLevelType::TapLevel;
+        const int loops = AStar::Rules::SolveLevel(level, tap, LevelPacker::SearchBudget).loops;
+        if (loops > mostLoops) {
+            mostLoops = loops;
+            hardestLine = n;
+            hardest = level;
+        }
+    }
+    const bool tap = hardest->specialLevelType == SpecialLevelType::TapLevel;
+    int steps = 0;
+    for (auto _ : state) {
+        AStar::Rules::BoardSolution solution = AStar::Rules::SolveLevel(*hardest, tap, LevelPacker::SearchBudget);
+        steps = solution.minSteps;
+        benchmark::DoNotOptimize(solution.hintPath.data());
+    }
+    state.counters["line"] = hardestLine;
+    state.counters["iterations_used"] = mostLoops;
+    state.counters["min_steps"] = steps;
+}
+BENCHMARK(BM_HardestSpecialLevel)->Unit(benchmark::kMillisecond);
+
+// Every shipped level file drawn, solved, checked and written, as `levelpack build` does.
+void BM_LevelpackBuild(benchmark::State& state) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "bench-levelpack";
+    for (auto _ : state) {
+        LevelPacker packer;
+        if (!packer.PackAll(out)) {
+            state.SkipWithError("the packer failed");
+            return;
+        }
+    }
+    std::filesystem::remove_all(out);
+}
+BENCHMARK(BM_LevelpackBuild)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_GenerateLevels(benchmark::State& state) {
     const int colours = static_cast<int>(state.range(0));
