@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/AStar/Rules/BoardSolver.h"
 #include "game/Data/SpecialLevelData.h"
 #include "game/Utility/SafetyUtils.h"
 #include "tools/levelpack/LevelCheck.h"
@@ -101,7 +102,6 @@ std::optional<LevelPacker::PackedLevel> LevelPacker::PackLine(LevelFileKind kind
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         eng::Random random(LineSeed(kind, line, attempt));
         ZembraLevelGenerator generator(random);
-        generator.SetMaxLoop(SearchBudget);
         ZembraLevelGenerator::Level level;
         if (!spec.FixedIds.empty()) {
             level.ids = spec.FixedIds;
@@ -116,7 +116,12 @@ std::optional<LevelPacker::PackedLevel> LevelPacker::PackLine(LevelFileKind kind
                 if (id != 0)
                     id = palette[static_cast<size_t>(id - 1)];
         }
-        generator.GetMinSteps(level);
+        // The board-rules solver: on these plain boards it answers exactly as the normal one.
+        LevelData record;
+        record.ids = level.ids;
+        AStar::Rules::BoardSolution solution = AStar::Rules::SolveLevel(record, false, SearchBudget);
+        level.minSteps = solution.minSteps;
+        level.hintPath = std::move(solution.hintPath);
         LevelCheck::Result check = LevelCheck::Check(level.ids, level.minSteps, level.hintPath);
         if (!check) {
             lastReason = check.Reason;

@@ -14,18 +14,23 @@ std::unique_ptr<BoardSolver::Node> BoardSolver::BuildComparable(BoardState curre
 std::vector<BoardState> BoardSolver::Successors(const BoardState& s) const {
     std::vector<BoardState> next;
     const int tubes = m_Rules.Tubes();
+    // What every target needs, read once per position.
+    std::vector<int> room(static_cast<size_t>(tubes));
+    std::vector<int> top(static_cast<size_t>(tubes));
+    for (int j = 0; j < tubes; ++j) {
+        const int filled = s.Filled(m_Rules, j);
+        room[static_cast<size_t>(j)] = s.Covered(m_Rules, j) ? 0 : m_Rules.Capacity(j) - filled;
+        top[static_cast<size_t>(j)] = filled > 0 ? std::abs(s.Unit(m_Rules, j, filled - 1)) : 0;
+    }
     for (int i = 0; i < tubes; ++i) {
         int colour = 0;
         const int n = s.MovableRun(m_Rules, i, &colour);
         if (n == 0)
             continue;
         for (int j = 0; j < tubes; ++j) {
-            if (j == i || s.Covered(m_Rules, j))
+            if (j == i || room[static_cast<size_t>(j)] < n)
                 continue;
-            const int filled = s.Filled(m_Rules, j);
-            if (m_Rules.Capacity(j) - filled < n)
-                continue;
-            if (filled > 0 && std::abs(s.Unit(m_Rules, j, filled - 1)) != colour)
+            if (top[static_cast<size_t>(j)] != 0 && top[static_cast<size_t>(j)] != colour)
                 continue;
             BoardState c = s;
             c.Pour(m_Rules, i, j, n);
@@ -39,28 +44,34 @@ std::vector<BoardState> BoardSolver::Successors(const BoardState& s) const {
 
 float BoardSolver::Heuristic(const BoardState& s) const {
     const int tubes = m_Rules.Tubes();
+    const std::vector<int>& slots = s.Slots();
     int h = 0;
     int nonEmpty = 0;
     int distinctBottoms = 0;
+    // Bottom colours seen so far; a level has at most a few dozen tubes.
+    int bottoms[64];
+    int bottomCount = 0;
     for (int t = 0; t < tubes; ++t) {
-        const int filled = s.Filled(m_Rules, t);
-        if (filled == 0)
+        const int* tube = slots.data() + m_Rules.Offset(t);
+        const int capacity = m_Rules.Capacity(t);
+        if (capacity <= 0 || tube[0] == 0)
             continue;
         ++nonEmpty;
+        int filled = 1;
         bool oneColour = true;
-        for (int k = 1; k < filled; ++k)
-            if (std::abs(s.Unit(m_Rules, t, k)) != std::abs(s.Unit(m_Rules, t, k - 1))) {
+        for (; filled < capacity && tube[filled] != 0; ++filled)
+            if (std::abs(tube[filled]) != std::abs(tube[filled - 1])) {
                 ++h;
                 oneColour = false;
             }
-        if (oneColour && filled == m_Rules.Capacity(t))
+        if (oneColour && filled == capacity)
             --h;
-        const int bottom = std::abs(s.Unit(m_Rules, t, 0));
-        bool seen = false;
-        for (int u = 0; u < t && !seen; ++u)
-            seen = s.Filled(m_Rules, u) > 0 && std::abs(s.Unit(m_Rules, u, 0)) == bottom;
-        if (!seen)
+        const int bottom = std::abs(tube[0]);
+        if (std::find(bottoms, bottoms + bottomCount, bottom) == bottoms + bottomCount) {
             ++distinctBottoms;
+            if (bottomCount < 64)
+                bottoms[bottomCount++] = bottom;
+        }
     }
     // Summing (tubes with that bottom colour - 1) over the bottom colours is the same as this.
     h += nonEmpty - distinctBottoms;
