@@ -43,6 +43,36 @@ void SettleTubes(std::vector<int>& ids, const std::vector<int>& capacities) {
     }
 }
 
+// The tubes of a shape in a drawn order, each of a kind `kind` draws; the first `homes` are
+// homes: each the place of one colour with as many units as it holds (the colour bag's list).
+struct DrawnTubes {
+    std::vector<PipeData> Tubes;
+    std::vector<int> ColorList;
+    std::vector<int> Palette;
+};
+
+DrawnTubes DrawTubes(const SpecialLayoutPlan& plan, int homes, ZembraLevelGenerator& generator,
+                     const std::function<PipeProperty()>& kind) {
+    DrawnTubes drawn;
+    std::vector<int> order;
+    for (size_t i = 0; i < plan.Tubes.size(); ++i)
+        order.push_back(static_cast<int>(i));
+    generator.Shuffle(order);
+    drawn.Palette = ShuffledPalette(generator);
+    drawn.ColorList.assign(LevelCheck::PaletteSize, 0);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const SpecialTubePlace& place = plan.Tubes[static_cast<size_t>(order[k])];
+        PipeData pipe;
+        pipe.maxVolume = place.Capacity;
+        pipe.pipeOriginPos = {place.X, place.Y, 0};
+        pipe.pipeProperty = kind();
+        if (static_cast<int>(k) < homes)
+            drawn.ColorList[static_cast<size_t>(drawn.Palette[k] - 1)] = place.Capacity;
+        drawn.Tubes.push_back(pipe);
+    }
+    return drawn;
+}
+
 bool SameBoard(const LevelData& a, const LevelData& b) {
     return LevelPacker::Renumbered(a.ids) == LevelPacker::Renumbered(b.ids);
 }
@@ -122,32 +152,21 @@ std::optional<SpecialLevelData> SideLevelPacker::SpecialLine(int line, const Spe
             continue;
         }
         ZembraLevelGenerator generator(random);
-        // Which tubes are homes and which stay empty is drawn; homes are filled first.
-        std::vector<int> order;
-        for (size_t i = 0; i < plan.Tubes.size(); ++i)
-            order.push_back(static_cast<int>(i));
-        generator.Shuffle(order);
-        const std::vector<int> palette = ShuffledPalette(generator);
-        std::vector<int> colorList(LevelCheck::PaletteSize, 0);
-        std::vector<PipeData> tubes;
-        for (size_t k = 0; k < order.size(); ++k) {
-            const SpecialTubePlace& place = plan.Tubes[static_cast<size_t>(order[k])];
-            PipeData pipe;
-            pipe.maxVolume = place.Capacity;
-            pipe.pipeOriginPos = {place.X, place.Y, 0};
-            if (!tapLevel) {
-                const int roll = random.Range(0, 100);
-                if (line >= 70 && roll < 10)
-                    pipe.pipeProperty = PipeProperty::HideWithTapPipe;
-                else if (line >= 45 && roll < 25)
-                    pipe.pipeProperty = PipeProperty::TapPipe;
-                else if (line >= 25 && roll < 45)
-                    pipe.pipeProperty = PipeProperty::HidePipe;
-            }
-            if (static_cast<int>(k) < homes)
-                colorList[static_cast<size_t>(palette[k] - 1)] = place.Capacity;
-            tubes.push_back(pipe);
-        }
+        DrawnTubes drawn = DrawTubes(plan, homes, generator, [&] {
+            if (tapLevel)
+                return PipeProperty::Default;
+            const int roll = random.Range(0, 100);
+            if (line >= 70 && roll < 10)
+                return PipeProperty::HideWithTapPipe;
+            if (line >= 45 && roll < 25)
+                return PipeProperty::TapPipe;
+            if (line >= 25 && roll < 45)
+                return PipeProperty::HidePipe;
+            return PipeProperty::Default;
+        });
+        const std::vector<int>& palette = drawn.Palette;
+        std::vector<int>& colorList = drawn.ColorList;
+        const std::vector<PipeData>& tubes = drawn.Tubes;
         if (prefilled)
             colorList[static_cast<size_t>(palette[static_cast<size_t>(homes)] - 1)] = plan.Extra.Capacity;
         // The pre-filled extra tube is drawn with the homes, so it goes right after them.
@@ -211,23 +230,8 @@ std::optional<SpecialLevelData> SideLevelPacker::BonusLine(int line, const Speci
             continue;
         }
         ZembraLevelGenerator generator(random);
-        std::vector<int> order;
-        for (size_t i = 0; i < plan.Tubes.size(); ++i)
-            order.push_back(static_cast<int>(i));
-        generator.Shuffle(order);
-        const std::vector<int> palette = ShuffledPalette(generator);
-        std::vector<int> colorList(LevelCheck::PaletteSize, 0);
-        std::vector<PipeData> tubes;
-        for (size_t k = 0; k < order.size(); ++k) {
-            const SpecialTubePlace& place = plan.Tubes[static_cast<size_t>(order[k])];
-            PipeData pipe;
-            pipe.maxVolume = place.Capacity;
-            pipe.pipeOriginPos = {place.X, place.Y, 0};
-            if (static_cast<int>(k) < homes)
-                colorList[static_cast<size_t>(palette[k] - 1)] = place.Capacity;
-            tubes.push_back(pipe);
-        }
-        SpecialLevelData level = generator.GetRandomSpecialLevel(tubes, colorList, {plan.Extra.X, plan.Extra.Y, 0},
+        DrawnTubes drawn = DrawTubes(plan, homes, generator, [] { return PipeProperty::Default; });
+        SpecialLevelData level = generator.GetRandomSpecialLevel(drawn.Tubes, drawn.ColorList, {plan.Extra.X, plan.Extra.Y, 0},
                                                                  plan.Extra.Capacity, SpecialLevelType::Default);
         SettleTubes(level.ids, level.pipesMaxVolume);
         if (!Finish(level, false, reason))

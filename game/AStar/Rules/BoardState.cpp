@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Assert.h"
+#include "game/AStar/Main/SlotHash.h"
 
 namespace AStar::Rules {
 
@@ -149,14 +150,6 @@ std::string BoardState::ToString(const BoardRules& rules) const {
     return text;
 }
 
-size_t BoardState::Hash() const {
-    // FNV-1a over the slot values: equal slots hash alike.
-    size_t h = 1469598103934665603ull;
-    for (int v : slots) {
-        h ^= static_cast<size_t>(static_cast<unsigned>(v));
-        h *= 1099511628211ull;
-    }
-    return h;
-}
+size_t BoardState::Hash() const { return Main::SlotHash(slots); }
 
 } // namespace AStar::Rules
