@@ -306,8 +306,8 @@ std::optional<Data::NewLevelData> SideLevelPacker::NewLevelLine(LevelFileKind ki
     // first, from 30 and 60. Forced marks (everything below the top hidden) come rarely, later.
     const int hiddenFrom = a ? 6 : 30;
     const int clothFrom = a ? 15 : 60;
-    int hidden = line >= hiddenFrom && line % 3 != 0 ? std::min(15 + (line - hiddenFrom) / 10, 45) : 0;
-    int cloths = line >= clothFrom && line % 4 == 1 ? 1 + (line >= 4 * clothFrom && line % 8 == 1) : 0;
+    const int hidden = line >= hiddenFrom && line % 3 != 0 ? std::min(15 + (line - hiddenFrom) / 10, 45) : 0;
+    const int cloths = line >= clothFrom && line % 4 == 1 ? 1 + (line >= 4 * clothFrom && line % 8 == 1) : 0;
     const bool force = a ? line >= 60 && line % 25 == 10 : line >= 150 && line % 30 == 10;
     for (int attempt = 0; attempt < LevelPacker::MaxAttempts; ++attempt) {
         std::optional<Data::NewLevelData> level =

@@ -50,10 +50,6 @@ BoardRules BoardRules::ForLevel(const LevelData& level, bool tapLevel) {
     return rules;
 }
 
-bool BoardRules::HasCloths() const {
-    return std::any_of(cloth.begin(), cloth.end(), [](int c) { return c != 0; });
-}
-
 void BoardRules::CountUnits(const std::vector<int>& units) {
     totals.clear();
     for (int id : units) {

@@ -12,8 +12,7 @@ namespace AStar::Rules {
 
 class BoardRules {
 public:
-    // Tubes of four like a normal level; `hidden` (top first, one per slot; 1 = hidden) and
-    // `cloths` (one per tube) may be empty.
+    // Tubes of four like a normal level; `cloths` (one colour per tube, 0 = none) may be empty.
     static BoardRules ForFourSlotLevel(int tubes, const std::vector<int>& cloths, bool forceMarkOn);
     // From a level record: a special or bonus level (SpecialLevelData, `tapLevel` when every tube
     // pours from its bottom), a new-kind level (Data::NewLevelData) or a plain one.
@@ -29,7 +28,6 @@ public:
     int Total(int colour) const {
         return colour > 0 && static_cast<size_t>(colour) < totals.size() ? totals[static_cast<size_t>(colour)] : 0;
     }
-    bool HasCloths() const;
 
     // Counts each colour of the ids given (a colour id may be written negative when hidden).
     void CountUnits(const std::vector<int>& units);

@@ -34,8 +34,6 @@ public:
     // The pour between two neighbouring positions of a path, as (source, target) from 1.
     std::vector<int> HintPath(const std::vector<BoardState>& path) const;
 
-    const BoardRules& Rules() const { return m_Rules; }
-
 private:
     const BoardRules& m_Rules;
 };

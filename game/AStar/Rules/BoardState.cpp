@@ -129,14 +129,6 @@ void BoardState::Normalise(const BoardRules& rules, int t) {
     }
 }
 
-std::vector<int> BoardState::ToIds(const BoardRules& rules) const {
-    std::vector<int> ids;
-    for (int t = 0; t < rules.Tubes(); ++t)
-        for (int j = rules.Capacity(t) - 1; j >= 0; --j)
-            ids.push_back(std::abs(Unit(rules, t, j)));
-    return ids;
-}
-
 std::string BoardState::ToString(const BoardRules& rules) const {
     std::string text;
     for (int t = 0; t < rules.Tubes(); ++t) {

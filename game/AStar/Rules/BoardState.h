@@ -35,8 +35,6 @@ public:
     // (and, with marks forced on, hides everything below it; a complete tube shows all).
     void Pour(const BoardRules& rules, int from, int to, int count);
 
-    // The record's ids again, each tube top first (hidden units as their colours).
-    std::vector<int> ToIds(const BoardRules& rules) const;
     std::string ToString(const BoardRules& rules) const;
 
     size_t Hash() const;
