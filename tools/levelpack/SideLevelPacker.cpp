@@ -118,12 +118,14 @@ std::vector<int> SideLevelPacker::DrawBoard(eng::Random& random, int colours, in
     return level.ids;
 }
 
-bool SideLevelPacker::Finish(LevelData& level, bool tapLevel, std::string& reason) {
+bool SideLevelPacker::Finish(LevelData& level, bool tapLevel, std::string& reason, int* loops) {
     level.Init();
     reason = BoardReplay::Shape(level);
     if (!reason.empty())
         return false;
     AStar::Rules::BoardSolution solution = AStar::Rules::SolveLevel(level, tapLevel, LevelPacker::SearchBudget);
+    if (loops)
+        *loops = solution.loops;
     if (solution.minSteps < 1) {
         reason = solution.minSteps == 0 ? "solved already" : "no solution within the search budget";
         return false;
@@ -348,19 +350,25 @@ std::optional<Data::ChallengeLevelData> SideLevelPacker::ChallengeLine(int line)
 
 std::optional<LevelData> SideLevelPacker::HardLine(int line, const LevelData* previous) {
     const LevelSpec spec = LevelPlan::Spec(LevelFileKind::Hard, line);
-    // The longest of a few solvable draws.
+    // Of a dozen solvable draws, the one the search had to look through the most positions for:
+    // the board with the most ways to go wrong.
+    constexpr int HardDraws = 12;
     std::optional<LevelData> best;
-    for (int attempt = 0; attempt < LevelPacker::MaxAttempts && (!best || attempt < 6); ++attempt) {
+    int bestLoops = -1;
+    for (int attempt = 0; attempt < LevelPacker::MaxAttempts && (!best || attempt < HardDraws); ++attempt) {
         eng::Random random(m_Packer.LineSeed(LevelFileKind::Hard, line, attempt));
         LevelData level;
         level.ids = DrawBoard(random, spec.Colours, spec.Empty);
         std::string reason;
-        if (!Finish(level, false, reason) || !LevelCheck::Check(level.ids, level.minSteps, level.hintPath))
+        int loops = 0;
+        if (!Finish(level, false, reason, &loops) || !LevelCheck::Check(level.ids, level.minSteps, level.hintPath))
             continue;
         if (previous && SameBoard(level, *previous))
             continue;
-        if (!best || level.minSteps > best->minSteps)
+        if (loops > bestLoops) {
+            bestLoops = loops;
             best = std::move(level);
+        }
     }
     if (!best)
         Fail(LevelFileKind::Hard, line, "no board could be solved");

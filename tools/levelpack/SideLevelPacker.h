@@ -41,8 +41,9 @@ private:
     // A drawn four-tube board (the generator's, its colours spread over the palette) for a
     // plan, from the random source of one attempt.
     static std::vector<int> DrawBoard(eng::Random& random, int colours, int empty);
-    // Solves, checks and replays; false (with the reason) when the line cannot ship.
-    static bool Finish(LevelData& level, bool tapLevel, std::string& reason);
+    // Solves, checks and replays; false (with the reason) when the line cannot ship. `loops`,
+    // when given, receives the search iterations the solution took.
+    static bool Finish(LevelData& level, bool tapLevel, std::string& reason, int* loops = nullptr);
     // A new-kind scene with the features its plan asks for.
     std::optional<Data::NewLevelData> NewKindBoard(LevelFileKind kind, int line, int attempt, int colours, int empty,
                                                    int hiddenPercent, int cloths, bool forceMarkOn);
