@@ -32,7 +32,8 @@ public:
     std::optional<PackedLevel> PackLine(LevelFileKind kind, int line, const ZembraLevelGenerator::Level* previous);
     // Every line of a file, enciphered; nullopt (logged) when a line cannot be made.
     std::optional<std::vector<std::string>> PackFile(LevelFileKind kind);
-    // The four files into `levelsFolder` at their resource paths ("LevelData/.../<Name>.txt").
+    // Every level file into `levelsFolder` at its resource path ("LevelData/.../<Name>.txt"): the
+    // normal-style ones made here, the side ones by SideLevelPacker.
     [[nodiscard]] bool PackAll(const std::filesystem::path& levelsFolder);
 
     // The tools' output from..to under `outputFolder` ("Output/") joined into one file. Normal

@@ -142,7 +142,7 @@ std::optional<SpecialLevelData> SideLevelPacker::SpecialLine(int line, const Spe
     // Two colours to begin with, seven by the end; two tubes of room early, one later.
     const int homes = std::clamp(2 + (line + 10) / 25, 2, 7);
     const int spare = line <= 50 ? 2 : 1 + line % 2;
-    const int lowSteps = std::min(2 + line / 15, 10);
+    const int lowSteps = std::min(3 + line / 12, 17);
     std::string reason;
     for (int attempt = 0; attempt < LevelPacker::MaxAttempts; ++attempt) {
         eng::Random random(m_Packer.LineSeed(LevelFileKind::Special, line, attempt));
