@@ -12,7 +12,7 @@ class BoardReplay {
 public:
     static constexpr int PaletteSize = 12;
     // The board's box in its own units, and the room kept between two tubes.
-    static constexpr float BoardHalfWidth = 520.0f;
+    static constexpr float BoardHalfWidth = 490.0f;
     static constexpr float BoardTop = 560.0f;
     static constexpr float BoardBottom = -580.0f;
     static constexpr float TubeWidth = 120.0f;

@@ -51,7 +51,7 @@ bool SpecialLayout::Fits(const std::vector<SpecialTubePlace>& placed, const Spec
 bool SpecialLayout::PlaceExtra(SpecialLayoutPlan& plan) {
     for (int capacity : {4, 3, 2}) {
         for (float y = BoardReplay::BoardTop - 20; y - Height(capacity) >= BoardReplay::BoardBottom; y -= 20) {
-            for (float x : {0.f, 150.f, -150.f, 300.f, -300.f, 440.f, -440.f}) {
+            for (float x : {0.f, 150.f, -150.f, 300.f, -300.f, 420.f, -420.f}) {
                 SpecialTubePlace p{capacity, x, y};
                 if (Fits(plan.Tubes, p)) {
                     plan.Extra = p;
@@ -140,10 +140,10 @@ bool SpecialLayout::Make(Shape shape, int n, eng::Random& random, SpecialLayoutP
     case Shape::Gate: {
         // Two tall tubes stand guard at the sides; the others wait between them.
         const int tall = pick({8, 12});
-        out.Tubes.push_back(Standing(tall, -400, floor));
-        out.Tubes.push_back(Standing(tall, 400, floor));
+        out.Tubes.push_back(Standing(tall, -390, floor));
+        out.Tubes.push_back(Standing(tall, 390, floor));
         const int inner = n - 2;
-        for (float x : Spread(inner, std::min(170.f, 560.f / static_cast<float>(std::max(inner - 1, 1)))))
+        for (float x : Spread(inner, std::min(170.f, 540.f / static_cast<float>(std::max(inner - 1, 1)))))
             out.Tubes.push_back(Standing(pick({3, 4}), x, floor + 30));
         break;
     }
