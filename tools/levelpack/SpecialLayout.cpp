@@ -48,6 +48,21 @@ bool SpecialLayout::Fits(const std::vector<SpecialTubePlace>& placed, const Spec
     return true;
 }
 
+void SpecialLayout::Lift(SpecialLayoutPlan& plan) {
+    // A low shape stands a little below the board's middle, not on its floor, while a tube of
+    // four still fits above it for the extra tube.
+    float top = BoardReplay::BoardBottom;
+    float bottom = BoardReplay::BoardTop;
+    for (const SpecialTubePlace& p : plan.Tubes) {
+        top = std::max(top, p.Y);
+        bottom = std::min(bottom, p.Y - Height(p.Capacity));
+    }
+    const float room = BoardReplay::BoardTop - Height(4) - 2 * BoardReplay::TubeGap - top;
+    const float lift = std::clamp(-120 - (top + bottom) / 2, 0.0f, std::max(room, 0.0f));
+    for (SpecialTubePlace& p : plan.Tubes)
+        p.Y = std::round(p.Y + lift);
+}
+
 bool SpecialLayout::PlaceExtra(SpecialLayoutPlan& plan) {
     for (int capacity : {4, 3, 2}) {
         for (float y = BoardReplay::BoardTop - 20; y - Height(capacity) >= BoardReplay::BoardBottom; y -= 20) {
@@ -148,6 +163,7 @@ bool SpecialLayout::Make(Shape shape, int n, eng::Random& random, SpecialLayoutP
         break;
     }
     }
+    Lift(out);
     for (size_t i = 0; i < out.Tubes.size(); ++i) {
         std::vector<SpecialTubePlace> others(out.Tubes.begin(), out.Tubes.begin() + static_cast<long>(i));
         if (!Fits(others, out.Tubes[i]))

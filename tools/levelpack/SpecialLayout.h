@@ -33,6 +33,8 @@ public:
     static const char* Name(Shape shape);
 
 private:
+    // Raises a shape that stands on the floor towards the board's middle.
+    static void Lift(SpecialLayoutPlan& plan);
     // Finds a free place for the extra tube, from the top middle outwards; false when none fits.
     static bool PlaceExtra(SpecialLayoutPlan& plan);
     static bool Fits(const std::vector<SpecialTubePlace>& placed, const SpecialTubePlace& p);
