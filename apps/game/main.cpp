@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     else if (!board.Start(assets, eng::DataFolder::Path(), level))
         return 1;
     host.Run(frames);
+    // A run that ends after its frames ends as a closed window does, so the game saves.
+    host.GetEngine().RequestQuit();
     if (!screenshot.empty() && !host.SaveScreenshot(screenshot))
         return 1;
     return 0;
