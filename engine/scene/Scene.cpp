@@ -346,6 +346,9 @@ void Scene::FreeComponent(Component& component) {
     ENG_ASSERT(it != list.end(), "a component is missing from its object");
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    object->m_PartBits = 0;
+    for (const auto& kept : list)
+        object->m_PartBits |= kept->m_PartBits;
     owned.reset();
 }
 

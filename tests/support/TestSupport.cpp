@@ -64,7 +64,11 @@ int RunSelfUnderXvfb(const std::string& gtestFilter) {
         return -2;
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string filter = "--gtest_filter=" + gtestFilter;
-    char* argv[] = {xvfbRun.data(), const_cast<char*>("-a"), self.data(), filter.data(), nullptr};
+    // Test programs that run at once must not race for the same display number: each starts
+    // its search at a number of its own.
+    std::string server = std::to_string(100 + ::getpid() % 20000);
+    char* argv[] = {xvfbRun.data(), const_cast<char*>("-a"), const_cast<char*>("-n"), server.data(),
+                    self.data(), filter.data(), nullptr};
     setenv("VW_TEST_UNDER_XVFB", "1", 1);
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ);
