@@ -55,8 +55,8 @@ struct BoardScene {
     }
 };
 
-void BM_BoardFrameUpdate(benchmark::State& state) {
-    BoardScene world;
+// Frames of two tubes pouring; a pour that ends is started again off the clock.
+void StepWhilePouring(benchmark::State& state, BoardScene& world) {
     world.StartTwoPours();
     for (auto _ : state) {
         if (!world.Pouring()) {
@@ -66,6 +66,11 @@ void BM_BoardFrameUpdate(benchmark::State& state) {
         }
         world.Engine.Step(kDt);
     }
+}
+
+void BM_BoardFrameUpdate(benchmark::State& state) {
+    BoardScene world;
+    StepWhilePouring(state, world);
 }
 BENCHMARK(BM_BoardFrameUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -113,15 +118,7 @@ BENCHMARK(BM_BoardFrameIdle)->Unit(benchmark::kMicrosecond);
 // The same whole frame with two tubes pouring.
 void BM_BoardFrameMidPour(benchmark::State& state) {
     DrawnBoard world;
-    world.StartTwoPours();
-    for (auto _ : state) {
-        if (!world.Pouring()) {
-            state.PauseTiming();
-            world.StartTwoPours();
-            state.ResumeTiming();
-        }
-        world.Engine.Step(kDt);
-    }
+    StepWhilePouring(state, world);
     state.counters["vertices"] = static_cast<double>(world.List.Vertices.size());
 }
 BENCHMARK(BM_BoardFrameMidPour)->Unit(benchmark::kMicrosecond);
