@@ -117,6 +117,7 @@ void Scene::AttachTransform(SceneObject& object, std::unique_ptr<Transform> tran
     Transform& added = *transform;
     added.m_Object = &object;
     object.m_Transform = &added;
+    object.m_PartBits |= added.m_PartBits;
     object.m_Components.insert(object.m_Components.begin(), std::move(transform));
     Register(added);
     Wake(added);

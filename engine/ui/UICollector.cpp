@@ -46,7 +46,7 @@ int UICollector::AddClip(int parentClip, std::vector<Vector2> polygon) {
 void UICollector::Walk(SceneObject& object, State state) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed())
         return;
-    if (object.PartBits() & UIPart::Any)
+    if (object.PartBits() & UIPart::Walked)
         Visit(object, state);
     // Children are walked by index: the count is read each step, so nothing here changes the tree.
     for (size_t i = 0; i < object.ChildCount(); ++i)

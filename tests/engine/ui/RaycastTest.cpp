@@ -114,7 +114,7 @@ TEST_F(RaycastTest, AGraphicRemovedAtTheFlushStopsCatchingAndOneAddedLaterCatche
 
     Scene.Destroy(box);
     Scene.FlushDestroyed();
-    EXPECT_EQ(object->PartBits(), UIPart::CanvasGroup) << "the freed graphic's part stays on its object";
+    EXPECT_EQ(object->PartBits(), UIPart::RectTransform | UIPart::CanvasGroup) << "the freed graphic's part stays";
     EXPECT_TRUE(HitNames(UIRaycaster().RaycastAll(Scene, At(0, 0))).empty());
 
     object->AddComponent<Image>();
