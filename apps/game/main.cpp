@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
         [&host](const std::string& path) { return host.SaveScreenshot(path); };
 #endif
     host.Run(frames);
+    // A run that ends after its frames ends as a closed window does, so the game saves.
+    host.GetEngine().RequestQuit();
     if (!screenshot.empty() && !host.SaveScreenshot(screenshot))
         return 1;
     return 0;

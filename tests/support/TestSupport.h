@@ -26,4 +26,12 @@ std::filesystem::path SourceDir();
 // The build's resource folder (rasterised art, synthesised sounds, copied data).
 std::filesystem::path AssetBuildDir();
 
+// True when DISPLAY or WAYLAND_DISPLAY names a display.
+bool HasDisplay();
+// Runs this test program again under `xvfb-run -a` with only the tests `gtestFilter` picks, and
+// gives back its exit status (-1 when it could not run). No shell is involved. The child sees
+// VW_TEST_UNDER_XVFB=1, so it does not try again. Returns -2 when there is no xvfb-run or this
+// already is such a child: the caller skips.
+int RunSelfUnderXvfb(const std::string& gtestFilter);
+
 } // namespace vw::test
