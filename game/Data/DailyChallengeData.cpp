@@ -1,6 +1,7 @@
 #include "game/Data/DailyChallengeData.h"
 
 #include "engine/core/Clock.h"
+#include "game/Data/JsonField.h"
 
 DailyChallengeData::DailyChallengeData(const DailyChallengeData& other)
     : Bronze(other.Bronze), Silver(other.Silver), Golden(other.Golden), monthsData(other.monthsData),
@@ -79,11 +80,11 @@ void to_json(nlohmann::json& j, const DailyChallengeData& d) {
 }
 
 void from_json(const nlohmann::json& j, DailyChallengeData& d) {
-    d.Bronze = j.value("Bronze", 0);
-    d.Silver = j.value("Silver", 0);
-    d.Golden = j.value("Golden", 0);
-    if (j.contains("monthsData"))
-        j.at("monthsData").get_to(d.monthsData);
-    if (j.contains("daysData"))
-        j.at("daysData").get_to(d.daysData);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) {
+        visit("Bronze", r.Bronze);
+        visit("Silver", r.Silver);
+        visit("Golden", r.Golden);
+        visit("monthsData", r.monthsData);
+        visit("daysData", r.daysData);
+    });
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/Data/NewLevelData.h"
@@ -108,8 +109,8 @@ TEST(DataService, OneFailedWriteDoesNotStopTheOthers) {
     DataManager& d = fx.Start();
     FocusCounter counter;
     DataTestLocator::I().GetEvents().Register(&counter, &FocusCounter::OnSaved);
-    // A folder where the user record's temporary file would go makes that one write fail.
-    fs::create_directories(eng::AtomicFile::TempPathFor(fx.Folder / "UserData.es3"));
+    // A folder put where the user record goes makes that one rename fail.
+    fs::create_directories(fx.Folder / "UserData.es3" / "inside");
     d.SettingsData().Sound = false;
     d.UserFirebaseData().gameNormalFinish100 = true;
     EXPECT_FALSE(d.SaveOnFocusData());
@@ -120,24 +121,43 @@ TEST(DataService, OneFailedWriteDoesNotStopTheOthers) {
     EXPECT_TRUE(after.UserFirebaseData().gameNormalFinish100);
 }
 
-TEST(DataService, FocusLossAndPauseShareOneLatch) {
+TEST(DataService, FocusLossAndPauseShareOneLatchThatOnlyASavedSaveSets) {
+    eng::Engine engine;
     DataFixture fx;
     DataManager& d = fx.Start();
+    ASSERT_NE(d.DataServiceMono(), nullptr);
     FocusCounter counter;
     DataTestLocator::I().GetEvents().Register(&counter, &FocusCounter::OnSaved);
+    auto post = [&engine](std::initializer_list<std::pair<bool, bool>> notices) {
+        for (auto [focus, value] : notices)
+            focus ? engine.PostApplicationFocus(value) : engine.PostApplicationPause(value);
+        engine.Step(1.0f / 60.0f);
+    };
+    constexpr bool Focus = true, Pause = false;
 
-    d.OnApplicationFocus(false);
-    d.OnApplicationPause(true);
-    d.OnApplicationFocus(false);
+    post({{Focus, false}, {Pause, true}, {Focus, false}});
     EXPECT_EQ(counter.Saves, 1);
+    EXPECT_TRUE(d.DataServiceMono()->isSaved);
     EXPECT_TRUE(fs::exists(fx.Folder / "UserData.es3"));
-
-    d.OnApplicationPause(false);
-    d.OnApplicationPause(true);
+    post({{Pause, false}, {Pause, true}});
     EXPECT_EQ(counter.Saves, 2);
-    d.OnApplicationFocus(true);
-    d.OnApplicationFocus(false);
+    post({{Focus, true}, {Focus, false}});
     EXPECT_EQ(counter.Saves, 3);
+
+    // A save that fails leaves the latch clear: the pause that follows tries again.
+    post({{Focus, true}});
+    fs::remove(fx.Folder / "UserData.es3");
+    fs::create_directories(fx.Folder / "UserData.es3" / "inside");
+    d.UserData().Coins = 77;
+    eng::LogCapture log;
+    post({{Focus, false}});
+    EXPECT_EQ(counter.Saves, 4);
+    EXPECT_FALSE(d.DataServiceMono()->isSaved);
+    fs::remove_all(fx.Folder / "UserData.es3");
+    post({{Pause, true}});
+    EXPECT_EQ(counter.Saves, 5);
+    EXPECT_TRUE(d.DataServiceMono()->isSaved);
+    EXPECT_EQ(fx.Start().UserData().Coins, 77);
 }
 
 TEST(DataService, PaletteCheckFollowsSavedProgressAtGameStart) {
