@@ -301,6 +301,60 @@ TEST(LevelReaders, BadLinesAreReportedWithKindAndLineAndKeepTheCurrentLevel) {
     EXPECT_NE(missing.Message.find("missing"), std::string::npos) << missing.Message;
 }
 
+TEST(LevelReaders, LinesTheBoardCannotPlayAreRefusedLikeUnreadableOnes) {
+    auto tubes = [](int n, int colour = 1) {
+        std::string ids;
+        for (int i = 0; i < 4 * n; ++i)
+            ids += (i ? "," : "") + std::to_string(colour);
+        return ids;
+    };
+    struct Case {
+        const char* kind;
+        std::string path;
+        std::string line;
+        LevelReadResult (DataManager::*read)(int);
+        const char* why;
+    };
+    const std::string special = "LevelData/SpecialLevelData/SpecialLevelData";
+    const std::string setA = "LevelData/NewLevelData/NewLevelData_A";
+    const std::string challenge = "LevelData/ChallengeLevelData/ChallengeLevelData";
+    const Case cases[] = {
+        {"no tubes", setA, R"({"ids":[]})", &DataManager::ReadNewLevelA, "no tubes"},
+        {"too many tubes", setA, "{\"ids\":[" + tubes(18) + "]}", &DataManager::ReadNewLevelA, "at most 17"},
+        {"colour past the palette", setA, R"({"ids":[13,1,1,1]})", &DataManager::ReadNewLevelA, "ids[0] is colour 13"},
+        {"negative colour", setA, R"({"ids":[1,1,1,-1]})", &DataManager::ReadNewLevelA, "ids[3] is colour -1"},
+        {"wraps to -1", setA, R"({"ids":[4294967295,1,1,1]})", &DataManager::ReadNewLevelA, "\"ids[0]\" is 4294967295"},
+        {"fractional id", setA, R"({"ids":[1.5,1,1,1]})", &DataManager::ReadNewLevelA, "not a whole number"},
+        {"cover colour past the palette", setA, R"({"ids":[1,1,1,1],"clothIds":[20]})", &DataManager::ReadNewLevelA,
+         "clothIds[0] is colour 20"},
+        {"special without tubes", special, R"({"ids":[1,1]})", &DataManager::ReadSpecialLevel, "no tubes"},
+        {"special with too many", special,
+         "{\"pipesMaxVolume\":[" + std::string("4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4") + "],\"ids\":[" + tubes(18) + "]}",
+         &DataManager::ReadSpecialLevel, "at most 17"},
+        {"challenge scene", challenge,
+         R"({"levelCount":2,"levelDataList":[{"ids":[1,1,1,1]},{"ids":[1,1,99,1]}]})", &DataManager::ReadChallengeLevel,
+         "scene 2: ids[2] is colour 99"},
+    };
+    for (const Case& c : cases) {
+        DataFixture fx;
+        fx.Levels->Files[c.path] = c.line;
+        fx.Levels->Files["LevelData/NormalLevelData/NormalLevelData"] = EncipheredLine(1);
+        DataManager& d = fx.Start();
+        ASSERT_TRUE(d.ReadLevel(1));
+        eng::LogCapture log;
+        LevelReadResult result = (d.*c.read)(1);
+        EXPECT_FALSE(result.Ok) << c.kind;
+        EXPECT_NE(result.Message.find(c.why), std::string::npos) << c.kind << ": " << result.Message;
+        EXPECT_TRUE(log.Contains("Level read failed", eng::LogLevel::Error)) << c.kind;
+        EXPECT_EQ(d.LevelData().minSteps, 1) << c.kind; // the level before stays current
+        EXPECT_EQ(d.CurrentChallengeLevelData(), nullptr) << c.kind;
+    }
+    // The largest board a line may ask for still plays.
+    DataFixture fx;
+    fx.Levels->Files[setA] = "{\"ids\":[" + tubes(17, 12) + "]}";
+    EXPECT_TRUE(fx.Start().ReadNewLevelA(1));
+}
+
 TEST(LevelReaders, ChallengeScenesComeFromTheLevelReadLast) {
     DataFixture fx;
     fx.Levels->Files["LevelData/ChallengeLevelData/ChallengeLevelData"] =
