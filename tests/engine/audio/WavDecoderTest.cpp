@@ -1,6 +1,7 @@
 // Reading clips: the sample formats we accept, their lengths, and the files we refuse.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -47,6 +48,16 @@ std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint
 std::vector<uint8_t> Pcm16(const std::vector<int16_t>& samples) {
     std::vector<uint8_t> d;
     for (int16_t s : samples) Put(d, static_cast<uint16_t>(s), 2);
+    return d;
+}
+
+std::vector<uint8_t> Float32(const std::vector<float>& samples) {
+    std::vector<uint8_t> d;
+    for (float f : samples) {
+        uint32_t raw;
+        std::memcpy(&raw, &f, 4);
+        Put(d, raw, 4);
+    }
     return d;
 }
 
@@ -99,6 +110,9 @@ TEST(WavDecoder, RefusesWhatItCannotPlayWithAReason) {
         {"compressed", Wav(2, 1, 48000, 4, {0, 0}), "sample format"},
         {"64-bit float", Wav(3, 1, 48000, 64, std::vector<uint8_t>(8)), "sample format"},
         {"zero rate", Wav(1, 1, 0, 16, Pcm16({0})), "sample rate"},
+        // A float clip whose sample is no number would turn every mix it joins into NaN.
+        {"NaN sample", Wav(3, 1, 48000, 32, Float32({0.5f, std::nanf(""), 0.1f})), "sample 1 is not a finite number"},
+        {"infinite sample", Wav(3, 2, 48000, 32, Float32({0, 0, 0, -INFINITY})), "sample 3 is not a finite number"},
     };
     for (const Case& c : cases) {
         std::string error;
