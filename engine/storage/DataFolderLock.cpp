@@ -11,7 +11,10 @@
 
 namespace eng {
 
-std::unique_ptr<DataFolderLock> DataFolderLock::TryAcquire(const std::filesystem::path& folder, std::string& error) {
+std::unique_ptr<DataFolderLock> DataFolderLock::TryAcquire(const std::filesystem::path& folder, std::string& error,
+                                                           bool* heldElsewhere) {
+    if (heldElsewhere)
+        *heldElsewhere = false;
     const std::filesystem::path path = folder / FileName;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
@@ -19,8 +22,11 @@ std::unique_ptr<DataFolderLock> DataFolderLock::TryAcquire(const std::filesystem
         return nullptr;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno == EWOULDBLOCK ? "another process uses the data folder " + folder.string()
-                                     : "cannot lock " + path.string() + ": " + std::strerror(errno);
+        const bool busy = errno == EWOULDBLOCK;
+        error = busy ? "another process uses the data folder " + folder.string()
+                     : "cannot lock " + path.string() + ": " + std::strerror(errno);
+        if (heldElsewhere)
+            *heldElsewhere = busy;
         ::close(fd);
         return nullptr;
     }

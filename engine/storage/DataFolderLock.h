@@ -13,9 +13,10 @@ class DataFolderLock {
 public:
     static constexpr const char* FileName = "game.lock";
 
-    // The lock on `folder`; null when another process holds it or the lock file cannot be
-    // made, with the reason in `error`.
-    static std::unique_ptr<DataFolderLock> TryAcquire(const std::filesystem::path& folder, std::string& error);
+    // The lock on `folder`; null when another process holds it (`heldElsewhere` set) or the
+    // lock file cannot be made, with the reason in `error`.
+    static std::unique_ptr<DataFolderLock> TryAcquire(const std::filesystem::path& folder, std::string& error,
+                                                      bool* heldElsewhere = nullptr);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
