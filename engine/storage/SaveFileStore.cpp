@@ -79,7 +79,7 @@ bool SaveFileStore::Save(std::string_view file, std::string_view key, const nloh
     return SaveAll({Entry{std::string(file), std::string(key), value}}).front();
 }
 
-std::vector<bool> SaveFileStore::SaveAll(const std::vector<Entry>& entries) {
+std::vector<bool> SaveFileStore::SaveAll(std::vector<Entry> entries) {
     std::vector<bool> ok(entries.size(), false);
     m_LastCounts = SaveCounts{};
     struct Staged {
@@ -98,7 +98,7 @@ std::vector<bool> SaveFileStore::SaveAll(const std::vector<Entry>& entries) {
 
     // Every changed file whole on disk first...
     for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& entry = entries[i];
+        Entry& entry = entries[i];
         std::filesystem::path path = PathOf(entry.File);
         if (path.empty()) {
             fail(i, "not a plain file name");
@@ -109,8 +109,18 @@ std::vector<bool> SaveFileStore::SaveAll(const std::vector<Entry>& entries) {
             fail(i, "the file could not be read (" + known.Why + "), so it is not written over");
             continue;
         }
-        nlohmann::json object = known.Object;
-        object[entry.Key] = entry.Value;
+        // The file's other keys, then the new value; the old value is never copied.
+        nlohmann::json object = nlohmann::json::object();
+        for (auto it = known.Object.begin(); it != known.Object.end(); ++it)
+            if (it.key() != entry.Key)
+                object[it.key()] = *it;
+        object[entry.Key] = std::move(entry.Value);
+        // Equal objects encode to equal bytes, so an unchanged record costs no encoding.
+        if (!known.Bytes.empty() && object == known.Object) {
+            ok[i] = true;
+            ++m_LastCounts.Unchanged;
+            continue;
+        }
         std::optional<std::string> bytes = JsonFile::Encode(object, "SaveFileStore", path);
         if (!bytes) {
             fail(i, "the value cannot be written faithfully");

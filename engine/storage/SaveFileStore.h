@@ -59,7 +59,7 @@ public:
     // file, then all are renamed into place one right after another, and the folder is synced
     // once, so a crash mixes files of two saves only within those renames. One entry's failure
     // does not stop the others; entry i succeeded when result[i] is true.
-    std::vector<bool> SaveAll(const std::vector<Entry>& entries);
+    std::vector<bool> SaveAll(std::vector<Entry> entries);
     const SaveCounts& LastSaveCounts() const { return m_LastCounts; }
 
     bool KeyExists(std::string_view file, std::string_view key);

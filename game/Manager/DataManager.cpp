@@ -188,11 +188,14 @@ bool DataManager::SaveOnFocusData() {
     add(m_SpecialLevelProgressData);
     add(m_ChallengeLevelProgressData);
     add(m_UserFirebaseData);
-    std::vector<bool> saved = m_Store.SaveAll(entries);
+    std::vector<std::string> keys;
+    for (const auto& entry : entries)
+        keys.push_back(entry.Key);
+    std::vector<bool> saved = m_Store.SaveAll(std::move(entries));
     bool ok = true;
     for (size_t i = 0; i < saved.size(); ++i) {
         if (!saved[i]) {
-            eng::Log::Error("Save " + entries[i].Key + " failed; the file keeps its previous content");
+            eng::Log::Error("Save " + keys[i] + " failed; the file keeps its previous content");
             ok = false;
         }
     }
