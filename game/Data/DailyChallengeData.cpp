@@ -1,7 +1,10 @@
 #include "game/Data/DailyChallengeData.h"
 
 #include "engine/core/Clock.h"
+#include "game/Data/FieldRange.h"
 #include "game/Data/JsonField.h"
+
+#include <limits>
 
 DailyChallengeData::DailyChallengeData(const DailyChallengeData& other)
     : Bronze(other.Bronze), Silver(other.Silver), Golden(other.Golden), monthsData(other.monthsData),
@@ -60,6 +63,29 @@ void DailyChallengeData::CheckDaysData() {
     DCMonthData& month = GetMonthData(eng::Clock::Now());
     month.daysData = std::move(daysData);
     daysData = {};
+}
+
+void DailyChallengeData::ClampToRanges() {
+    constexpr int Many = std::numeric_limits<int>::max();
+    ClampField("DailyChallengeData", "Bronze", Bronze, 0, Many);
+    ClampField("DailyChallengeData", "Silver", Silver, 0, Many);
+    ClampField("DailyChallengeData", "Golden", Golden, 0, Many);
+    auto clampDays = [](const std::string& where, std::map<std::string, DCDayData>& days) {
+        for (auto& [key, day] : days) {
+            const std::string record = where + ".daysData[" + key + "]";
+            ClampField(record, "Passed", day.Passed, 0, 1);
+            ClampField(record, "Unlocked", day.Unlocked, 0, 1);
+            ClampField(record, "Crown", day.Crown, 0, 1);
+        }
+    };
+    for (auto& [key, month] : monthsData) {
+        const std::string record = "DailyChallengeData.monthsData[" + key + "]";
+        ClampField(record, "Wins", month.Wins, 0, Many);
+        ClampField(record, "Crowns", month.Crowns, 0, Many);
+        ClampField(record, "Trophies", month.Trophies, 0, 3);
+        clampDays(record, month.daysData);
+    }
+    clampDays("DailyChallengeData", daysData);
 }
 
 void DailyChallengeData::UnlockTheDate() {

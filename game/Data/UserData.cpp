@@ -4,19 +4,14 @@
 #include <climits>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "game/Data/FieldRange.h"
 #include "game/Data/ChallengeLevelProgressData.h"
 
 namespace {
 
 template <class T>
 void Clamp(const char* name, T& field, T low, T high) {
-    T clamped = std::clamp(field, low, high);
-    if (clamped == field)
-        return;
-    eng::Log::Warning("UserData." + std::string(name) + " of " + std::to_string(field) + " is outside " +
-                      std::to_string(low) + " to " + std::to_string(high) + "; read as " + std::to_string(clamped));
-    field = clamped;
+    ClampField("UserData", name, field, low, high);
 }
 
 } // namespace

@@ -56,7 +56,10 @@ const std::vector<void (*)(DataManager&)>& DataManager::StartSteps() {
         },
         [](DataManager& d) { d.m_SettingsData = d.ReadData<::SettingsData>(); },
         [](DataManager& d) { d.m_ShopData = d.ReadData<::ShopData>(); },
-        [](DataManager& d) { d.m_DailyChallengeData = d.ReadData<::DailyChallengeData>(); },
+        [](DataManager& d) {
+            d.m_DailyChallengeData = d.ReadData<::DailyChallengeData>();
+            d.m_DailyChallengeData.ClampToRanges();
+        },
         [](DataManager& d) { d.m_AchieveSaveData = d.ReadData<UserAchieveSaveData>(); },
         [](DataManager& d) { d.m_DailyRefreshData = d.ReadData<::DailyRefreshData>(); },
         [](DataManager& d) { d.m_SpecialLevelProgressData = d.ReadData<::SpecialLevelProgressData>(); },

@@ -205,6 +205,22 @@ TEST(SaveFolder, SavedFieldsOutsideTheirRangeAreBroughtBackOnLoad) {
     EXPECT_TRUE(log.Contains("UserData.Coins of -30", eng::LogLevel::Warning));
 }
 
+TEST(SaveFolder, DailyChallengeCountsAndFlagsAreBroughtBackOnLoad) {
+    DataFixture fx;
+    std::ofstream(fx.Folder / "DailyChallengeData.es3") << R"({"DailyChallengeData": {"Bronze": -1, "Golden": 2,
+        "monthsData": {"20243": {"Wins": -3, "Crowns": 4, "Trophies": 7, "daysData": {"03/07/2024": {"Passed": 5}}}}}})";
+    eng::LogCapture log;
+    DailyChallengeData& daily = fx.Start().DailyChallengeData();
+    EXPECT_EQ(daily.Bronze, 0);
+    EXPECT_EQ(daily.Golden, 2);
+    const DCMonthData& month = daily.monthsData.at("20243");
+    EXPECT_EQ(month.Wins, 0);
+    EXPECT_EQ(month.Crowns, 4);
+    EXPECT_EQ(month.Trophies, 3);
+    EXPECT_EQ(month.daysData.at("03/07/2024").Passed, 1);
+    EXPECT_TRUE(log.Contains("DailyChallengeData.monthsData[20243].Trophies of 7", eng::LogLevel::Warning));
+}
+
 TEST(SaveFolder, ShopChoicesThatNameNoItemFallBackAndKeepTheUnlocks) {
     struct Case {
         const char* name;
