@@ -130,21 +130,8 @@ TEST_F(StorageTest, FileNamesCannotLeaveTheDataFolder) {
     EXPECT_GE(log.Count(eng::LogLevel::Error), 5);
 }
 
-namespace {
-
-struct FileStamp {
-    ino_t Inode = 0;
-    int64_t ModifiedNs = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-FileStamp StampOf(const std::filesystem::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return {info.st_ino, int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
-} // namespace
+using vw::test::FileStamp;
+using vw::test::StampOf;
 
 TEST_F(StorageTest, SaveAllRewritesOnlyChangedFilesAndReplacesThemWhole) {
     SaveFileStore store;

@@ -32,34 +32,22 @@ void WriteUserData(const fs::path& folder, const std::string& fields) {
     std::ofstream(folder / "UserData.es3", std::ios::binary) << R"({"UserData": {)" << fields << "}}";
 }
 
-struct Stamp {
-    ino_t Inode = 0;
-    int64_t ModifiedNs = 0;
-    friend bool operator==(const Stamp&, const Stamp&) = default;
-};
-
-Stamp StampOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return {info.st_ino, int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
 } // namespace
 
 TEST(SaveFolder, AnUnchangedRecordKeepsItsFileAndAChangedOneIsReplacedWhole) {
     DataFixture fx;
     DataManager& d = fx.Start();
     ASSERT_TRUE(d.SaveOnFocusData());
-    std::map<std::string, Stamp> before;
+    std::map<std::string, vw::test::FileStamp> before;
     for (const char* type : RecordTypes)
-        before[type] = StampOf(fx.Folder / (std::string(type) + ".es3"));
+        before[type] = vw::test::StampOf(fx.Folder / (std::string(type) + ".es3"));
     ::usleep(20000);
 
     d.UserData().Coins = 321;
     ASSERT_TRUE(d.SaveOnFocusData());
     EXPECT_EQ(d.Store().LastSaveCounts().Written, 1);
     for (const char* type : RecordTypes) {
-        Stamp now = StampOf(fx.Folder / (std::string(type) + ".es3"));
+        vw::test::FileStamp now = vw::test::StampOf(fx.Folder / (std::string(type) + ".es3"));
         if (std::string(type) == "UserData")
             EXPECT_NE(now.Inode, before[type].Inode); // a new file renamed into place
         else
