@@ -80,15 +80,6 @@ JsonFile::ReadResult JsonFile::Read(const std::filesystem::path& path) {
     return result;
 }
 
-std::optional<nlohmann::json> JsonFile::ReadObject(const std::filesystem::path& path) {
-    ReadResult result = Read(path);
-    if (result.Status == ReadStatus::Unreadable)
-        Log::Error(path.string() + " " + result.Why + "; left as it is");
-    if (result.Status != ReadStatus::Read)
-        return std::nullopt;
-    return std::move(result.Object);
-}
-
 std::optional<std::string> JsonFile::Encode(const nlohmann::json& object, std::string_view owner,
                                             const std::filesystem::path& path) {
     if (std::optional<std::string> field = FindNonFinite(object, "")) {

@@ -30,8 +30,6 @@ public:
     };
 
     static ReadResult Read(const std::filesystem::path& path);
-    // The file's object; nullopt unless the read succeeded.
-    static std::optional<nlohmann::json> ReadObject(const std::filesystem::path& path);
 
     // The bytes a write of `object` puts in the file; nullopt (logged, naming `owner`, the file
     // and the field) when the object holds a NaN or an infinity or cannot be encoded.
