@@ -68,7 +68,12 @@ public:
     }
 
 private:
-    static std::string Name(std::string_view field) { return "\"" + std::string(field) + "\""; }
+    static std::string Name(std::string_view field) {
+        std::string name;
+        name.reserve(field.size() + 2);
+        name.append(1, '"').append(field).append(1, '"');
+        return name;
+    }
     template <class T>
     static JsonRangeError OutOfRange(std::string_view field, const std::string& shown) {
         return JsonRangeError(Name(field) + " is " + shown + ", outside the range " +

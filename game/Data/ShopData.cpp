@@ -172,16 +172,24 @@ void ShopData::UpdateShopData() {
     CheckCurrentChoices();
 }
 
+namespace {
+
+void LogMissingChoice(const char* item, int id, int group) {
+    std::string message = "ShopData: the saved ";
+    message.append(item).append(" ").append(std::to_string(id)).append(" (group ").append(std::to_string(group));
+    message.append(") does not exist; using ").append(item).append(" 0");
+    eng::Log::Warning(message);
+}
+
+} // namespace
+
 void ShopData::CheckCurrentChoices() {
     if (!GetCurrentPipeSkinData()) {
-        eng::Log::Warning("ShopData: the saved tube skin " + std::to_string(CurrentPipeSkin) + " (group " +
-                          std::to_string(static_cast<int>(currentPipeSkinGroup)) + ") does not exist; using skin 0");
+        LogMissingChoice("tube skin", CurrentPipeSkin, static_cast<int>(currentPipeSkinGroup));
         SetCurrentPipeSkinID(0);
     }
     if (!GetCurrentBackgroundData()) {
-        eng::Log::Warning("ShopData: the saved background " + std::to_string(CurrentBackground) + " (group " +
-                          std::to_string(static_cast<int>(currentBackgroundGroup)) +
-                          ") does not exist; using background 0");
+        LogMissingChoice("background", CurrentBackground, static_cast<int>(currentBackgroundGroup));
         SetCurrentBackgroundID(0);
     }
     bool paletteKnown = currentPaletteColorIds && !currentPaletteColorIds->empty();
