@@ -20,18 +20,23 @@ void Put(std::vector<uint8_t>& b, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
 }
 
+// A chunk's four-letter name.
+void Tag(std::vector<uint8_t>& b, const char (&name)[5]) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(name[i]));
+}
+
 std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, const std::vector<uint8_t>& data,
                          bool extraChunk = false) {
     std::vector<uint8_t> b;
-    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    Tag(b, "RIFF");
     Put(b, 0, 4);
-    b.insert(b.end(), {'W', 'A', 'V', 'E'});
+    Tag(b, "WAVE");
     if (extraChunk) { // a LIST chunk before fmt, odd-sized to exercise the pad byte
-        b.insert(b.end(), {'L', 'I', 'S', 'T'});
+        Tag(b, "LIST");
         Put(b, 3, 4);
         b.insert(b.end(), {1, 2, 3, 0});
     }
-    b.insert(b.end(), {'f', 'm', 't', ' '});
+    Tag(b, "fmt ");
     Put(b, 16, 4);
     Put(b, format, 2);
     Put(b, channels, 2);
@@ -39,7 +44,7 @@ std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint
     Put(b, rate * channels * bits / 8, 4);
     Put(b, channels * bits / 8, 2);
     Put(b, bits, 2);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    Tag(b, "data");
     Put(b, static_cast<uint32_t>(data.size()), 4);
     b.insert(b.end(), data.begin(), data.end());
     return b;

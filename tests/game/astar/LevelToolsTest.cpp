@@ -32,8 +32,11 @@ struct StoredLevels {
 
     explicit StoredLevels(const std::vector<std::string>& lines) {
         std::string text;
-        for (size_t i = 0; i < lines.size(); ++i)
-            text += (i ? "\n" : "") + SafetyUtils::Encrypt(lines[i], SafetyUtils::DefaultSecretKey).Value;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i)
+                text += '\n';
+            text += SafetyUtils::Encrypt(lines[i], SafetyUtils::DefaultSecretKey).Value;
+        }
         Levels->Files[NormalPath] = text;
         DataManagerSettings settings;
         settings.SaveFolder = Saves.Path();

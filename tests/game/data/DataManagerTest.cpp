@@ -246,7 +246,9 @@ TEST(LevelReaders, DayOfYearPetBlocksAndTheOtherKindsReadTheirLineAsGiven) {
     std::string bonus;
     for (int i = 1; i <= 20; ++i) {
         std::string line = R"({"ids":[1,1,1],"pipesMaxVolume":[3],"minSteps":)" + std::to_string(i) + "}";
-        bonus += (i > 1 ? "\n" : "") + SafetyUtils::Encrypt(line, SafetyUtils::DefaultSecretKey).Value;
+        if (i > 1)
+            bonus += '\n';
+        bonus += SafetyUtils::Encrypt(line, SafetyUtils::DefaultSecretKey).Value;
     }
     fx.Levels->Files["LevelData/BonusLevelData/BonusLevelData"] = bonus;
     DataManager& d = fx.Start();
@@ -304,8 +306,11 @@ TEST(LevelReaders, BadLinesAreReportedWithKindAndLineAndKeepTheCurrentLevel) {
 TEST(LevelReaders, LinesTheBoardCannotPlayAreRefusedLikeUnreadableOnes) {
     auto tubes = [](int n, int colour = 1) {
         std::string ids;
-        for (int i = 0; i < 4 * n; ++i)
-            ids += (i ? "," : "") + std::to_string(colour);
+        for (int i = 0; i < 4 * n; ++i) {
+            if (i)
+                ids += ',';
+            ids += std::to_string(colour);
+        }
         return ids;
     };
     struct Case {
