@@ -58,7 +58,7 @@ void Touch(DataManager& d, int changed, int round) {
     if (changed >= One)
         d.UserData().Coins = 12345 + round;
     if (changed == All) {
-        d.SettingsData().Sound = odd;
+        d.SettingsData().Sound = !odd;
         d.ShopData().redDotPipeShown = odd;
         d.DailyChallengeData().Bronze = round;
         d.AchieveSaveData().dogSleepTime = static_cast<float>(round);
