@@ -7,9 +7,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 extern char** environ;
 
 namespace vw::test {
+
+FileStamp StampOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return {static_cast<unsigned long long>(info.st_ino),
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};

@@ -21,6 +21,15 @@ private:
     std::filesystem::path m_Path;
 };
 
+// A file's inode and modification time: what a rewrite of it changes.
+struct FileStamp {
+    unsigned long long Inode = 0;
+    long long ModifiedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// The stamp of `path`; all zero when it cannot be looked at.
+FileStamp StampOf(const std::filesystem::path& path);
+
 // The repository's root folder.
 std::filesystem::path SourceDir();
 // The build's resource folder (rasterised art, synthesised sounds, copied data).
