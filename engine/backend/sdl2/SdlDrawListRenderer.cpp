@@ -229,17 +229,27 @@ void SdlDrawListRenderer::OrderQuadsForSoftware() {
                 const bool aligned = rect && minX < maxX && minY < maxY;
                 rect = aligned && ordered[0]->UV.x == ordered[3]->UV.x && ordered[1]->UV.x == ordered[2]->UV.x &&
                        ordered[0]->UV.y == ordered[1]->UV.y && ordered[3]->UV.y == ordered[2]->UV.y;
+                // A rect's edges go to the nearest whole pixel, as a rasteriser covers pixel
+                // centres: SDL's software blit would cut each corner and size down, which opens
+                // a seam between quads that share an edge (the pieces of a sliced image).
+                const float snappedX[2] = {std::round(minX), std::round(maxX)};
+                const float snappedY[2] = {std::round(minY), std::round(maxY)};
                 if (rect && m_Target && ordered[0]->Rgba == ordered[1]->Rgba && ordered[0]->Rgba == ordered[2]->Rgba &&
                     ordered[0]->Rgba == ordered[3]->Rgba) {
-                    m_Blits.push_back({minX, minY, maxX, maxY, ordered[0]->UV, ordered[2]->UV, ordered[0]->Rgba,
-                                       m_QuadIndices.size()});
+                    m_Blits.push_back({snappedX[0], snappedY[0], snappedX[1], snappedY[1], ordered[0]->UV, ordered[2]->UV,
+                                       ordered[0]->Rgba, m_QuadIndices.size()});
                     t += 6;
                     continue;
                 }
                 if (rect || aligned) {
                     uint32_t base = static_cast<uint32_t>(m_QuadVertices.size());
-                    for (const DrawVertex* o : ordered)
+                    for (const DrawVertex* o : ordered) {
                         m_QuadVertices.push_back(*o);
+                        if (rect) {
+                            Vector2& p = m_QuadVertices.back().Position;
+                            p = {snappedX[p.x == maxX], snappedY[p.y == maxY]};
+                        }
+                    }
                     if (rect) {
                         m_QuadIndices.insert(m_QuadIndices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
                     } else {
