@@ -1,6 +1,7 @@
 #include "game/Experiment/BaseZembraExperiment.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
 #include "game/Platform/DeviceProfile.h"
@@ -10,9 +11,9 @@
 
 namespace {
 
-eng::Random*& RandomSource() {
-    static eng::Random* random = nullptr;
-    return random;
+std::function<float()>& DrawSource() {
+    static std::function<float()> draw;
+    return draw;
 }
 
 } // namespace
@@ -31,9 +32,6 @@ std::string BaseZembraExperiment::GetCountry() {
     return country;
 }
 
-void BaseZembraExperiment::SetRandom(eng::Random* random) { RandomSource() = random; }
+void BaseZembraExperiment::SetDraw(std::function<float()> draw) { DrawSource() = std::move(draw); }
 
-float BaseZembraExperiment::Draw() {
-    eng::Random* random = RandomSource();
-    return (random ? *random : eng::Random::Default()).Value();
-}
+float BaseZembraExperiment::Draw() { return DrawSource() ? DrawSource()() : eng::Random::Default().Value(); }

@@ -3,10 +3,10 @@
 // object is made, so both must be registered by then), the device's country, and the draw.
 // The country comes from the phone's configuration; off a phone it is empty, which matches no
 // target, so every country experiment places the player in None there.
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/core/Random.h"
 #include "game/Experiment/BaseExperiment.h"
 #include "game/Service/ICanGetLocator.h"
 
@@ -22,8 +22,9 @@ public:
 
     // The device locale's two-letter country (logged) on a phone, else the empty text.
     static std::string GetCountry();
-    // The source of every draw; the engine's shared one unless set (tests seed their own).
-    static void SetRandom(eng::Random* random);
+    // The source of every draw, a uniform float in [0, 1]; the engine's shared random source
+    // unless set (tests give a seeded one, or fixed values). Empty goes back to the engine's.
+    static void SetDraw(std::function<float()> draw);
 
 protected:
     // One uniform draw in [0, 1].
