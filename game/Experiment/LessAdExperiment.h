@@ -1,6 +1,16 @@
 #pragma once
-// The advertising-frequency experiment: group A skips some interstitials.
-// Owned by the experiment service.
-#include "game/Experiment/BaseExperiment.h"
+// Fewer interstitials: group A waits 60 s between advertisements and skips four interstitials
+// (players in Brazil).
+// Aimed at new players; decided on the first start. Owned by the experiment service.
+#include "game/Experiment/BaseZembraExperiment.h"
 
-class LessAdExperiment : public BaseExperiment {};
+namespace Experiment {
+
+class LessAdExperiment : public NewUserExperiment<LessAdExperiment> {
+public:
+    void SetGroup() override;
+};
+
+} // namespace Experiment
+
+using Experiment::LessAdExperiment;

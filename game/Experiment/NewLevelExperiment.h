@@ -1,6 +1,15 @@
 #pragma once
-// The level-set experiment: groups A and B play the new level sets A and B.
-// Owned by the experiment service.
-#include "game/Experiment/BaseExperiment.h"
+// Another set of normal levels: groups A and B play the level sets A and B (players in India).
+// Aimed at new players; decided on the first start. Owned by the experiment service.
+#include "game/Experiment/BaseZembraExperiment.h"
 
-class NewLevelExperiment : public BaseExperiment {};
+namespace Experiment {
+
+class NewLevelExperiment : public NewUserExperiment<NewLevelExperiment> {
+public:
+    void SetGroup() override;
+};
+
+} // namespace Experiment
+
+using Experiment::NewLevelExperiment;

@@ -1,6 +1,15 @@
 #pragma once
-// The new-player retention experiment.
-// Owned by the experiment service.
-#include "game/Experiment/BaseExperiment.h"
+// A marker of new players: every new player is in S.
+// Aimed at new players; decided on the first start. Owned by the experiment service.
+#include "game/Experiment/BaseZembraExperiment.h"
 
-class NewUserRetainExperiment : public BaseExperiment {};
+namespace Experiment {
+
+class NewUserRetainExperiment : public NewUserExperiment<NewUserRetainExperiment> {
+public:
+    void SetGroup() override;
+};
+
+} // namespace Experiment
+
+using Experiment::NewUserRetainExperiment;

@@ -1,6 +1,15 @@
 #pragma once
-// The pet experiment: group A shows no pet on the normal board.
-// Owned by the experiment service.
-#include "game/Experiment/BaseExperiment.h"
+// No pet on normal levels for group A (players in Indonesia).
+// Aimed at new players; decided on the first start. Owned by the experiment service.
+#include "game/Experiment/BaseZembraExperiment.h"
 
-class RemoveDogExperiment : public BaseExperiment {};
+namespace Experiment {
+
+class RemoveDogExperiment : public NewUserExperiment<RemoveDogExperiment> {
+public:
+    void SetGroup() override;
+};
+
+} // namespace Experiment
+
+using Experiment::RemoveDogExperiment;

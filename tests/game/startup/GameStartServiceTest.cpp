@@ -156,6 +156,8 @@ TEST_F(GameStartTest, TheDefaultBoundIsTenSecondsAndABuildWithoutAnalyticsGoesOn
     EXPECT_DOUBLE_EQ(GameStartService::AnalyticsReadyTimeout, 10.0);
     ProvideAnalytics(false);
     eng::TaskHandle handle = MainServiceLocator::RunStartup(nullptr);
+    // The bound counts from the announcement, however many frames the registrations took.
+    ASSERT_TRUE(engine->RunUntil([&] { return started == 1; }, 600));
     engine->RunFor(9.5f);
     EXPECT_TRUE(handle.IsRunning());
     engine->RunFor(1.0f);
@@ -164,6 +166,7 @@ TEST_F(GameStartTest, TheDefaultBoundIsTenSecondsAndABuildWithoutAnalyticsGoesOn
     // Without an analytics service there is nothing to wait for.
     MainServiceLocator::Reset();
     MainServiceLocator::Withdraw(2);
+    MainServiceLocator::Withdraw(10); // the experiments cannot be made without the analytics service
     eng::LogCapture log;
     int frames = eng::Time::FrameCount();
     ASSERT_TRUE(RunStartup(nullptr));
