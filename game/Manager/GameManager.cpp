@@ -418,8 +418,7 @@ void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
         achievementService->RefreshAllLevelAchieve();
 }
 
-// The pet's levels of the day: three blocks of 366 lines, the day of year choosing the line.
-int DogLevelLine(int dogLevel, int dayOfYear) {
+int GameManager::DogLevelLine(int dogLevel, int dayOfYear) {
     const int k = dogLevel % 3;
     const int block = k == 1 ? 1 : k == 2 ? 367 : 733;
     return dayOfYear % 366 + block;
@@ -456,9 +455,6 @@ void GameManager::StartDogLevel(int level, bool restart) {
         achievementService->RefreshAllLevelAchieve();
 }
 
-// Special levels past 60 go round the last 110 lines of the file.
-int SpecialLevelLine(int specialLevel) { return specialLevel < 61 ? specialLevel : (specialLevel - 60) % 110 + 60; }
-
 void GameManager::StartSpecialLevel(int level, bool restart) {
     PipeManager* board = Board();
     GameUIForm* game = GameUI();
@@ -467,9 +463,8 @@ void GameManager::StartSpecialLevel(int level, bool restart) {
     dataService->UserData().specialLevel = level;
     ClearLevelState();
     IDataService* data = dataService;
-    const int line = SpecialLevelLine(level);
-    // The data service maps the level number to its line itself.
-    if (!ReadOrFallBack("Special level " + std::to_string(line), [data, level] { return data->ReadSpecialLevel(level); },
+    // The data service maps the level number to its line.
+    if (!ReadOrFallBack("Special level " + std::to_string(level), [data, level] { return data->ReadSpecialLevel(level); },
                         [data] { return data->ReadSpecialLevel(1); }))
         return;
     if (!restart)

@@ -140,6 +140,8 @@ public:
     void GuideHandler(int level);
     void HideGuide();
     void SetTools(bool on);
+    // The pet level file's line of the day: three blocks of 366 lines, one per level of the day.
+    static int DogLevelLine(int dogLevel, int dayOfYear);
     // "{0}:{1:D2}" of minutes (0 to 59) and seconds.
     static std::string TimeString(int seconds);
 

@@ -27,6 +27,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "packages/com.vortan.ui/Runtime/Panels/FadeUIPanel.h"
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/InGame/BoardScreen.h"
 #include "game/Manager/DataManager.h"
@@ -134,6 +136,24 @@ public:
     eng::SceneObject* ToolButton(bool undo) override { return undo ? UndoButton.Get() : AddPipeButton.Get(); }
 };
 
+// A screen that covers the game screen (a pop-up over it); its template is registered by the world.
+class CoverScreen : public Vortan::UI::Panels::FadeUIPanel {
+public:
+    void OnESCClick() override {}
+};
+
+template <class T>
+void RegisterScreen() {
+    const std::string name(Vortan::UI::detail::ShortClassName<T>());
+    eng::TemplateRegistry::Instance().Register("UI/" + name, [name](eng::Scene& scene, eng::SceneObject* parent) {
+        eng::SceneObject* root = scene.CreateObject<eng::RectTransform>(name, parent);
+        root->AddComponent<eng::Canvas>();
+        root->AddComponent<eng::CanvasGroup>();
+        root->AddComponent<T>();
+        return root;
+    });
+}
+
 class GameWorld {
 public:
     std::filesystem::path SaveFolder;
@@ -191,6 +211,7 @@ public:
         Game = dynamic_cast<GameManager*>(MainServiceLocator::I().GetService<IGameService>());
         Game->TrackAttribution = [this](const std::string& token) { Attributions.push_back(token); };
         BuildScreen();
+        RegisterScreen<CoverScreen>();
         Journal.clear();
     }
 
@@ -218,6 +239,15 @@ public:
         ASSERT_TRUE(Settle());
         P(from)->OnPointerDown();
         P(to)->OnPointerDown();
+    }
+    // A screen over the game screen, open once its fade has run, and closed again.
+    void Cover() {
+        Vortan::UI::UIManager::I()->ShowUI<CoverScreen>();
+        Run(0.5f);
+    }
+    void Uncover() {
+        Vortan::UI::UIManager::I()->Back();
+        Run(0.5f);
     }
     int Count(const std::string& entry) const { return static_cast<int>(std::count(Journal.begin(), Journal.end(), entry)); }
     ::UserData& User() { return Data->UserData(); }
