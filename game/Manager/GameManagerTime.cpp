@@ -101,6 +101,8 @@ void GameManager::StopCountDown() {
 }
 
 eng::Task<void> GameManager::CountDownRoutine() {
+    // Each second is counted from the run's clock, so frame steps never add up to a late time-out.
+    double next = eng::Time::GameTime();
     while (true) {
         if (m_TimeLeft <= 0) {
             // The handler stops this routine's handle; nothing runs after it.
@@ -119,7 +121,8 @@ eng::Task<void> GameManager::CountDownRoutine() {
                     .SetId("TimeTextPop");
         }
         UpdateTimeText();
-        co_await eng::Scheduler::Delay(1.0);
+        next += 1.0;
+        co_await eng::Scheduler::Delay(std::max(0.0, next - eng::Time::GameTime()));
     }
 }
 
