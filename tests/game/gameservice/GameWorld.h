@@ -237,6 +237,7 @@ public:
     // A player's two touches: lift tube `from`, pour into tube `to` (0-based).
     void Pour(int from, int to) {
         ASSERT_TRUE(Settle());
+        ASSERT_TRUE(P(from) && P(to)) << "no tube " << from << " or " << to;
         P(from)->OnPointerDown();
         P(to)->OnPointerDown();
     }
