@@ -64,23 +64,27 @@ eng::Task<void> GameManager::InitAsync(Vortan::VFramework::IProgress*) {
     co_await eng::Scheduler::NextFrame();
     CreateMono();
     co_await eng::Scheduler::NextFrame();
-    m_Version = eng::Application::Version();
-    eng::Application::SetTargetFrameRate(60);
+    SetPlatformValues();
     co_await eng::Scheduler::NextFrame();
-    m_SaveHandler = std::make_unique<::SaveHandler>(dataService, this);
-    m_SaveHandler->ReadAll();
-    if (!m_FocusRegistered && MainServiceLocator::Exists()) {
-        MainServiceLocator::I().GetEvents().Register<FocusSaveEvent>(this, &GameManager::OnFocusSave);
-        m_FocusRegistered = true;
-    }
+    ReadSnapshotsAndListen();
 }
 
 void GameManager::Init() {
     dataService = FindMainService<IDataService>();
     uiService = FindMainService<IUIService>();
     CreateMono();
+    SetPlatformValues();
+    ReadSnapshotsAndListen();
+}
+
+void GameManager::SetPlatformValues() {
     m_Version = eng::Application::Version();
     eng::Application::SetTargetFrameRate(60);
+}
+
+// The four snapshot records, and the focus-save event that takes a snapshot for the life of
+// the process.
+void GameManager::ReadSnapshotsAndListen() {
     m_SaveHandler = std::make_unique<::SaveHandler>(dataService, this);
     m_SaveHandler->ReadAll();
     if (!m_FocusRegistered && MainServiceLocator::Exists()) {

@@ -148,6 +148,8 @@ public:
 private:
     void FetchServices();
     void CreateMono();
+    void SetPlatformValues();
+    void ReadSnapshotsAndListen();
     void OnFocusSave(const FocusSaveEvent& e);
     PipeManager* Board() const;
     GameUIForm* GameUI() const;

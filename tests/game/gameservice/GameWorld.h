@@ -241,6 +241,13 @@ public:
         P(from)->OnPointerDown();
         P(to)->OnPointerDown();
     }
+    // The daily challenge of day 1 on a level of `ids` with `minSteps`, started fresh.
+    void StartDaily(const std::vector<int>& ids = kTwoPours, int minSteps = 2, const std::vector<int>& hint = kTwoPoursHint) {
+        Levels->Give("LevelData/DailyChallengeLevelData/DailyChallengeLevelData", {LevelLine(ids, minSteps, hint)}, true);
+        Data->DailyChallengeData().DayOfYear = 1;
+        Game->StartLevel(GameMode::DailyChallenge);
+        Frames(1);
+    }
     // A screen over the game screen, open once its fade has run, and closed again.
     void Cover() {
         Vortan::UI::UIManager::I()->ShowUI<CoverScreen>();
