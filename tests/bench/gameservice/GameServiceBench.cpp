@@ -2,6 +2,7 @@
 // drawn frame, and the unfinished-level snapshot written to its save file.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -28,7 +29,10 @@ constexpr float kDt = 1.0f / 60.0f;
 // The game's start-up with the services this build has, and the board where the game screen
 // will stand; saves go to a folder of their own.
 struct GameScene {
-    std::filesystem::path Saves = std::filesystem::temp_directory_path() / "vw_bench_gameservice";
+    // VW_BENCH_SAVES picks the folder's disk (a memory-backed one leaves out the disk's flush).
+    std::filesystem::path Saves = (std::getenv("VW_BENCH_SAVES") ? std::filesystem::path(std::getenv("VW_BENCH_SAVES"))
+                                                                  : std::filesystem::temp_directory_path()) /
+                                  "vw_bench_gameservice";
     eng::Engine Engine;
     GameManager* Game = nullptr;
     PipeManager* Board = nullptr;
@@ -95,3 +99,5 @@ void BM_SnapshotWritten(benchmark::State& state) {
 BENCHMARK(BM_SnapshotWritten)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
