@@ -19,6 +19,11 @@ public:
     bool Next = false;
     eng::Sequence Blink;
     std::vector<Move> Moves;
+    int Restarts = 0;
+    float StartCounter = 0;
+    bool ToolUsed = false;
+    bool HintUnlocked = false;
+    bool HintShowing = false;
 
     eng::Task<void> InitAsync(Vortan::VFramework::IProgress*) override { co_return; }
     ::GameMode& GameMode() override { return Mode; }
@@ -37,4 +42,18 @@ public:
     void StartCountDown() override {}
     void CheckOutOfMove() override {}
     void ResetLevelPauseCounter() override {}
+    int& LevelRestartCount() override { return Restarts; }
+    float& levelStartCounter() override { return StartCounter; }
+    bool& IsToolUsed() override { return ToolUsed; }
+    bool& UnlockedHint() override { return HintUnlocked; }
+    bool& IsHintShowing() override { return HintShowing; }
+    void StartLevel(::GameMode mode) override { Mode = mode; }
+    void StartLevel(bool, bool) override {}
+    void GameRestart(bool) override { Moves.clear(); }
+    void PopMove() override {
+        if (!Moves.empty())
+            Moves.pop_back();
+    }
+    void StartDcAutoPlay() override {}
+    void EndDCAutoPlay() override {}
 };

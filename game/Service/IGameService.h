@@ -22,6 +22,13 @@ public:
     // The prop-button blink; killed by the board and the tubes when a useful move appears.
     virtual eng::Sequence& blinkSq() = 0;
     virtual int MoveStackCount() const = 0;
+    // The in-level screens' reads and writes: restarts and seconds since the fresh start (the
+    // skip rule), whether a prop was used (the no-props reward), the paid answer and its replay.
+    virtual int& LevelRestartCount() = 0;
+    virtual float& levelStartCounter() = 0;
+    virtual bool& IsToolUsed() = 0;
+    virtual bool& UnlockedHint() = 0;
+    virtual bool& IsHintShowing() = 0;
 
     // ---- Operations ---------------------------------------------------------------------
     virtual void LevelWin() = 0;
@@ -32,4 +39,13 @@ public:
     virtual void StartCountDown() = 0;
     virtual void CheckOutOfMove() = 0;
     virtual void ResetLevelPauseCounter() = 0;
+    // Starts a level of `mode` (the game screen's entry starts the normal one).
+    virtual void StartLevel(::GameMode mode) = 0;
+    // The next level of the current mode (the end screen's Next).
+    virtual void StartLevel(bool isRestart, bool isReplay) = 0;
+    virtual void GameRestart(bool isReplay) = 0;
+    // Takes the last pour off the undo stack and pours it back.
+    virtual void PopMove() = 0;
+    virtual void StartDcAutoPlay() = 0;
+    virtual void EndDCAutoPlay() = 0;
 };

@@ -22,6 +22,8 @@
 #include "game/Service/ISpriteAtlasService.h"
 #include "game/Service/SpriteAtlasService.h"
 #include "game/Service/CountDownService.h"
+#include "game/Service/RecordingADService.h"
+#include "game/Service/RecordingFirebaseService.h"
 #include "game/Service/TimerSystem.h"
 #include "game/UI/UIManagerExtension.h"
 #include "game/UI/UIService.h"
@@ -69,6 +71,12 @@ void FillBuiltServices() {
     MainServiceLocator::InitBgLayer() = [](MainServiceLocator&) {
         UIManagerExtension::InitBgLayer(Vortan::UI::UIManager::I());
     };
+    // Stand-ins until the advertising and analytics libraries are wired in: no rewarded
+    // advertisement is ever loaded, and events are kept instead of sent.
+    MainServiceLocator::Provide<IFirebaseService>(2, "RecordingFirebaseService",
+                                                  [] { return std::make_shared<RecordingFirebaseService>(); });
+    MainServiceLocator::Provide<IADService>(6, "RecordingADService",
+                                            [] { return std::make_shared<RecordingADService>(); });
     MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
                                                    [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",
