@@ -24,7 +24,7 @@ void UndoBtn::OnBtnClicked() {
         ResetIdle();
         return;
     }
-    int& stock = dataService->UserData().Undo;
+    int stock = gameService->UndoStock();
     if (InBonusLevel()) {
         if (stock <= 0)
             return;
@@ -59,13 +59,19 @@ void UndoBtn::OnBtnClicked() {
 }
 
 void UndoBtn::UpdateBtn() {
-    int stock = dataService ? dataService->UserData().Undo : 0;
+    int stock = gameService ? gameService->UndoStock() : 0;
     // A bonus level shows the count even at 0: there is nothing to buy there.
     SetLabel(true, InBonusLevel() ? std::to_string(stock) : StockText(stock), 28);
 }
 
 void UndoBtn::ChangeCount(int amount) {
-    if (dataService)
+    // Spending goes through the game service: a bonus run spends its own undos.
+    if (amount < 0 && gameService) {
+        for (int i = 0; i < -amount; ++i)
+            if (!gameService->TakeUndo())
+                break;
+    } else if (dataService) {
         dataService->UserData().Undo += amount;
+    }
     UpdateBtn();
 }

@@ -15,6 +15,7 @@
 #include "game/Data/UserData.h"
 #include "game/Experiment/LessAdExperiment.h"
 #include "game/GamePlay/BoardServices.h"
+#include "game/Handler/SaveHandler.h"
 #include "game/Manager/PipeManager.h"
 #include "game/RedDot/RedDotSystem.h"
 #include "game/Service/IADService.h"
@@ -263,9 +264,8 @@ void GameUIForm::StopBlink() {
 }
 
 void GameUIForm::Snapshot() {
-    // The unfinished-level snapshot is the game service's; the records are saved with it.
-    if (dataService && !dataService->SaveOnFocusData())
-        eng::Log::Warning("The unfinished level could not be saved");
+    if (gameService)
+        gameService->SaveHandler().Save();
 }
 
 void GameUIForm::OnRestartClick() {
