@@ -18,6 +18,7 @@ namespace {
 eng::Button* WideButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& sprite,
                         const std::string& key, const std::string& icon, eng::Vector2 position, LocalizedText** text = nullptr) {
     eng::Image* face = Picture(scene, parent, name, "", sprite, {0.5f, 0.5f}, position, {440, 150});
+    face->Type = eng::ImageType::Sliced;
     float x = icon.empty() ? 0.0f : 36.0f;
     if (!icon.empty())
         Picture(scene, face->GetSceneObject(), "Icon", "", icon, {0, 0.5f}, {70, 6}, {84, 84});

@@ -201,8 +201,12 @@ void GameUIForm::SetCoinHintAndButton(bool on) {
             b->SetInteractable(on);
     if (eng::Button* b = MoreCoin_Back.Get())
         b->SetInteractable(on);
-    for (const auto& picture : {coinAddIcon, coinRedDot1, coinRedDot2})
-        SetObjectActive(picture, on);
+    // The badges beside it follow the badge system; off the coin modes they hide with it.
+    SetObjectActive(coinAddIcon, on);
+    if (!on) {
+        SetObjectActive(coinRedDot1, false);
+        SetObjectActive(coinRedDot2, false);
+    }
 }
 
 void GameUIForm::ForceAddAnswerBtn() {

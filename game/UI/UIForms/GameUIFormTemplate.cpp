@@ -51,7 +51,7 @@ TBtn* PropButton(eng::Scene& scene, eng::SceneObject* row, const std::string& na
     return btn;
 }
 
-eng::CanvasGroup* TextGroup(eng::Text* text) { return Group(text->GetSceneObject()); }
+eng::CanvasGroup* TextGroup(eng::Component* text) { return Group(text->GetSceneObject()); }
 
 eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* root = ScreenRoot(scene, parent, "GameUIForm");
@@ -91,13 +91,13 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
 
     // ---- Top right: the coin counter (the way to the shop) and the skip button under it.
     {
-        eng::Image* frame = Picture(scene, safe, "MoreCoin", "Bg_UISkins_SA", "img_coin_0", {1, 1}, {-196, -104}, {330, 108});
+        eng::Image* frame = Picture(scene, safe, "MoreCoin", "Bg_UISkins_SA", "img_coin_0", {1, 1}, {-206, -104}, {330, 108});
         form->MoreCoin = frame->GetSceneObject();
         form->coinFrame = frame;
         MakeButton(frame->GetSceneObject());
         Picture(scene, frame->GetSceneObject(), "Coin", "Common", "coin", {0, 0.5f}, {8, 0}, {112, 112});
         form->CoinNumText = Label(scene, frame->GetSceneObject(), "CoinNumText", "0", {0.5f, 0.5f}, {6, 0}, {170, 90}, 50);
-        eng::Image* plus = Picture(scene, frame->GetSceneObject(), "coinAddIcon", "", "icon_plus", {1, 0.5f}, {-6, 0}, {76, 76});
+        eng::Image* plus = Picture(scene, frame->GetSceneObject(), "coinAddIcon", "", "icon_plus", {1, 0.5f}, {-34, 0}, {76, 76});
         form->coinAddIcon = plus;
         form->MoreCoin_Back = MakeButton(plus->GetSceneObject());
         form->coinRedDot1 = Picture(scene, plus->GetSceneObject(), "coinRedDot1", "", "badge_dot", {1, 1}, {-6, -6}, {30, 30});
@@ -121,13 +121,13 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     LocalizedText* level = caption("LevelText", "level", -262, 76);
     level->args = {"1"};
     form->LevelText = level;
-    form->cg_LevelText = TextGroup(level->GetText());
+    form->cg_LevelText = TextGroup(level);
     LocalizedText* dc = caption("DCTitle", "daily_challenge", -262, 64);
     form->DCTitle = dc;
-    form->cg_DCTitle = TextGroup(dc->GetText());
+    form->cg_DCTitle = TextGroup(dc);
     LocalizedText* sp = caption("SPTitle", "specialLevel_title", -262, 64);
     form->SPTitle = sp;
-    form->cg_SPTitle = TextGroup(sp->GetText());
+    form->cg_SPTitle = TextGroup(sp);
     form->MoveText = Label(scene, safe, "MoveText", "", {0.5f, 1}, {0, -350}, {700, 80}, 50);
     form->cg_MoveText = TextGroup(form->MoveText.Get());
     form->TimeText = Label(scene, safe, "TimeText", "", {0.5f, 1}, {0, -262}, {700, 100}, 64);

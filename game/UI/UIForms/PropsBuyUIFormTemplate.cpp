@@ -50,10 +50,12 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
 
     // Coins on the left, a video on the right.
     eng::Image* buy = Picture(scene, c, "buyButton", "", "button_orange", {0.5f, 0}, {-205, 150}, {380, 150});
+    buy->Type = eng::ImageType::Sliced;
     Picture(scene, buy->GetSceneObject(), "Coin", "Common", "coin", {0.5f, 0.5f}, {-90, 6}, {84, 84});
     Label(scene, buy->GetSceneObject(), "Price", std::to_string(PropsBuyUIForm::Price), {0.5f, 0.5f}, {40, 6}, {200, 100}, 58);
     form->buyButton = MakeButton(buy->GetSceneObject());
     eng::Image* ad = Picture(scene, c, "adButton", "", "button_green", {0.5f, 0}, {205, 150}, {380, 150});
+    ad->Type = eng::ImageType::Sliced;
     Picture(scene, ad->GetSceneObject(), "Video", "", "icon_video", {0.5f, 0.5f}, {-100, 6}, {84, 84});
     Localized(scene, ad->GetSceneObject(), "Free", "free", {0.5f, 0.5f}, {40, 6}, {220, 100}, 54);
     form->adButton = MakeButton(ad->GetSceneObject());
