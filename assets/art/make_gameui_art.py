@@ -3,13 +3,17 @@
 badge, the end screen's gift, halo, ribbon and pill buttons. Same look as the board art: soft
 vertical gradients, a darker lip underneath and a white gloss on top. Run it after changing a
 recipe; the SVGs it writes are committed."""
+import math
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "GameUI_SA")
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "GameUI_SA")
+# The turning halo has a sheet of its own: a turned picture is drawn from a small texture.
+FX = os.path.join(HERE, "GameUIFx_SA")
 
 
-def svg(name, w, h, body, defs=""):
-    with open(os.path.join(OUT, name + ".svg"), "w") as f:
+def svg(name, w, h, body, defs="", folder=None):
+    with open(os.path.join(folder or OUT, name + ".svg"), "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
         if defs:
             f.write(f"<defs>{defs}</defs>\n")
@@ -106,10 +110,10 @@ def end_screen():
     gift("gift_grey", "#8b93a8", "#5d657b", "#b8bfcf", "#8e96aa")
     gift("gift_color", "#ff7aa8", "#e0406f", "#ffe27a", "#f2b632")
     gift("gift_open", "#ff7aa8", "#e0406f", "#ffe27a", "#f2b632", open_=True)
-    rays = "".join(f'<path d="M256 256 L{256 + 250 * __import__("math").cos(a):.1f} {256 + 250 * __import__("math").sin(a):.1f} '
-                   f'L{256 + 250 * __import__("math").cos(a + 0.16):.1f} {256 + 250 * __import__("math").sin(a + 0.16):.1f} Z" fill="url(#ray)"/>'
+    rays = "".join(f'<path d="M128 128 L{128 + 125 * math.cos(a):.1f} {128 + 125 * math.sin(a):.1f} '
+                   f'L{128 + 125 * math.cos(a + 0.16):.1f} {128 + 125 * math.sin(a + 0.16):.1f} Z" fill="url(#ray)"/>'
                    for a in [i * 0.3927 for i in range(16)])
-    svg("halo", 512, 512, rays, '<radialGradient id="ray"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
+    svg("halo", 256, 256, rays, folder=FX, defs='<radialGradient id="ray" gradientUnits="userSpaceOnUse" cx="128" cy="128" r="128"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
     svg("ribbon", 600, 140, grad("rib", "#ff8a5c", "#e8434f") + grad("tail", "#c7303c", "#9e1f2b") +
         '<path d="M10 50 L80 40 L80 120 L10 130 L36 88 Z" fill="url(#tail)"/><path d="M590 50 L520 40 L520 120 L590 130 L564 88 Z" fill="url(#tail)"/>'
         '<path d="M60 24 Q300 -6 540 24 L540 104 Q300 74 60 104 Z" fill="#8e1a26" transform="translate(0 8)"/>'
@@ -127,17 +131,25 @@ def end_screen():
         else:
             bits.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{rnd.uniform(5, 9):.0f}" fill="{c}"/>')
     svg("streamers", 800, 240, "".join(bits))
+    # Cards and strips at half the size they are shown (same shape, so no corner is stretched),
+    # which keeps the sheet small.
+    for name, w, h, fill, stroke in (("card_large", 440, 530, "#ffffff", "#d0d6e2"), ("card_small", 430, 320, "#ffffff", "#d0d6e2"),
+                                     ("strip_dark", 470, 70, "#141a33", "#3b4677"), ("hint_dark", 430, 130, "#141a33", "#3b4677"),
+                                     ("pill_dark", 210, 70, "#141a33", "#3b4677")):
+        r = min(24, h // 2 - 2)
+        svg(name, w, h, f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" rx="{r}" fill="{fill}" fill-opacity="{1 if fill == "#ffffff" else 0.92}" stroke="{stroke}" stroke-width="3"/>')
     for name, top, bottom, lip in (("button_green", "#7fe07a", "#2fa84a", "#1f6e35"),
                                    ("button_blue", "#7c98ff", "#3f5bd0", "#26346e"),
                                    ("button_orange", "#ffc25c", "#f08a24", "#a3520f")):
-        svg(name, 300, 110, grad("f", top, bottom) +
-            f'<rect x="4" y="14" width="292" height="92" rx="46" fill="{lip}"/>'
-            '<rect x="4" y="4" width="292" height="92" rx="46" fill="url(#f)"/>'
-            '<rect x="20" y="10" width="260" height="34" rx="17" fill="#ffffff" fill-opacity="0.35"/>'
-            '<rect x="6" y="6" width="288" height="88" rx="44" fill="none" stroke="#ffffff" stroke-opacity="0.5" stroke-width="3"/>')
+        svg(name, 440, 150, grad("f", top, bottom) +
+            f'<rect x="4" y="16" width="432" height="130" rx="62" fill="{lip}"/>'
+            '<rect x="4" y="4" width="432" height="130" rx="62" fill="url(#f)"/>'
+            '<rect x="26" y="12" width="388" height="46" rx="23" fill="#ffffff" fill-opacity="0.35"/>'
+            '<rect x="6" y="6" width="428" height="126" rx="60" fill="none" stroke="#ffffff" stroke-opacity="0.5" stroke-width="3"/>')
 
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(FX, exist_ok=True)
     icons()
     end_screen()

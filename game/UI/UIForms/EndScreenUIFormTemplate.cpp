@@ -18,7 +18,6 @@ namespace {
 eng::Button* WideButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& sprite,
                         const std::string& key, const std::string& icon, eng::Vector2 position, LocalizedText** text = nullptr) {
     eng::Image* face = Picture(scene, parent, name, "", sprite, {0.5f, 0.5f}, position, {440, 150});
-    face->Type = eng::ImageType::Sliced;
     float x = icon.empty() ? 0.0f : 36.0f;
     if (!icon.empty())
         Picture(scene, face->GetSceneObject(), "Icon", "", icon, {0, 0.5f}, {70, 6}, {84, 84});
@@ -65,8 +64,8 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
 
     // The middle: halos, the gift with its bar, the won coins and the gift's contents.
     eng::SceneObject* middle = Box(scene, safe, "Middle", {0.5f, 0.5f}, {0, 60}, {1000, 900});
-    form->Halo1 = Picture(scene, middle, "Halo1", "", "halo", {0.5f, 0.5f}, {0, 40}, {820, 820}, {1, 0.93f, 0.6f, 0.55f})->GetTransform();
-    form->Halo2 = Picture(scene, middle, "Halo2", "", "halo", {0.5f, 0.5f}, {0, 40}, {620, 620}, {1, 1, 1, 0.35f})->GetTransform();
+    form->Halo1 = Picture(scene, middle, "Halo1", "GameUIFx_SA", "halo", {0.5f, 0.5f}, {0, 40}, {820, 820}, {1, 0.93f, 0.6f, 0.55f})->GetTransform();
+    form->Halo2 = Picture(scene, middle, "Halo2", "GameUIFx_SA", "halo", {0.5f, 0.5f}, {0, 40}, {620, 620}, {1, 1, 1, 0.35f})->GetTransform();
     {
         eng::SceneObject* gift = Box(scene, middle, "GiftCtrl", {0.5f, 0.5f}, {0, 60}, {380, 380});
         auto* ctrl = gift->AddComponent<GiftCtrl>();
@@ -90,8 +89,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     {
         // The won coins: a coin and the count, popping over the gift.
         eng::SceneObject* coins = Box(scene, middle, "Coins", {0.5f, 0.5f}, {0, -300}, {420, 150});
-        eng::Image* pill = Picture(scene, coins, "Pill", "Common", "panel", {0.5f, 0.5f}, {0, 0}, {420, 140}, {0.1f, 0.13f, 0.26f, 0.9f});
-        pill->Type = eng::ImageType::Sliced;
+        Picture(scene, coins, "Pill", "", "pill_dark", {0.5f, 0.5f}, {0, 0}, {420, 140});
         Picture(scene, coins, "Coin", "Common", "coin", {0.5f, 0.5f}, {-110, 0}, {110, 110});
         Label(scene, coins, "Plus", "+", {0.5f, 0.5f}, {-30, 0}, {60, 100}, 64, Gold);
         form->CoinsText = Label(scene, coins, "CoinsText", "0", {0.5f, 0.5f}, {70, 0}, {180, 110}, 68, Gold);

@@ -184,9 +184,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         form->bonusCountRect = RectOf(count);
         form->bonusCountText = Label(scene, count, "bonusCountText", "", {0.5f, 0.5f}, {0, 0}, {300, 120}, 80, {1, 1, 1, 0});
         form->bonusCombo = Label(scene, count, "bonusCombo", "\u2726", {0.5f, 1}, {0, 10}, {120, 60}, 48, {1, 1, 1, 0});
-        eng::Image* hint = Picture(scene, bonus, "bonusPlayHintText", "Common", "panel", {0.5f, 0.5f}, {0, 0}, {860, 260},
-                                   {0.1f, 0.13f, 0.26f, 0.9f});
-        hint->Type = eng::ImageType::Sliced;
+        eng::Image* hint = Picture(scene, bonus, "bonusPlayHintText", "", "hint_dark", {0.5f, 0.5f}, {0, 0}, {860, 260});
         Localized(scene, hint->GetSceneObject(), "Text", "bonus_desc", {0.5f, 0.5f}, {0, 0}, {780, 220}, 46);
         form->bonusPlayHintText = RectOf(hint->GetSceneObject());
         bonus->SetActive(false);
@@ -216,9 +214,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     form->challengeUIArea->SetActive(false);
     form->dogPos = RectOf(Box(scene, safe, "dogPos", {0, 0}, {170, 420}, {240, 240}));
     {
-        eng::Image* toast = Picture(scene, root, "Toast", "Common", "panel", {0.5f, 0.5f}, {0, 380}, {940, 140},
-                                    {0.08f, 0.1f, 0.2f, 0.92f});
-        toast->Type = eng::ImageType::Sliced;
+        eng::Image* toast = Picture(scene, root, "Toast", "", "strip_dark", {0.5f, 0.5f}, {0, 380}, {940, 140});
         form->toastCg = Group(toast->GetSceneObject(), 0);
         form->toastCg->BlocksRaycasts = false;
         form->toastText = Label(scene, toast->GetSceneObject(), "Text", "", {0.5f, 0.5f}, {0, 0}, {880, 120}, 42);

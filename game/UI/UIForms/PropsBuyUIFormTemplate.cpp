@@ -32,8 +32,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     auto* form = root->AddComponent<PropsBuyUIForm>();
     form->cgBlocker = Group(dim->GetSceneObject());
 
-    eng::Image* card = Picture(scene, root, "Panel", "Common", "panel", {0.5f, 0.5f}, {0, 20}, {880, 1060});
-    card->Type = eng::ImageType::Sliced;
+    eng::Image* card = Picture(scene, root, "Panel", "", "card_large", {0.5f, 0.5f}, {0, 20}, {880, 1060});
     card->RaycastTarget = true;
     form->panel = card->GetTransform();
     eng::SceneObject* c = card->GetSceneObject();
@@ -50,12 +49,10 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
 
     // Coins on the left, a video on the right.
     eng::Image* buy = Picture(scene, c, "buyButton", "", "button_orange", {0.5f, 0}, {-205, 150}, {380, 150});
-    buy->Type = eng::ImageType::Sliced;
     Picture(scene, buy->GetSceneObject(), "Coin", "Common", "coin", {0.5f, 0.5f}, {-90, 6}, {84, 84});
     Label(scene, buy->GetSceneObject(), "Price", std::to_string(PropsBuyUIForm::Price), {0.5f, 0.5f}, {40, 6}, {200, 100}, 58);
     form->buyButton = MakeButton(buy->GetSceneObject());
     eng::Image* ad = Picture(scene, c, "adButton", "", "button_green", {0.5f, 0}, {205, 150}, {380, 150});
-    ad->Type = eng::ImageType::Sliced;
     Picture(scene, ad->GetSceneObject(), "Video", "", "icon_video", {0.5f, 0.5f}, {-100, 6}, {84, 84});
     Localized(scene, ad->GetSceneObject(), "Free", "free", {0.5f, 0.5f}, {40, 6}, {220, 100}, 54);
     form->adButton = MakeButton(ad->GetSceneObject());

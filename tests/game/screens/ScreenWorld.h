@@ -208,11 +208,40 @@ struct ScreenWorld {
     // A touch down and up at a widget, as a player's finger.
     void Touch(eng::Component* widget, float settle = 0.1f) {
         eng::Vector2 p = At(widget);
+        eng::Input::FeedPointerMove(p);
         eng::Input::FeedPointerDown(p);
         Engine->RunFrames(2);
         eng::Input::FeedPointerUp(p);
         Engine->RunFrames(2);
         Engine->RunFor(settle);
+    }
+
+    void TouchAt(eng::Vector2 p) {
+        eng::Input::FeedPointerMove(p);
+        eng::Input::FeedPointerDown(p);
+        Engine->RunFrames(1);
+        eng::Input::FeedPointerUp(p);
+        Engine->RunFrames(1);
+    }
+    void TapPipe(int index) {
+        Pipe* pipe = Board()->PipeAt(index);
+        ASSERT_NE(pipe, nullptr);
+        eng::Vector3 world = pipe->pipeMiddlePos->Position();
+        TouchAt(eng::Canvas::Of(pipe->GetSceneObject())->WorldToScreen({world.x, world.y}));
+    }
+    // Frames until no tube moves and nothing holds the touch lock.
+    bool Settle(int frames = 900) {
+        return Engine->RunUntil([this] { return Board()->CheckCanUseTool() && UIManagerExtension::LockCount() == 0; },
+                                frames);
+    }
+    // Plays the level's stored solution by touching its tubes.
+    void PlaySolution() {
+        std::vector<int> path = Data->LevelData().hintPath;
+        for (size_t m = 0; m + 1 < path.size() && !Game->Won; m += 2) {
+            ASSERT_TRUE(Settle());
+            TapPipe(path[m] - 1);
+            TapPipe(path[m + 1] - 1);
+        }
     }
 
     bool Shot(const std::string& name) {
