@@ -49,7 +49,10 @@
 class ScreenGame : public BoardGameService {
 public:
     int Starts = 0;
+    float StartSeconds = 0;
     std::vector<std::string> Calls;
+
+    float levelStartCounter() const override { return StartSeconds; }
 
     IDataService* Data() { return FindMainService<IDataService>(); }
     void StartLevel(::GameMode mode) override {
