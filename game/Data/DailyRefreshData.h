@@ -9,7 +9,9 @@
 class DailyRefreshData {
 public:
     int lastRefreshDayOfYear = 0;
+    // The year of that day; 0 in a record written before the year was kept.
+    int lastRefreshYear = 0;
     eng::DateTime lastGetCoinDate;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyRefreshData, lastRefreshDayOfYear, lastGetCoinDate)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyRefreshData, lastRefreshDayOfYear, lastRefreshYear, lastGetCoinDate)

@@ -1,6 +1,6 @@
 #include "game/UI/InLevelToast.h"
 
-#include "engine/core/Log.h"
+#include "game/PopMsg/PopMsgSystem.h"
 
 InLevelToast::Sink& InLevelToast::Current() {
     static Sink sink;
@@ -8,7 +8,8 @@ InLevelToast::Sink& InLevelToast::Current() {
 }
 
 void InLevelToast::Show(const std::string& text) {
-    eng::Log::Info("Toast: " + text);
     if (Sink& sink = Current())
         sink(text);
+    else
+        PopMsgSystem::I().Show(text);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The toast line the in-level screens show ("hint_noad", "nocoins" ...): one text at a time, a
-// new one replacing the shown one. The game screen installs the sink that draws it; until then
-// (and in tests that listen themselves) the text is logged. Static.
+// The toast the in-level screens show ("hint_noad", "nocoins" ...): the toast system's, unless
+// a test listens in its place. Static.
 #include <functional>
 #include <string>
 
@@ -9,6 +8,6 @@ class InLevelToast {
 public:
     using Sink = std::function<void(const std::string&)>;
     static void Show(const std::string& text);
-    // The drawing sink; an empty one logs only.
+    // A listener in place of the toast system; empty by default.
     static Sink& Current();
 };

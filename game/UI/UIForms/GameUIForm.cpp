@@ -88,15 +88,9 @@ void GameUIForm::Awake() {
     bind(SkipLevel, &GameUIForm::OnSkipLevelClick);
     bind(specialLevel, &GameUIForm::OnSpecialLevelClick);
     bind(spBack, &GameUIForm::OnSpBackClick);
-    eng::Handle<GameUIForm> self = this;
-    InLevelToast::Current() = [self](const std::string& text) {
-        if (GameUIForm* form = self.Get())
-            form->ShowToast(text);
-    };
 }
 
 void GameUIForm::OnDestroy() {
-    InLevelToast::Current() = nullptr;
     solutionTextCo.Stop();
     FadeUIPanel::OnDestroy();
 }
@@ -253,6 +247,11 @@ void GameUIForm::UpdateAllToolButtons() {
         b->UpdateBtn();
     if (::TapBtn* b = TapBtn.Get())
         b->UpdateBtn();
+}
+
+eng::SceneObject* GameUIForm::ToolButton(bool undo) {
+    eng::Component* button = undo ? static_cast<eng::Component*>(UndoBtn.Get()) : static_cast<eng::Component*>(AddPipeBtn.Get());
+    return button ? button->GetSceneObject() : nullptr;
 }
 
 void GameUIForm::UpdateTapBtn() {
@@ -631,17 +630,4 @@ void GameUIForm::GameUIFadeIn(GameMode mode) {
     }
     fadeAnim = s;
     StopBlink();
-}
-
-// ---- Toast -------------------------------------------------------------------------------------
-
-void GameUIForm::ShowToast(const std::string& text) {
-    eng::CanvasGroup* cg = toastCg.Get();
-    if (eng::Text* t = toastText.Get())
-        t->SetText(text);
-    if (!cg)
-        return;
-    m_ToastSq.Kill(false);
-    cg->Alpha = 1;
-    m_ToastSq = eng::Sequence::Create().AppendInterval(1.6f).Append(eng::UITweens::Fade(cg, 0.0f, 0.4f));
 }

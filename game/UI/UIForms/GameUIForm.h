@@ -6,9 +6,11 @@
 // inside it (it finds this screen on its grandparent). Built from the template "UI/GameUIForm",
 // opened once at start-up and kept as the bottom screen; the screen manager owns it.
 //
+// The game service's tests record its calls by overriding them.
+//
 // Sections (GameUIForm.cpp): creation and frame - entry and back key - layout per mode - buttons
 // - skip rule - answer overlay - bonus widgets - guide page - board fades - fitting the board -
-// toast - template.
+// template.
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -32,6 +34,8 @@ class TapBtn;
 class AddPipeBtn;
 class ShowAnswerBtn;
 class LocalizedText;
+class ChallengeLevelProgressCtrl;
+class ChallengeLevelCountDownCtrl;
 class IDataService;
 class ILocalizationService;
 class IADService;
@@ -65,8 +69,9 @@ public:
     eng::Handle<eng::HorizontalLayoutGroup> bottomBtns;
     eng::Handle<eng::Button> Setting, Back, DailyChallenge, SkipLevel, specialLevel, spBack;
     eng::Handle<eng::CanvasGroup> cg_Restart, cg_Back, cg_Setting, cg_DailyChallenge;
-    eng::Handle<LocalizedText> LevelText, DCTitle, SPTitle, SolutionText;
-    eng::Handle<eng::Text> testLevelText, MoveText, TimeText, DCDate;
+    eng::Handle<LocalizedText> LevelText, SolutionText;
+    // Filled in by the game service with their localised words and numbers.
+    eng::Handle<eng::Text> DCTitle, SPTitle, testLevelText, MoveText, TimeText, DCDate;
     eng::Handle<eng::CanvasGroup> cg_LevelText, cg_DCTitle, cg_MoveText, cg_TimeText, cg_SolutionText, cg_SPTitle;
     eng::Handle<eng::CanvasGroup> answerHintCg;
     eng::Handle<eng::Button> closeAnswer;
@@ -85,12 +90,12 @@ public:
     eng::Handle<eng::Text> bonusCountText, bonusCombo;
     eng::Handle<eng::RectTransform> bonusPlayHintText;
     eng::Handle<eng::SceneObject> challengeUIArea;
+    eng::Handle<ChallengeLevelProgressCtrl> challengeLevelProgressCtrl;
+    eng::Handle<ChallengeLevelCountDownCtrl> challengeLevelCountDownCtrl;
     eng::TaskHandle solutionTextCo;
     // The board itself and the safe area the top bar and bottom row keep inside.
     eng::Handle<eng::RectTransform> boardRect;
     eng::Handle<eng::RectTransform> safeArea;
-    eng::Handle<eng::Text> toastText;
-    eng::Handle<eng::CanvasGroup> toastCg;
 
     IDataService* dataService = nullptr;
     ILocalizationService* localizationService = nullptr;
@@ -105,12 +110,14 @@ public:
     eng::Task<void> OnAnimationIn(eng::CancellationToken token) override;
 
     // ---- Layout and look ---------------------------------------------------------------------
-    void SetUICG(GameMode mode);
+    virtual void SetUICG(GameMode mode);
     virtual void SetUISkins(const BackgroundData& skin);
     // The settings and restart buttons accept touches or not (off while a pour runs).
     virtual void SetTopButtons(bool on);
     void ForceAddAnswerBtn();
-    void UpdateAllToolButtons();
+    virtual void UpdateAllToolButtons();
+    // The Undo (true) or AddPipe (false) button's object, for the game service's blink.
+    virtual eng::SceneObject* ToolButton(bool undo);
     virtual void UpdateTapBtn();
     // Places the board between the top bar and the bottom row of the current screen.
     void FitBoard();
@@ -126,25 +133,23 @@ public:
     void OnSpBackClick();
     void OnCloseAnswerClick();
     void SkipCurrentLevel();
-    void CheckAndSetSkipBtn();
+    virtual void CheckAndSetSkipBtn();
 
     // ---- Answer, bonus, guide ------------------------------------------------------------------
-    void ShowAnswerPage();
-    void CloseAnswerHint();
+    virtual void ShowAnswerPage();
+    virtual void CloseAnswerHint();
     // The caption's dots after `seconds` of the replay: 0 first, then 1, 2, 3, 1, 2, 3 ...
     static int SolutionDots(int seconds);
     virtual void UpdateBonusCountText();
     virtual bool BonusLevelHintShowing() const;
     void BonusLevelHintFadeIn();
     virtual void BonusLevelHintFadeOut();
-    void ShowGuidePage(int i);
-    void HideGuidePage();
+    virtual void ShowGuidePage(int i);
+    virtual void HideGuidePage();
 
     // ---- Board fades ---------------------------------------------------------------------------
-    void GameUIFadeOut(GameMode mode, std::function<void()> callback);
-    void GameUIFadeIn(GameMode mode);
-
-    void ShowToast(const std::string& text);
+    virtual void GameUIFadeOut(GameMode mode, std::function<void()> callback);
+    virtual void GameUIFadeIn(GameMode mode);
 
     static void RegisterTemplate();
 
@@ -163,5 +168,4 @@ private:
     void Snapshot();
     eng::Task<void> SolutionCaption();
     eng::Vector2 m_FittedFor{0, 0};
-    eng::Sequence m_ToastSq;
 };

@@ -122,12 +122,10 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     level->args = {"1"};
     form->LevelText = level;
     form->cg_LevelText = TextGroup(level);
-    LocalizedText* dc = caption("DCTitle", "daily_challenge", -262, 64);
-    form->DCTitle = dc;
-    form->cg_DCTitle = TextGroup(dc);
-    LocalizedText* sp = caption("SPTitle", "specialLevel_title", -262, 64);
-    form->SPTitle = sp;
-    form->cg_SPTitle = TextGroup(sp);
+    form->DCTitle = Label(scene, safe, "DCTitle", "", {0.5f, 1}, {0, -262}, {760, 110}, 64);
+    form->cg_DCTitle = TextGroup(form->DCTitle.Get());
+    form->SPTitle = Label(scene, safe, "SPTitle", "", {0.5f, 1}, {0, -262}, {760, 110}, 64);
+    form->cg_SPTitle = TextGroup(form->SPTitle.Get());
     form->MoveText = Label(scene, safe, "MoveText", "", {0.5f, 1}, {0, -350}, {700, 80}, 50);
     form->cg_MoveText = TextGroup(form->MoveText.Get());
     form->TimeText = Label(scene, safe, "TimeText", "", {0.5f, 1}, {0, -262}, {700, 100}, 64);
@@ -209,16 +207,10 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         page->SetActive(false);
     }
 
-    // ---- The challenge area, the pet's place and the toast line.
+    // ---- The challenge area and the pet's place.
     form->challengeUIArea = Box(scene, safe, "challengeUIArea", {0.5f, 1}, {0, -300}, {1000, 200});
     form->challengeUIArea->SetActive(false);
     form->dogPos = RectOf(Box(scene, safe, "dogPos", {0, 0}, {170, 420}, {240, 240}));
-    {
-        eng::Image* toast = Picture(scene, root, "Toast", "", "strip_dark", {0.5f, 0.5f}, {0, 380}, {940, 140});
-        form->toastCg = Group(toast->GetSceneObject(), 0);
-        form->toastCg->BlocksRaycasts = false;
-        form->toastText = Label(scene, toast->GetSceneObject(), "Text", "", {0.5f, 0.5f}, {0, 0}, {880, 120}, 42);
-    }
     return root;
 }
 
