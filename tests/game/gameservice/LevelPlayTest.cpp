@@ -87,11 +87,7 @@ TEST(LevelPlay, RestartDoesNothingOnAnUntouchedLevelAndOtherwiseKeepsRefundsAndR
 TEST(LevelPlay, ADailyRestartKeepsTheUnlockedAnswer) {
     vw::test::TempDir save;
     GameWorld world(save.Path());
-    world.Levels->Give("LevelData/DailyChallengeLevelData/DailyChallengeLevelData",
-                       {LevelLine(kTwoPours, 2, kTwoPoursHint)}, true);
-    world.Data->DailyChallengeData().DayOfYear = 1;
-    world.Game->StartLevel(GameMode::DailyChallenge);
-    world.Frames(1);
+    world.StartDaily();
     world.Game->UnlockedHint() = true;
     world.Pour(0, 1);
     ASSERT_TRUE(world.Settle());

@@ -39,10 +39,7 @@ TEST(LevelTime, TheDailyMoveTextTurnsRedUnderThreeLeftAndAlarmsAtThree) {
     GameWorld world(save.Path());
     auto* text = world.Scene().CreateObject<eng::RectTransform>("Moves", world.UI->GetSceneObject())->AddComponent<eng::Text>();
     world.UI->MoveText = text;
-    world.Levels->Give("LevelData/DailyChallengeLevelData/DailyChallengeLevelData",
-                       {LevelLine(kTwoPours, 8, kTwoPoursHint)}, true);
-    world.Data->DailyChallengeData().DayOfYear = 1;
-    world.Game->StartLevel(GameMode::DailyChallenge);
+    world.StartDaily(kTwoPours, 8, kTwoPoursHint);
     ASSERT_EQ(world.Game->MaxMove(), 10);
     const eng::Color blueGrey{135 / 255.0f, 154 / 255.0f, 194 / 255.0f, 1};
     struct Step {
