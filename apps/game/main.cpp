@@ -1,6 +1,6 @@
 // The game's entry point: a window, or a headless run of N frames that can end in a screenshot.
-// Until the game screen exists it plays the board of normal levels, from --level or the
-// player's own level; a won level starts the next one.
+// It opens the game screen on the player's normal level (or --level N); a won level shows the
+// level end screen, whose Next starts the next one.
 // --demo shows the engine's demo canvas instead (every script's text, a sliced panel, a masked glass).
 //   vortan_game [--headless] [--frames N] [--screenshot FILE] [--screen SETTINGS.json] [--assets DIR] [--level N] [--demo]
 #include <CLI/CLI.hpp>
@@ -17,7 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
-#include "game/InGame/BoardHost.h"
+#include "apps/game/GameScreenHost.h"
 #include "game/Utility/ScreenShooter.h"
 #include "game/Platform/DeviceProfile.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     app.add_option("--screen", screenSettings, "screen settings JSON (size, safe-area insets)");
     app.add_option("--assets", assets, "the built resource folder");
     app.add_option("--level", level, "the normal level to play (default: the player's level)");
-    app.add_flag("--demo", demo, "show the demo canvas instead of the board");
+    app.add_flag("--demo", demo, "show the demo canvas instead of the game");
     CLI11_PARSE(app, argc, argv);
     if (assets.empty())
         assets = std::getenv("VW_ASSETS") ? std::getenv("VW_ASSETS") : VW_ASSET_BUILD_DIR;
@@ -70,10 +70,10 @@ int main(int argc, char** argv) {
         return 1;
     // Both draw through the host, which turns the scene's UI into each frame's draw list.
     DemoCanvas demoCanvas;
-    BoardHost board;
+    GameScreenHost game;
     if (demo)
         demoCanvas.Build(host.GetScene());
-    else if (!board.Start(assets, eng::DataFolder::Path(), level))
+    else if (!game.Start(assets, eng::DataFolder::Path(), level))
         return 1;
 #ifdef VW_DEVELOPER_BUILD
     // Q saves a screenshot (developer builds only).
