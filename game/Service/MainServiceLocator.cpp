@@ -67,14 +67,11 @@ bool& Filled() {
 
 // The services this build has, on their rows.
 void FillBuiltServices() {
-<<<<<<< HEAD
     MainServiceLocator::Provide<IUIService>(1, "UIService", [] { return std::make_shared<UIService>(); });
     MainServiceLocator::InitBgLayer() = [](MainServiceLocator&) {
         UIManagerExtension::InitBgLayer(Vortan::UI::UIManager::I());
     };
-=======
     MainServiceLocator::Provide<IFirebaseService>(2, "FirebaseService", [] { return std::make_shared<FirebaseService>(); });
->>>>>>> analytics
     MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
                                                    [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",
