@@ -10,6 +10,7 @@
 #include "game/Manager/DataManager.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Manager/ResourceLevelTextSource.h"
+#include "game/Service/ADService.h"
 #include "game/Service/IADService.h"
 #include "game/Service/IAchievementService.h"
 #include "game/Service/IAudioService.h"
@@ -76,6 +77,7 @@ void FillBuiltServices() {
                                                    [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",
                                                      [] { return std::make_shared<SpriteAtlasService>(); });
+    MainServiceLocator::Provide<IADService>(6, "ADService", [] { return std::make_shared<ADService>(); });
     MainServiceLocator::Provide<ITimerSystemService>(7, "TimerSystem", [] { return std::make_shared<TimerSystem>(); });
     MainServiceLocator::Provide<ICountDownService>(8, "CountDownService",
                                                    [] { return std::make_shared<CountDownService>(); });

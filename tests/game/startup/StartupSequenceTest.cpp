@@ -181,10 +181,10 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
                              "SpriteAtlasService Init Complete: ", "DataManager Init Complete: ",
                              "AudioManager Init Complete: ", "TimerSystem Init Complete: ",
                              "CountDownService Init Complete: ", "LocalizationManager Init Complete: ",
-                             "UIService Init Complete: ",
+                             "UIService Init Complete: ", "ADService Init Complete: ",
                              "Start-up step 16 (IDogService): not in this build, skipped",
                              "GameStartService Init Complete: ",
-                             "MainServiceLocator: start-up finished, 10 services started"})
+                             "MainServiceLocator: start-up finished, 11 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.
     auto& locator = MainServiceLocator::I();

@@ -1,0 +1,198 @@
+#include "game/Service/ADService.h"
+
+#include "engine/core/Log.h"
+#include "engine/task/Scheduler.h"
+#include "game/ConfigUtility/ADManager/ADManager.h"
+#include "game/Experiment/LessAdExperiment.h"
+#include "game/Experiment/NewLevelExperiment.h"
+#include "game/Experiment/RemoveDogExperiment.h"
+#include "game/Service/GameMode.h"
+#include "game/Service/IDataService.h"
+#include "game/Service/IExperimentService.h"
+#include "game/Service/IFirebaseService.h"
+#include "game/Service/IGameService.h"
+#include "game/Service/ServiceNotFoundException.h"
+
+using Vortan::Talvo::AD::ADManager;
+
+namespace {
+
+ExperimentGroup GroupOf(IExperimentService* experiments, auto tag) {
+    using T = decltype(tag);
+    ExperimentGroup group = ExperimentGroup::None;
+    if (experiments)
+        experiments->DoExperiment<T>([&](T& experiment) { group = experiment.group; });
+    return group;
+}
+
+// A row of this build's start-up that is not built yet leaves its service missing; the ad
+// service then works without it (and says so) rather than stopping the start-up.
+template <class T>
+T* Fetch(Vortan::VFramework::IServiceLocator& locator, const char* name) {
+    try {
+        return locator.GetService<T>();
+    } catch (const Vortan::VFramework::ServiceNotFoundException&) {
+        eng::Log::Warning(std::string("ADService: ") + name + " is not in this build");
+        return nullptr;
+    }
+}
+
+} // namespace
+
+ADService::ADService() : ADService(Vortan::Talvo::AD::ADSettings::Load()) {}
+
+ADService::ADService(Vortan::Talvo::AD::ADSettings settings) : m_Settings(std::move(settings)) {}
+
+eng::Task<void> ADService::InitAsync(Vortan::VFramework::IProgress*) {
+    eng::Log::Info("初始化广告库");
+    co_await eng::Scheduler::NextFrame();
+    Init();
+}
+
+void ADService::Init() {
+    ADManager::Deployment = m_Settings.Deployment;
+    ADManager::Instance().Init(m_Settings.Config);
+}
+
+void ADService::Start() {
+    Vortan::VFramework::IServiceLocator& locator = GetLocator();
+    firebaseService = Fetch<IFirebaseService>(locator, "IFirebaseService");
+    experimentService = Fetch<IExperimentService>(locator, "IExperimentService");
+    gameService = Fetch<IGameService>(locator, "IGameService");
+    dataService = Fetch<IDataService>(locator, "IDataService");
+    // The running timer keeps its value; only the length changes.
+    bool groupA = GroupOf(experimentService, LessAdExperiment{}) == ExperimentGroup::A;
+    ADManager::Instance().SetAdCoolDown(groupA ? 60 : 30);
+}
+
+bool ADService::IsRewardLoaded() { return ADManager::Instance().IsRewardLoaded(); }
+bool ADService::IsInterLoaded() { return ADManager::Instance().IsInterLoaded(); }
+void ADService::ResetADFree() { ADManager::Instance().ResetTimer(); }
+void ADService::SetADFreeCountDown(int) { ADManager::Instance().ResetTimer(); }
+int ADService::GetSuggestBannerHeight() { return ADManager::Instance().GetBannerSuggestHeight(); }
+
+void ADService::ShowRewardAd(std::function<void()> onSuccess, RewardADType rewardADType) {
+    eng::Log::Info("Try Show RewardAD");
+    eng::Log::Info(std::string("RewardAD Type: ") + RewardADTypeName(rewardADType));
+    ADManager::Instance().ShowReward([this, onSuccess = std::move(onSuccess), rewardADType](bool earned) {
+        if (!earned)
+            return;
+        if (onSuccess)
+            onSuccess();
+        OnRewardEarned(rewardADType);
+    });
+}
+
+void ADService::OnRewardEarned(RewardADType type) {
+    if (!firebaseService)
+        return;
+    switch (GroupOf(experimentService, NewLevelExperiment{})) {
+    case ExperimentGroup::S:
+        firebaseService->OnNewLevelTypeSRewardShow();
+        break;
+    case ExperimentGroup::A:
+        firebaseService->OnNewLevelTypeARewardShow();
+        break;
+    case ExperimentGroup::B:
+        firebaseService->OnNewLevelTypeBRewardShow();
+        break;
+    case ExperimentGroup::None:
+        break;
+    }
+    switch (GroupOf(experimentService, LessAdExperiment{})) {
+    case ExperimentGroup::S:
+        firebaseService->OnLessAdGroupSRewardShow();
+        break;
+    case ExperimentGroup::A:
+        firebaseService->OnLessAdGroupARewardShow();
+        break;
+    default:
+        break;
+    }
+    switch (GroupOf(experimentService, RemoveDogExperiment{})) {
+    case ExperimentGroup::S:
+        firebaseService->OnNoDogGroupSRewardShow();
+        break;
+    case ExperimentGroup::A:
+        firebaseService->OnNoDogGroupARewardShow();
+        break;
+    default:
+        break;
+    }
+    firebaseService->OnRewardAdShow(type);
+    int mode = gameService ? static_cast<int>(gameService->GameMode()) : static_cast<int>(GameMode::Normal);
+    if (const char* where = RewardShowWhere(type, mode); where && *where)
+        firebaseService->OnRewardShow(where);
+}
+
+const char* ADService::RewardShowWhere(RewardADType type, int gameMode) {
+    const bool daily = gameMode == static_cast<int>(GameMode::DailyChallenge);
+    const bool normal = gameMode == static_cast<int>(GameMode::Normal);
+    switch (type) {
+    case RewardADType::GetAddPipeItem:
+        return daily ? "daily_bottle" : normal ? "bottle" : "";
+    case RewardADType::GetTapItem:
+        return daily ? "daily_tap" : normal ? "tap" : "";
+    case RewardADType::GetUndoItem:
+        return daily ? "daily_undo" : normal ? "undo" : "";
+    case RewardADType::GetShowAnswerItem:
+        return daily ? "daily_hint" : "";
+    case RewardADType::NormalLevelEndGetGift:
+        return "free_gift";
+    case RewardADType::DailyChallengeCalendarUnlock:
+        return "unlock_challenge";
+    case RewardADType::DailyChallengeRevive:
+        return daily ? "daily_revive" : "";
+    case RewardADType::ShopGetCoin:
+        return "shop_coins";
+    default:
+        return "";
+    }
+}
+
+bool ADService::ShowInterstitialAd(std::function<void()> onAdClosed) {
+    eng::Log::Info("Try Show InterAD");
+    InterShowFailReason reason = InterShowFailReason::None;
+    bool shown = ADManager::Instance().ShowInter(reason, std::move(onAdClosed));
+    if (!firebaseService)
+        return shown;
+    ExperimentGroup lessAd = GroupOf(experimentService, LessAdExperiment{});
+    if (!shown) {
+        firebaseService->OnInterShowFail(reason);
+        if (lessAd == ExperimentGroup::S)
+            firebaseService->OnLessAdGroupSInterFail(reason);
+        else if (lessAd == ExperimentGroup::A)
+            firebaseService->OnLessAdGroupAInterFail(reason);
+        return false;
+    }
+    switch (GroupOf(experimentService, NewLevelExperiment{})) {
+    case ExperimentGroup::S:
+        firebaseService->OnNewLevelTypeSInterShow();
+        break;
+    case ExperimentGroup::A:
+        firebaseService->OnNewLevelTypeAInterShow();
+        break;
+    case ExperimentGroup::B:
+        firebaseService->OnNewLevelTypeBInterShow();
+        break;
+    case ExperimentGroup::None:
+        break;
+    }
+    if (lessAd == ExperimentGroup::S)
+        firebaseService->OnLessAdGroupSInterShow();
+    else if (lessAd == ExperimentGroup::A)
+        firebaseService->OnLessAdGroupAInterShow();
+    switch (GroupOf(experimentService, RemoveDogExperiment{})) {
+    case ExperimentGroup::S:
+        firebaseService->OnNoDogGroupSInterShow();
+        break;
+    case ExperimentGroup::A:
+        firebaseService->OnNoDogGroupAInterShow();
+        break;
+    default:
+        break;
+    }
+    firebaseService->OnInterShow(" ", dataService ? dataService->UserData().Level : 0);
+    firebaseService->OnInterShowSuccess();
+    return true;
+}
