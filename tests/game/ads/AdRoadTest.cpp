@@ -161,7 +161,7 @@ TEST_F(AdFixture, InterstitialsAndAppOpenAdsWaitForTheCoolDown) {
     engine->RunFor(31.0f);
     Settle(3);
     engine->PostApplicationFocus(true);
-    ASSERT_TRUE(engine->RunUntil([&] { return Manager().adTimer > 29.0f; }, 120));
+    ASSERT_TRUE(engine->RunUntil([&] { library->WaitIdle(); return Manager().adTimer > 29.0f; }, 120));
     EXPECT_TRUE(Noted("OnOpenAdShow"));
     library->WaitIdle();
     EXPECT_GE(library->CountCalls("appOpen.fetchAd"), 2) << "fetched again after the attempt";
