@@ -11,7 +11,9 @@
 #include "game/Service/IExperimentService.h"
 #include "game/Service/IFirebaseService.h"
 #include "game/Service/IGameService.h"
-#include "game/Service/ServiceNotFoundException.h"
+#include "game/ConfigUtility/Simulated/AdLibrary.h"
+#include "game/GamePlay/BoardServices.h"
+#include "game/UI/UIForms/ADShowUIForm.h"
 
 using Vortan::Talvo::AD::ADManager;
 
@@ -28,13 +30,11 @@ ExperimentGroup GroupOf(IExperimentService* experiments, auto tag) {
 // A row of this build's start-up that is not built yet leaves its service missing; the ad
 // service then works without it (and says so) rather than stopping the start-up.
 template <class T>
-T* Fetch(Vortan::VFramework::IServiceLocator& locator, const char* name) {
-    try {
-        return locator.GetService<T>();
-    } catch (const Vortan::VFramework::ServiceNotFoundException&) {
+T* Fetch(const char* name) {
+    T* service = FindMainService<T>();
+    if (!service)
         eng::Log::Warning(std::string("ADService: ") + name + " is not in this build");
-        return nullptr;
-    }
+    return service;
 }
 
 } // namespace
@@ -51,15 +51,24 @@ eng::Task<void> ADService::InitAsync(Vortan::VFramework::IProgress*) {
 
 void ADService::Init() {
     ADManager::Deployment = m_Settings.Deployment;
-    ADManager::Instance().Init(m_Settings.Config);
+    ADManager& manager = ADManager::Instance();
+    manager.Init(m_Settings.Config);
+    // The full-screen ads and the banner are drawn by the game's own screens.
+    if (auto* library = ConfigUtility::Simulated::AdLibrary::Current()) {
+        ADShowUIForm::InstallPresenter(*library);
+        if (manager.configClient && manager.configClient->bannerListener)
+            manager.configClient->bannerListener->OnSuccess.Add([](const void*, const ConfigUtility::EventArgs&) {
+                if (ADManager* ads = ADManager::InstanceOrNull())
+                    ADBannerUIForm::ShowStrip(ads->configClient->getCurrentSuggestBannerAdHeight());
+            });
+    }
 }
 
 void ADService::Start() {
-    Vortan::VFramework::IServiceLocator& locator = GetLocator();
-    firebaseService = Fetch<IFirebaseService>(locator, "IFirebaseService");
-    experimentService = Fetch<IExperimentService>(locator, "IExperimentService");
-    gameService = Fetch<IGameService>(locator, "IGameService");
-    dataService = Fetch<IDataService>(locator, "IDataService");
+    firebaseService = Fetch<IFirebaseService>("IFirebaseService");
+    experimentService = Fetch<IExperimentService>("IExperimentService");
+    gameService = Fetch<IGameService>("IGameService");
+    dataService = Fetch<IDataService>("IDataService");
     // The running timer keeps its value; only the length changes.
     bool groupA = GroupOf(experimentService, LessAdExperiment{}) == ExperimentGroup::A;
     ADManager::Instance().SetAdCoolDown(groupA ? 60 : 30);
