@@ -19,8 +19,8 @@ using Vortan::Talvo::AD::ADManager;
 
 namespace {
 
-ExperimentGroup GroupOf(IExperimentService* experiments, auto tag) {
-    using T = decltype(tag);
+template <class T>
+ExperimentGroup GroupOf(IExperimentService* experiments) {
     ExperimentGroup group = ExperimentGroup::None;
     if (experiments)
         experiments->DoExperiment<T>([&](T& experiment) { group = experiment.group; });
@@ -70,7 +70,7 @@ void ADService::Start() {
     gameService = Fetch<IGameService>("IGameService");
     dataService = Fetch<IDataService>("IDataService");
     // The running timer keeps its value; only the length changes.
-    bool groupA = GroupOf(experimentService, LessAdExperiment{}) == ExperimentGroup::A;
+    bool groupA = GroupOf<LessAdExperiment>(experimentService) == ExperimentGroup::A;
     ADManager::Instance().SetAdCoolDown(groupA ? 60 : 30);
 }
 
@@ -95,7 +95,7 @@ void ADService::ShowRewardAd(std::function<void()> onSuccess, RewardADType rewar
 void ADService::OnRewardEarned(RewardADType type) {
     if (!firebaseService)
         return;
-    switch (GroupOf(experimentService, NewLevelExperiment{})) {
+    switch (GroupOf<NewLevelExperiment>(experimentService)) {
     case ExperimentGroup::S:
         firebaseService->OnNewLevelTypeSRewardShow();
         break;
@@ -108,7 +108,7 @@ void ADService::OnRewardEarned(RewardADType type) {
     case ExperimentGroup::None:
         break;
     }
-    switch (GroupOf(experimentService, LessAdExperiment{})) {
+    switch (GroupOf<LessAdExperiment>(experimentService)) {
     case ExperimentGroup::S:
         firebaseService->OnLessAdGroupSRewardShow();
         break;
@@ -118,7 +118,7 @@ void ADService::OnRewardEarned(RewardADType type) {
     default:
         break;
     }
-    switch (GroupOf(experimentService, RemoveDogExperiment{})) {
+    switch (GroupOf<RemoveDogExperiment>(experimentService)) {
     case ExperimentGroup::S:
         firebaseService->OnNoDogGroupSRewardShow();
         break;
@@ -165,7 +165,7 @@ bool ADService::ShowInterstitialAd(std::function<void()> onAdClosed) {
     bool shown = ADManager::Instance().ShowInter(reason, std::move(onAdClosed));
     if (!firebaseService)
         return shown;
-    ExperimentGroup lessAd = GroupOf(experimentService, LessAdExperiment{});
+    ExperimentGroup lessAd = GroupOf<LessAdExperiment>(experimentService);
     if (!shown) {
         firebaseService->OnInterShowFail(reason);
         if (lessAd == ExperimentGroup::S)
@@ -174,7 +174,7 @@ bool ADService::ShowInterstitialAd(std::function<void()> onAdClosed) {
             firebaseService->OnLessAdGroupAInterFail(reason);
         return false;
     }
-    switch (GroupOf(experimentService, NewLevelExperiment{})) {
+    switch (GroupOf<NewLevelExperiment>(experimentService)) {
     case ExperimentGroup::S:
         firebaseService->OnNewLevelTypeSInterShow();
         break;
@@ -191,7 +191,7 @@ bool ADService::ShowInterstitialAd(std::function<void()> onAdClosed) {
         firebaseService->OnLessAdGroupSInterShow();
     else if (lessAd == ExperimentGroup::A)
         firebaseService->OnLessAdGroupAInterShow();
-    switch (GroupOf(experimentService, RemoveDogExperiment{})) {
+    switch (GroupOf<RemoveDogExperiment>(experimentService)) {
     case ExperimentGroup::S:
         firebaseService->OnNoDogGroupSInterShow();
         break;

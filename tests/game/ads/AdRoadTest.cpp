@@ -149,8 +149,8 @@ TEST_F(AdFixture, InterstitialsAndAppOpenAdsWaitForTheCoolDown) {
     EXPECT_TRUE(Noted("OnInterShow ' ' 1"));
     EXPECT_TRUE(Noted("OnInterShowSuccess"));
     EXPECT_NEAR(Manager().adTimer, 30.0f, 0.01f) << "a shown interstitial restarts the cool-down";
-    Settle(2);
-    EXPECT_EQ(closed, 1) << "the close action runs when the ad is dismissed";
+    EXPECT_TRUE(engine->RunUntil([&] { library->WaitIdle(); return closed == 1; }, 30))
+        << "the close action runs when the ad is dismissed";
 
     // A rewarded ad needs no cool-down, and restarts it.
     Manager().adTimer = 12.0f;
