@@ -337,6 +337,8 @@ void AdLibrary::FireConfigCenterUpdate() {
     {
         std::lock_guard lock(m_Lock);
         listener = m_ConfigListener;
+        // An update that comes before anyone listens is told to the listener when it registers.
+        m_ConfigUpdated = true;
     }
     if (listener)
         listener->onConfigCenterUpdated();
@@ -344,8 +346,14 @@ void AdLibrary::FireConfigCenterUpdate() {
 
 void AdLibrary::setOnConfigCenterUpdateListener(std::shared_ptr<JConfigCenterUpdateListener> listener) {
     Record("setOnConfigCenterUpdateListener");
-    std::lock_guard lock(m_Lock);
-    m_ConfigListener = std::move(listener);
+    bool updated = false;
+    {
+        std::lock_guard lock(m_Lock);
+        m_ConfigListener = listener;
+        updated = m_ConfigUpdated;
+    }
+    if (updated && listener)
+        Schedule(0, [listener] { listener->onConfigCenterUpdated(); });
 }
 
 bool AdLibrary::checkConfigUD(const Activity& activity) {

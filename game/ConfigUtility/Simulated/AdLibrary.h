@@ -293,6 +293,7 @@ private:
     std::shared_ptr<JUniNativeAdListener> m_NativeListener;
     std::shared_ptr<JMediationInitializeListener> m_MediationListener;
     std::shared_ptr<JConfigCenterUpdateListener> m_ConfigListener;
+    bool m_ConfigUpdated = false;
     std::shared_ptr<InterstitialAd> m_Interstitial;
     std::shared_ptr<UniNativeAdObject> m_Native;
     JObject m_RewardObject;

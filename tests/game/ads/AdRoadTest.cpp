@@ -30,12 +30,20 @@ std::vector<std::string> CreationCalls(const AdLibrary& library) {
     return seen;
 }
 
+std::string Lines(const eng::LogCapture& log) {
+    std::string lines;
+    for (const eng::LogEntry& entry : log.Entries())
+        lines += entry.Message + "\n";
+    return lines;
+}
+
 TEST_F(AdFixture, CreatesTheAdsInOrderOnceTheConfigurationArrives) {
     eng::LogCapture log;
     auto settings = TestSettings();
     settings.Config.native = true;
     Start(QuickBehaviour(), settings);
-    ASSERT_TRUE(engine->RunUntil([&] { library->WaitIdle(); return library->CountCalls("loadRewardAd") > 0; }, 60));
+    ASSERT_TRUE(engine->RunUntil([&] { library->WaitIdle(); return library->CountCalls("loadRewardAd") > 0; }, 60))
+        << Lines(log);
     EXPECT_EQ(CreationCalls(*library),
               (std::vector<std::string>{"setMediationInitListener", "onCreate", "getInterstitialAd", "newBannerView",
                                         "getUniNativeAd", "onStart", "onResume"}));
