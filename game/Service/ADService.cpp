@@ -27,6 +27,18 @@ ExperimentGroup GroupOf(IExperimentService* experiments) {
     return group;
 }
 
+// Sends the report of the player's group: S, A or B (an empty one for a group that sends none);
+// a player outside the experiment sends nothing.
+void ReportGroup(ExperimentGroup group, IFirebaseService* firebase, void (IFirebaseService::*s)(),
+                 void (IFirebaseService::*a)(), void (IFirebaseService::*b)() = nullptr) {
+    void (IFirebaseService::*report)() = group == ExperimentGroup::S   ? s
+                                         : group == ExperimentGroup::A ? a
+                                         : group == ExperimentGroup::B ? b
+                                                                       : nullptr;
+    if (report)
+        (firebase->*report)();
+}
+
 // A row of this build's start-up that is not built yet leaves its service missing; the ad
 // service then works without it (and says so) rather than stopping the start-up.
 template <class T>
@@ -95,39 +107,13 @@ void ADService::ShowRewardAd(std::function<void()> onSuccess, RewardADType rewar
 void ADService::OnRewardEarned(RewardADType type) {
     if (!firebaseService)
         return;
-    switch (GroupOf<NewLevelExperiment>(experimentService)) {
-    case ExperimentGroup::S:
-        firebaseService->OnNewLevelTypeSRewardShow();
-        break;
-    case ExperimentGroup::A:
-        firebaseService->OnNewLevelTypeARewardShow();
-        break;
-    case ExperimentGroup::B:
-        firebaseService->OnNewLevelTypeBRewardShow();
-        break;
-    case ExperimentGroup::None:
-        break;
-    }
-    switch (GroupOf<LessAdExperiment>(experimentService)) {
-    case ExperimentGroup::S:
-        firebaseService->OnLessAdGroupSRewardShow();
-        break;
-    case ExperimentGroup::A:
-        firebaseService->OnLessAdGroupARewardShow();
-        break;
-    default:
-        break;
-    }
-    switch (GroupOf<RemoveDogExperiment>(experimentService)) {
-    case ExperimentGroup::S:
-        firebaseService->OnNoDogGroupSRewardShow();
-        break;
-    case ExperimentGroup::A:
-        firebaseService->OnNoDogGroupARewardShow();
-        break;
-    default:
-        break;
-    }
+    IFirebaseService* f = firebaseService;
+    ReportGroup(GroupOf<NewLevelExperiment>(experimentService), f, &IFirebaseService::OnNewLevelTypeSRewardShow,
+                &IFirebaseService::OnNewLevelTypeARewardShow, &IFirebaseService::OnNewLevelTypeBRewardShow);
+    ReportGroup(GroupOf<LessAdExperiment>(experimentService), f, &IFirebaseService::OnLessAdGroupSRewardShow,
+                &IFirebaseService::OnLessAdGroupARewardShow);
+    ReportGroup(GroupOf<RemoveDogExperiment>(experimentService), f, &IFirebaseService::OnNoDogGroupSRewardShow,
+                &IFirebaseService::OnNoDogGroupARewardShow);
     firebaseService->OnRewardAdShow(type);
     int mode = gameService ? static_cast<int>(gameService->GameMode()) : static_cast<int>(GameMode::Normal);
     if (const char* where = RewardShowWhere(type, mode); where && *where)
@@ -174,33 +160,12 @@ bool ADService::ShowInterstitialAd(std::function<void()> onAdClosed) {
             firebaseService->OnLessAdGroupAInterFail(reason);
         return false;
     }
-    switch (GroupOf<NewLevelExperiment>(experimentService)) {
-    case ExperimentGroup::S:
-        firebaseService->OnNewLevelTypeSInterShow();
-        break;
-    case ExperimentGroup::A:
-        firebaseService->OnNewLevelTypeAInterShow();
-        break;
-    case ExperimentGroup::B:
-        firebaseService->OnNewLevelTypeBInterShow();
-        break;
-    case ExperimentGroup::None:
-        break;
-    }
-    if (lessAd == ExperimentGroup::S)
-        firebaseService->OnLessAdGroupSInterShow();
-    else if (lessAd == ExperimentGroup::A)
-        firebaseService->OnLessAdGroupAInterShow();
-    switch (GroupOf<RemoveDogExperiment>(experimentService)) {
-    case ExperimentGroup::S:
-        firebaseService->OnNoDogGroupSInterShow();
-        break;
-    case ExperimentGroup::A:
-        firebaseService->OnNoDogGroupAInterShow();
-        break;
-    default:
-        break;
-    }
+    IFirebaseService* f = firebaseService;
+    ReportGroup(GroupOf<NewLevelExperiment>(experimentService), f, &IFirebaseService::OnNewLevelTypeSInterShow,
+                &IFirebaseService::OnNewLevelTypeAInterShow, &IFirebaseService::OnNewLevelTypeBInterShow);
+    ReportGroup(lessAd, f, &IFirebaseService::OnLessAdGroupSInterShow, &IFirebaseService::OnLessAdGroupAInterShow);
+    ReportGroup(GroupOf<RemoveDogExperiment>(experimentService), f, &IFirebaseService::OnNoDogGroupSInterShow,
+                &IFirebaseService::OnNoDogGroupAInterShow);
     firebaseService->OnInterShow(" ", dataService ? dataService->UserData().Level : 0);
     firebaseService->OnInterShowSuccess();
     return true;

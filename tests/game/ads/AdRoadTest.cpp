@@ -363,3 +363,24 @@ TEST_F(AdFixture, InTheEditorNoAdLoadsAndInterstitialsFailAsNotLoaded) {
 
 } // namespace
 } // namespace ads
+
+namespace ads {
+namespace {
+
+TEST_F(AdFixture, AThrowingAppOpenShowCountsAsNotShownAndFetchesAgain) {
+    AdBehaviour behaviour = QuickBehaviour();
+    behaviour.ThrowInCalls = {"showAdIfAvailable"};
+    StartAndLoad(behaviour);
+    Manager().adTimer = 0.0f;
+    eng::LogCapture log;
+    const int fetches = library->CountCalls("appOpen.fetchAd");
+    engine->PostApplicationFocus(true);
+    ASSERT_TRUE(engine->RunUntil([&] { library->WaitIdle(); return log.Contains("Try show Open Ad: False"); }, 60));
+    Settle(2);
+    EXPECT_TRUE(log.Contains("showAdIfAvailable failed: simulated failure in showAdIfAvailable", eng::LogLevel::Error));
+    EXPECT_LE(Manager().adTimer, 0.0f) << "nothing shown, so the cool-down does not restart";
+    EXPECT_EQ(library->CountCalls("appOpen.fetchAd"), fetches + 1);
+}
+
+} // namespace
+} // namespace ads

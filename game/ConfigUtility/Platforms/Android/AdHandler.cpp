@@ -23,6 +23,17 @@ void AdHandler::LogOnMainThread(eng::LogLevel level, std::string text) {
     ExecuteOnMainThread([level, text = std::move(text)] { eng::Log::Write(level, text); });
 }
 
+bool AdHandler::CallLogged(const char* what, const std::function<bool()>& call) {
+    try {
+        return call();
+    } catch (const std::exception& error) {
+        LogOnMainThread(eng::LogLevel::Error, std::string(what) + " failed: " + error.what());
+    } catch (...) {
+        LogOnMainThread(eng::LogLevel::Error, std::string(what) + " failed");
+    }
+    return false;
+}
+
 size_t AdHandler::Pending() {
     std::lock_guard lock(g_QueueLock);
     return g_Queue.size();

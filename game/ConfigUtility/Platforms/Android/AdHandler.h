@@ -20,6 +20,9 @@ public:
     static void ExecuteOnMainThread(std::function<void()> action);
     // A log line from another thread, written on the main thread (the log is main-thread only).
     static void LogOnMainThread(eng::LogLevel level, std::string text);
+    // Runs a call into the ad library on its thread: its answer, or false when it throws (the
+    // error is logged on the main thread with `what`).
+    static bool CallLogged(const char* what, const std::function<bool()>& call);
     // Actions waiting (any thread).
     static size_t Pending();
     // Drops what is queued (tests, between runs).

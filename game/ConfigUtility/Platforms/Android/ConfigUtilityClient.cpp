@@ -79,15 +79,7 @@ std::shared_ptr<ConfigUtilityClient::Answer> ConfigUtilityClient::Post(const cha
     }
     Simulated::AdLibrary* library = m_Library;
     library->RunOnUiThread([answer, library, what, call = std::move(call)] {
-        bool value = false;
-        try {
-            value = call(*library);
-        } catch (const std::exception& error) {
-            AdHandler::LogOnMainThread(eng::LogLevel::Error, std::string(what) + " failed: " + error.what());
-        } catch (...) {
-            AdHandler::LogOnMainThread(eng::LogLevel::Error, std::string(what) + " failed");
-        }
-        answer->Set(value);
+        answer->Set(AdHandler::CallLogged(what, [&] { return call(*library); }));
     });
     return answer;
 }

@@ -29,11 +29,10 @@ void GoogleOpenAds::fetchAd() {
         return;
     auto ad = googleOpenAds;
     m_Library->RunOnUiThread([ad] {
-        try {
+        AdHandler::CallLogged("fetchAd", [&] {
             ad->fetchAd();
-        } catch (const std::exception& error) {
-            AdHandler::LogOnMainThread(eng::LogLevel::Error, std::string("fetchAd failed: ") + error.what());
-        }
+            return true;
+        });
     });
 }
 
@@ -56,14 +55,7 @@ eng::Task<void> GoogleOpenAds::Request(const char* what, std::function<bool(Simu
         result->activity = m_Library->CurrentActivity();
         auto ad = googleOpenAds;
         m_Library->RunOnUiThread([result, ad, what, call = std::move(call)] {
-            bool loaded = false;
-            try {
-                loaded = call(*ad);
-            } catch (const std::exception& error) {
-                AdHandler::LogOnMainThread(eng::LogLevel::Error, std::string(what) + " failed: " + error.what());
-            } catch (...) {
-                AdHandler::LogOnMainThread(eng::LogLevel::Error, std::string(what) + " failed");
-            }
+            bool loaded = AdHandler::CallLogged(what, [&] { return call(*ad); });
             // A failed call counts as finished and not loaded, so the routine never waits for ever.
             result->loaded.store(loaded, std::memory_order_relaxed);
             result->finished.store(true, std::memory_order_release);
