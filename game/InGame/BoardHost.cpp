@@ -15,6 +15,7 @@
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
 #include "game/Manager/PipeManager.h"
+#include "game/Service/IADService.h"
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
@@ -57,6 +58,10 @@ void HostGameService::LevelWin() {
             eng::Log::Warning("The player's progress could not be saved");
     }
     eng::Log::Info("Level " + std::to_string(next - 1) + " won");
+    // As the level end's next button does: an interstitial before levels from 7 on, when the
+    // cool-down allows.
+    if (auto* ads = FindMainService<IADService>(); ads && next > 6)
+        ads->ShowInterstitialAd(nullptr);
     if (Host)
         eng::Scheduler::Current().Start(NextLevelSoon(Host, next));
 }

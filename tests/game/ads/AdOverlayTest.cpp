@@ -18,6 +18,7 @@
 #include "game/ConfigUtility/Simulated/AdLibrary.h"
 #include "game/Service/IADService.h"
 #include "game/Service/IDataService.h"
+#include "game/Service/IGameService.h"
 #include "game/UI/UIForms/ADShowUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/game/ui/HostedBoard.h"
@@ -124,10 +125,17 @@ TEST(AdOverlay, AnInterstitialAfterAWonLevelWaitsForTheCoolDownAndTakesTheFocus)
     HostedAds host;
     ASSERT_TRUE(host.Board->Started);
     ASSERT_TRUE(host.RunUntil([&] { return host.Ads().IsInterLoaded(); }));
-    // The level end's next button, at a level above 6, inside the first 30 s: refused.
-    EXPECT_FALSE(host.Ads().ShowInterstitialAd(nullptr));
+    IGameService& game = *MainServiceLocator::I().GetService<IGameService>();
+    // A win at level 12 inside the first 30 s: the cool-down holds the interstitial back.
+    eng::LogCapture log;
+    game.LevelWin();
+    host.RunUntil([] { return false; }, 10);
+    EXPECT_TRUE(log.Contains("Try Show InterAD"));
+    EXPECT_EQ(ADShowUIForm::Showing(), nullptr);
+    EXPECT_EQ(host.Library.CountCalls("showInterAd"), 0);
+
     host.Engine().RunFor(30.0f);
-    ASSERT_TRUE(host.Ads().ShowInterstitialAd(nullptr));
+    game.LevelWin();
     ASSERT_TRUE(host.RunUntil([] { return ADShowUIForm::Showing() != nullptr; }));
     EXPECT_EQ(ADShowUIForm::Showing()->kindText->Key, "ad_kind_inter");
     EXPECT_FALSE(host.Ads().ShowInterstitialAd(nullptr)) << "the next one waits again";
