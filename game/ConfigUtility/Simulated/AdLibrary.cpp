@@ -97,7 +97,9 @@ void AdLibrary::CallbackLoop() {
             return a.Due != b.Due ? a.Due < b.Due : a.Order < b.Order;
         });
         if (next->Due > std::chrono::steady_clock::now()) {
-            m_Wake.wait_until(lock, next->Due);
+            // A copy: the list may grow (and move) while the lock is let go in the wait.
+            const auto due = next->Due;
+            m_Wake.wait_until(lock, due);
             continue;
         }
         std::function<void()> work = std::move(next->Work);
