@@ -19,6 +19,7 @@
 #include "game/Service/IADService.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/IGameService.h"
+#include "game/Service/ServiceEventData/FocusSaveEvent.h"
 #include "game/UI/UIForms/ADShowUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/game/ui/HostedBoard.h"
@@ -97,9 +98,14 @@ TEST(AdOverlay, AWatchedRewardedAdPaysTheExtraTubeAndAnEarlyCloseNothing) {
     ASSERT_TRUE(host.RunUntil([&] { return host.Ads().IsRewardLoaded(); }));
     const int stock = data.UserData().AddPipe;
 
-    // Closed early: no tube.
+    // Closed early: no tube. While the ad shows the game has lost focus, and saved.
+    int saves = 0;
+    MainServiceLocator::I().GetEvents().Register<FocusSaveEvent>(
+        Vortan::VFramework::EventHandler<FocusSaveEvent>(&saves, "ad test", [&saves](const FocusSaveEvent&) { ++saves; }));
     BuyExtraTubeByAd(host.Ads(), data);
     ASSERT_TRUE(host.RunUntil([] { return ADShowUIForm::Showing() != nullptr; }));
+    host.Engine().RunFrames(2);
+    EXPECT_EQ(saves, 1);
     ADShowUIForm* overlay = ADShowUIForm::Showing();
     host.Engine().RunFor(0.5f); // the fade-in
     EXPECT_GT(overlay->SecondsLeft(), 3.0f);
