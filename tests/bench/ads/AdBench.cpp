@@ -50,3 +50,4 @@ void BM_EventsToTheMainThread(benchmark::State& state) {
 BENCHMARK(BM_EventsToTheMainThread)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+BENCHMARK_MAIN();
