@@ -43,9 +43,15 @@ ADManager& ADManager::Instance() {
 
 void ADManager::Init(AdConfig config) {
     using ConfigUtility::ConfigUtilityClient;
-    m_Config = config;
     adTimer = config.adCoolDown;
     adCoolDown = config.adCoolDown;
+    // The manager and its client live for the process; the library still holds the client's
+    // listeners, so a second start-up in the same run keeps them and only restarts the cool-down.
+    if (configClient) {
+        eng::Log::Warning("ADManager: already initialised; the ad client is kept");
+        return;
+    }
+    m_Config = config;
     testMode = config.testMode;
     ConfigUtilityClient::testMode = config.testMode;
     ConfigUtilityClient::useInter = config.inter;
