@@ -12,6 +12,7 @@
 #include "game/Manager/GameManager.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Manager/ResourceLevelTextSource.h"
+#include "game/Service/ADService.h"
 #include "game/Service/IADService.h"
 #include "game/Service/IAchievementService.h"
 #include "game/Service/IAudioService.h"
@@ -26,7 +27,6 @@
 #include "game/Service/ISpriteAtlasService.h"
 #include "game/Service/SpriteAtlasService.h"
 #include "game/Service/CountDownService.h"
-#include "game/Service/RecordingADService.h"
 #include "game/Service/TimerSystem.h"
 #include "game/UI/UIManagerExtension.h"
 #include "game/UI/UIService.h"
@@ -75,13 +75,11 @@ void FillBuiltServices() {
         UIManagerExtension::InitBgLayer(Vortan::UI::UIManager::I());
     };
     MainServiceLocator::Provide<IFirebaseService>(2, "FirebaseService", [] { return std::make_shared<FirebaseService>(); });
-    // Until the advertising library is wired in: no rewarded advertisement is ever loaded.
-    MainServiceLocator::Provide<IADService>(6, "RecordingADService",
-                                            [] { return std::make_shared<RecordingADService>(); });
     MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
                                                    [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",
                                                      [] { return std::make_shared<SpriteAtlasService>(); });
+    MainServiceLocator::Provide<IADService>(6, "ADService", [] { return std::make_shared<ADService>(); });
     MainServiceLocator::Provide<ITimerSystemService>(7, "TimerSystem", [] { return std::make_shared<TimerSystem>(); });
     MainServiceLocator::Provide<ICountDownService>(8, "CountDownService",
                                                    [] { return std::make_shared<CountDownService>(); });

@@ -21,3 +21,28 @@ enum class RewardADType : int {
     PaletteColorUnlock = 17,
     ChallengeLevelContinue = 18,
 };
+
+// The enumerator's name ("SkipLevel"), as the log names a placement; "None" for values outside.
+inline const char* RewardADTypeName(RewardADType type) {
+    static const char* const names[] = {"None",
+                                        "GetAddPipeItem",
+                                        "GetTapItem",
+                                        "GetUndoItem",
+                                        "GetShowAnswerItem",
+                                        "NormalLevelEndGetMoreCoin",
+                                        "NormalLevelEndGetGift",
+                                        "SkipLevel",
+                                        "DailyChallengeCalendarUnlock",
+                                        "DailyChallengeRevive",
+                                        "DogLevelEndGetDoubleReward",
+                                        "PlaySpecialLevelAgain",
+                                        "SpecialLevelEndGetItem",
+                                        "SpecialLevelEndGetGift",
+                                        "BonusLevelContinue",
+                                        "ShopGetCoin",
+                                        "PlayChallengeLevelAgain",
+                                        "PaletteColorUnlock",
+                                        "ChallengeLevelContinue"};
+    int value = static_cast<int>(type);
+    return value >= 1 && value <= 18 ? names[value] : names[0];
+}

@@ -32,7 +32,7 @@
 #include "game/Manager/PipeManager.h"
 #include "game/ParticleControl/ParticleManager.h"
 #include "game/Service/MainServiceLocator.h"
-#include "game/Service/RecordingADService.h"
+#include "tests/game/screens/RecordingADService.h"
 #include "tests/game/screens/RecordingFirebaseService.h"
 #include "game/UI/InLevelToast.h"
 #include "game/UI/LocalizedText.h"

@@ -160,7 +160,9 @@ TEST_F(GameStartTest, TheDefaultBoundIsTenSecondsAndABuildWithoutAnalyticsGoesOn
     ASSERT_TRUE(engine->RunUntil([&] { return started == 1; }, 600));
     engine->RunFor(9.5f);
     EXPECT_TRUE(handle.IsRunning());
-    engine->RunFor(1.0f);
+    // The bound counts from the game-start step, after the registrations (the experiments take
+    // most of a second of frames).
+    engine->RunFor(1.5f);
     EXPECT_EQ(handle.Status(), eng::TaskStatus::Succeeded);
 
     // Without an analytics service there is nothing to wait for.

@@ -60,7 +60,9 @@ public:
         if (RewardLoaded && onSuccess)
             onSuccess();
     }
+    bool IsInterLoaded() override { return false; }
     bool ShowInterstitialAd(std::function<void()>) override { return false; }
+    void ResetADFree() override { Note("cool-down"); }
     int GetSuggestBannerHeight() override { return 0; }
     void SetADFreeCountDown(int value) override {
         Note("cool-down");

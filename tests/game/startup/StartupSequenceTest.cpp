@@ -192,7 +192,7 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
                              "Start-up step 16 (IDogService): not in this build, skipped",
                              "GameStartService Init Complete: ",
                              "DailyManager Init Complete: ", "GameManager Init Complete: ",
-                             "RecordingADService Init Complete: ",
+                             "ADService Init Complete: ",
                              "MainServiceLocator: start-up finished, 13 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.

@@ -1,7 +1,7 @@
 #pragma once
-// The advertising service until the advertising library is wired in: no rewarded advertisement
-// is ever loaded (so the screens show "hint_noad"), no interstitial shows, and every call is
-// kept in order for tests and logs. Registered on the advertising row; the locator owns it.
+// An advertising service for the screen tests: no rewarded advertisement is loaded unless a
+// test says so, no interstitial shows, and every call is kept in order. Registered on the
+// advertising row; the locator owns it.
 #include <string>
 #include <vector>
 
@@ -46,6 +46,8 @@ public:
         return true;
     }
     int GetSuggestBannerHeight() override { return 0; }
+    bool IsInterLoaded() override { return false; }
+    void ResetADFree() override { Calls.push_back("ResetADFree"); }
     void SetADFreeCountDown(int) override { Calls.push_back("SetADFreeCountDown"); }
 
 private:
