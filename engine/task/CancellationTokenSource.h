@@ -12,7 +12,7 @@ public:
     CancellationTokenSource() : m_State(std::make_shared<detail::CancellationState>()) {}
 
     // Fires every token of this source; later calls do nothing.
-    void Cancel() { m_State->Cancel(); }
+    void Cancel() { m_State->Cancelled = true; }
     bool IsCancellationRequested() const { return m_State->Cancelled; }
     CancellationToken Token() const { return CancellationToken(m_State); }
 

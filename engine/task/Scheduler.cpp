@@ -57,17 +57,16 @@ TaskHandle Scheduler::Start(Task<void> task, Handle<Object> owner, CancellationT
     context->Owner = this;
     context->Token = std::move(token);
     if (!owner.IsNull()) {
+        context->HasOwnerObject = true;
         context->OwnerObject = owner.Id();
         if (auto* withToken = dynamic_cast<HasDestroyToken*>(owner.Get())) {
             context->OwnerDestroyToken = withToken->GetDestroyToken();
+            context->OwnerHasToken = true;
             if (context->Token == context->OwnerDestroyToken)
                 context->Token = CancellationToken(); // one check is enough
-            context->OwnerDestroyToken.Listen(context->OwnerListener, &context->Fired);
-        } else {
-            context->LooksUpOwner = true;
         }
     }
-    context->Token.Listen(context->TokenListener, &context->Fired);
+    context->MayBeCancelled = context->HasOwnerObject || context->Token.CanBeCancelled();
     TaskHandle handle(context);
     if (CancelIfDead(*context))
         return handle;
@@ -106,9 +105,6 @@ void Scheduler::Stop(const detail::ContextRef& context) {
 
 void Scheduler::Finish(const detail::ContextRef& context, TaskStatus status) {
     context->Status = status;
-    // An ended task needs no word from its tokens; a handle may keep its context for long.
-    context->OwnerListener.Unlisten();
-    context->TokenListener.Unlisten();
     m_Active.erase(context.get());
     // A task that stops itself is still on the stack; its frame goes when it suspends (AfterResume).
     if (context->ResumeDepth == 0)
@@ -118,7 +114,12 @@ void Scheduler::Finish(const detail::ContextRef& context, TaskStatus status) {
 bool Scheduler::CancelIfDead(detail::TaskContext& context) {
     if (context.Status != TaskStatus::Running)
         return true;
-    if (!context.Fired && (!context.LooksUpOwner || Object::Find(context.OwnerObject) != nullptr))
+    if (!context.MayBeCancelled)
+        return false;
+    bool ownerGone = context.HasOwnerObject && (context.OwnerHasToken
+                                                    ? context.OwnerDestroyToken.IsCancellationRequested()
+                                                    : Object::Find(context.OwnerObject) == nullptr);
+    if (!ownerGone && !context.Token.IsCancellationRequested())
         return false;
     auto it = m_Active.find(&context);
     if (it != m_Active.end()) {
@@ -224,13 +225,17 @@ void Scheduler::ResumeTasks() {
     size_t keptCount = 0;
     constexpr size_t PrefetchAhead = 8;
     for (size_t i = 0; i < current.size(); ++i) {
-        // Tasks' frames and contexts are scattered over the heap: fetch contexts two strides
-        // ahead of use, and the frames one stride ahead.
+        // Tasks' frames, contexts and tokens are scattered over the heap: fetch contexts two
+        // strides ahead of use, and the frames and tokens they point at one stride ahead.
         if (i + 2 * PrefetchAhead < current.size())
             __builtin_prefetch(current[i + 2 * PrefetchAhead].Context.get());
         if (i + PrefetchAhead < current.size()) {
             const Wait& ahead = current[i + PrefetchAhead];
             __builtin_prefetch(ahead.Handle.address());
+            if (ahead.Context && ahead.Context->MayBeCancelled) {
+                __builtin_prefetch(ahead.Context->OwnerDestroyToken.StateAddress());
+                __builtin_prefetch(ahead.Context->Token.StateAddress());
+            }
         }
         Wait& wait = current[i];
         if (wait.Context && CancelIfDead(*wait.Context))

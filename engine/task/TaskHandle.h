@@ -24,18 +24,14 @@ struct TaskContext {
     int References = 0;
     int ResumeDepth = 0; // > 0 while one of its frames is running: its frame can't be freed then
     TaskStatus Status = TaskStatus::Running;
-    // Set by the owner's destroy token or the task's token when one fires, so a resumption reads
-    // this line only and never the tokens' flags.
-    bool Fired = false;
-    bool LooksUpOwner = false; // an owner without a destroy token: each resumption looks it up
+    bool MayBeCancelled = false; // it has an owner or a token: each resumption checks them
+    bool HasOwnerObject = false;
+    bool OwnerHasToken = false;
     Task<void> Root;
     Scheduler* Owner = nullptr;
     ObjectId OwnerObject;
     CancellationToken OwnerDestroyToken; // when set, it fires before the owner is freed
     CancellationToken Token;
-    // After the tokens: they unlink before the flags they are linked into may go.
-    CancellationListener OwnerListener;
-    CancellationListener TokenListener;
 };
 
 // A counted reference to a TaskContext. Not atomic: tasks live on the game thread only, and the
