@@ -163,7 +163,9 @@ private:
         }
     };
 
-    void Enqueue(Wait wait);
+    // A new wait at the end of its queue, taken by the running task (if any); the caller fills
+    // in its moment. Built in place: awaiting allocates nothing once the queue has grown.
+    Wait& Enqueue(std::coroutine_handle<> handle, WaitKind kind);
     bool IsDue(const Wait& wait) const;
     // True (and the task cancelled) when its owner is gone or its token fired.
     bool CancelIfDead(detail::TaskContext& context);
