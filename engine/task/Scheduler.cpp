@@ -111,7 +111,7 @@ void Scheduler::Finish(const detail::ContextRef& context, TaskStatus status) {
         context->Root = Task<void>();
 }
 
-bool Scheduler::CancelIfDead(detail::TaskContext& context) {
+bool Scheduler::CancelIfOwnerOrTokenGone(detail::TaskContext& context) {
     if (context.Status != TaskStatus::Running)
         return true;
     if (!context.MayBeCancelled)
@@ -142,7 +142,7 @@ void Scheduler::Resume(const detail::ContextRef& context, std::coroutine_handle<
     if (context)
         --context->ResumeDepth;
     m_Running = previous;
-    if (context)
+    if (context && context->ResumeDepth == 0)
         AfterResume(context);
 }
 
