@@ -184,8 +184,7 @@ void Scheduler::TimeAwaiter::await_suspend(std::coroutine_handle<> handle) const
 
 void Scheduler::ConditionAwaiter::await_suspend(std::coroutine_handle<> handle) {
     auto condition = std::make_unique<std::function<bool()>>(std::move(Condition));
-    // A new wait's union reads as a null condition until it is set, so nothing leaks or frees
-    // twice should the queue fail to grow.
+    // Held until the wait exists: should the queue fail to grow, the condition is freed here.
     Wait& wait = Current().Enqueue(handle, WaitKind::Condition);
     wait.Until = Until;
     wait.Condition = condition.release();

@@ -164,7 +164,7 @@ private:
     };
 
     // A new wait at the end of its queue, taken by the running task (if any); the caller fills
-    // in its moment. Built in place: awaiting allocates nothing once the queue has grown.
+    // in its moment. Built in place: a frame or time wait allocates nothing once the queue has grown.
     Wait& Enqueue(std::coroutine_handle<> handle, WaitKind kind);
     bool IsDue(const Wait& wait) const;
     // True (and the task cancelled) when its owner is gone or its token fired.
