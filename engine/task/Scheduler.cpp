@@ -111,7 +111,7 @@ void Scheduler::Finish(const detail::ContextRef& context, TaskStatus status) {
         context->Root = Task<void>();
 }
 
-bool Scheduler::CancelIfDead(detail::TaskContext& context) {
+bool Scheduler::CancelIfOwnerOrTokenGone(detail::TaskContext& context) {
     if (context.Status != TaskStatus::Running)
         return true;
     if (!context.MayBeCancelled)
@@ -142,7 +142,7 @@ void Scheduler::Resume(const detail::ContextRef& context, std::coroutine_handle<
     if (context)
         --context->ResumeDepth;
     m_Running = previous;
-    if (context)
+    if (context && context->ResumeDepth == 0)
         AfterResume(context);
 }
 
@@ -164,45 +164,34 @@ void Scheduler::AfterResume(const detail::ContextRef& context) {
     }
 }
 
-void Scheduler::Enqueue(Wait wait) {
+Scheduler::Wait& Scheduler::Enqueue(std::coroutine_handle<> handle, WaitKind kind) {
+    Wait& wait = (kind == WaitKind::EndOfFrame ? m_EndOfFrame : m_Waiting).emplace_back();
+    wait.Handle = handle;
+    wait.Kind = kind;
     if (m_Running)
         wait.Context = *m_Running;
-    if (wait.Kind == WaitKind::EndOfFrame)
-        m_EndOfFrame.push_back(std::move(wait));
-    else
-        m_Waiting.push_back(std::move(wait));
+    return wait;
 }
 
 void Scheduler::FrameAwaiter::await_suspend(std::coroutine_handle<> handle) const {
-    Wait wait;
-    wait.Handle = handle;
-    wait.Kind = WaitKind::Frame;
-    wait.Frame = Time::FrameCount() + static_cast<int64_t>(Frames);
-    Current().Enqueue(std::move(wait));
+    Current().Enqueue(handle, WaitKind::Frame).Frame = Time::FrameCount() + static_cast<int64_t>(Frames);
 }
 
 void Scheduler::TimeAwaiter::await_suspend(std::coroutine_handle<> handle) const {
-    Wait wait;
-    wait.Handle = handle;
-    wait.Kind = Unscaled ? WaitKind::UnscaledTime : WaitKind::GameTime;
-    wait.Time = (Unscaled ? Time::UnscaledTime() : Time::GameTime()) + Seconds;
-    Current().Enqueue(std::move(wait));
+    double now = Unscaled ? Time::UnscaledTime() : Time::GameTime();
+    Current().Enqueue(handle, Unscaled ? WaitKind::UnscaledTime : WaitKind::GameTime).Time = now + Seconds;
 }
 
 void Scheduler::ConditionAwaiter::await_suspend(std::coroutine_handle<> handle) {
-    Wait wait;
-    wait.Handle = handle;
-    wait.Kind = WaitKind::Condition;
+    auto condition = std::make_unique<std::function<bool()>>(std::move(Condition));
+    // Held until the wait exists: should the queue fail to grow, the condition is freed here.
+    Wait& wait = Current().Enqueue(handle, WaitKind::Condition);
     wait.Until = Until;
-    wait.Condition = new std::function<bool()>(std::move(Condition));
-    Current().Enqueue(std::move(wait));
+    wait.Condition = condition.release();
 }
 
 void Scheduler::EndOfFrameAwaiter::await_suspend(std::coroutine_handle<> handle) const {
-    Wait wait;
-    wait.Handle = handle;
-    wait.Kind = WaitKind::EndOfFrame;
-    Current().Enqueue(std::move(wait));
+    Current().Enqueue(handle, WaitKind::EndOfFrame);
 }
 
 bool Scheduler::IsDue(const Wait& wait) const {

@@ -163,10 +163,18 @@ private:
         }
     };
 
-    void Enqueue(Wait wait);
+    // A new wait at the end of its queue, taken by the running task (if any); the caller fills
+    // in its moment. Built in place: a frame or time wait allocates nothing once the queue has grown.
+    Wait& Enqueue(std::coroutine_handle<> handle, WaitKind kind);
     bool IsDue(const Wait& wait) const;
     // True (and the task cancelled) when its owner is gone or its token fired.
-    bool CancelIfDead(detail::TaskContext& context);
+    bool CancelIfDead(detail::TaskContext& context) {
+        // Most tasks have neither owner nor token: one look at the context settles it.
+        if (context.Status == TaskStatus::Running && !context.MayBeCancelled)
+            return false;
+        return CancelIfOwnerOrTokenGone(context);
+    }
+    bool CancelIfOwnerOrTokenGone(detail::TaskContext& context);
     void Resume(const detail::ContextRef& context, std::coroutine_handle<> handle);
     void AfterResume(const detail::ContextRef& context);
     void Finish(const detail::ContextRef& context, TaskStatus status);
