@@ -14,6 +14,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/InGame/BoardHost.h"
 #include "game/Utility/ScreenShooter.h"
+#include "game/Platform/DeviceProfile.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Colour Tubes"};
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     options.AssetDir = assets;
     options.ScreenSettingsFile = screenSettings;
     options.ClearColor = {0.16f, 0.2f, 0.32f, 1};
+    DeviceProfile::ApplyEnvironment(); // the phone this run imitates: platform, country, version
     eng::AppHost host(options);
     if (!host.Start())
         return 1;
