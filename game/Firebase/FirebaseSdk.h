@@ -32,7 +32,11 @@ public:
     // The worker has answered and the delay has passed.
     bool IsDone() const;
     // Blocks until the worker has answered; the delay still counts.
-    void Wait() const { m_Result.wait(); }
+    void Wait() const {
+        // Once the result has been taken there is nothing left to wait for.
+        if (m_Result.valid())
+            m_Result.wait();
+    }
     // The status; rethrows what the check threw. Call once, after IsDone.
     DependencyStatus Result() { return m_Result.get(); }
 

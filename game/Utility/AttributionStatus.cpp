@@ -56,11 +56,13 @@ eng::Task<void> AttributionStatus::UpdateAttributioDataAsync(std::function<void(
     }
 
     eng::Log::Info("Fetching data...");
-    // An awaited fetch has always finished when it resumes us (one that never ends never does).
+    // A call that is refused is an error of this step; a fetch that fails has still finished,
+    // and its status tells what went wrong. (An awaited fetch has always finished when it
+    // resumes us; one that never ends never does.)
+    eng::Task<void> fetch = RemoteConfig::FetchAsync(0);
     try {
-        co_await RemoteConfig::FetchAsync(0);
+        co_await std::move(fetch);
     } catch (const std::exception& e) {
-        // A failed fetch has still finished; its status tells what went wrong.
         eng::Log::Warning(std::string("AttributionStatus: the fetch failed: ") + e.what());
     }
     const eng::DateTime fetchTime = eng::Clock::Now();
