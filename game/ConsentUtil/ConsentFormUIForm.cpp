@@ -68,16 +68,17 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     backdrop->AddComponent<eng::Image>()->SetColor({0.02f, 0.03f, 0.08f, 0.62f});
     auto* backdropCg = backdrop->AddComponent<eng::CanvasGroup>();
 
-    eng::SceneObject* body = Box(scene, root, "Panel", {0, 0}, {900, 980});
+    // Title (room for two lines), a rule, the text centred between the rule and the button.
+    eng::SceneObject* body = Box(scene, root, "Panel", {0, 0}, {900, 860});
     Panel(body, {0.96f, 0.97f, 1.0f, 1});
-    eng::SceneObject* title = Box(scene, body, "Title", {0, 360}, {780, 120});
-    Label(title, "consent_title", 64, eng::FontStyle::Bold, eng::TextAnchor::MiddleCenter, ink);
-    eng::SceneObject* rule = Box(scene, body, "Rule", {0, 285}, {620, 6});
+    eng::SceneObject* title = Box(scene, body, "Title", {0, 310}, {780, 170});
+    Label(title, "consent_title", 60, eng::FontStyle::Bold, eng::TextAnchor::MiddleCenter, ink);
+    eng::SceneObject* rule = Box(scene, body, "Rule", {0, 212}, {620, 6});
     rule->AddComponent<eng::Image>()->SetColor({0.45f, 0.78f, 0.42f, 1});
-    eng::SceneObject* text = Box(scene, body, "Body", {0, 20}, {760, 480});
-    Label(text, "consent_body", 42, eng::FontStyle::Normal, eng::TextAnchor::UpperCenter, ink);
+    eng::SceneObject* text = Box(scene, body, "Body", {0, -15}, {760, 410});
+    Label(text, "consent_body", 42, eng::FontStyle::Normal, eng::TextAnchor::MiddleCenter, ink);
 
-    eng::SceneObject* agree = Box(scene, body, "BtnAgree", {0, -350}, {560, 140});
+    eng::SceneObject* agree = Box(scene, body, "BtnAgree", {0, -305}, {560, 140});
     Panel(agree, {0.45f, 0.78f, 0.42f, 1});
     eng::SceneObject* agreeLabel = Box(scene, agree, "Text", {0, 0}, {520, 120});
     Label(agreeLabel, "consent_agree", 58, eng::FontStyle::Bold, eng::TextAnchor::MiddleCenter, {1, 1, 1, 1});
