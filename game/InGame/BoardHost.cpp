@@ -13,6 +13,7 @@
 #include "game/InGame/BoardGameService.h"
 #include "game/InGame/BoardScreen.h"
 #include "game/InGame/PipeFinishEffect.h"
+#include "game/InGame/SaveFailureNotice.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
 #include "game/Manager/PipeManager.h"
@@ -111,6 +112,11 @@ bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem
         s.AddFlash();
     });
     screen.Board->RevealLevel = false;
+    // The first save that fails in this run puts a message on the board.
+    m_Data->SetSaveFailureListener([screenObject = eng::Handle<eng::SceneObject>(screen.Screen)](const auto&) {
+        if (eng::SceneObject* object = screenObject.Get())
+            SaveFailureNotice::Show(object);
+    });
 
     // The board screen stands where the game screen will: the first screen under the UI root's
     // "DefaultRoot", seen through the UI camera, scaled by the root canvas, over the background

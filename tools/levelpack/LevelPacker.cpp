@@ -7,9 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/AStar/Rules/BoardSolver.h"
 #include "game/Data/SpecialLevelData.h"
 #include "game/Utility/SafetyUtils.h"
 #include "tools/levelpack/LevelCheck.h"
+#include "tools/levelpack/SideLevelPacker.h"
 
 namespace {
 
@@ -45,6 +47,18 @@ const char* LevelPacker::ResourcePath(LevelFileKind kind) {
         return "LevelData/DogLevelData/DogLevelData";
     case LevelFileKind::Test:
         return "LevelData/TestLevelData/TestLevelData";
+    case LevelFileKind::Special:
+        return "LevelData/SpecialLevelData/SpecialLevelData";
+    case LevelFileKind::Bonus:
+        return "LevelData/BonusLevelData/BonusLevelData";
+    case LevelFileKind::NewLevelA:
+        return "LevelData/NewLevelData/NewLevelData_A";
+    case LevelFileKind::NewLevelB:
+        return "LevelData/NewLevelData/NewLevelData_B";
+    case LevelFileKind::Challenge:
+        return "LevelData/ChallengeLevelData/ChallengeLevelData";
+    case LevelFileKind::Hard:
+        return "LevelData/HardLevelData/HardLevelData";
     }
     return "";
 }
@@ -88,7 +102,6 @@ std::optional<LevelPacker::PackedLevel> LevelPacker::PackLine(LevelFileKind kind
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         eng::Random random(LineSeed(kind, line, attempt));
         ZembraLevelGenerator generator(random);
-        generator.SetMaxLoop(SearchBudget);
         ZembraLevelGenerator::Level level;
         if (!spec.FixedIds.empty()) {
             level.ids = spec.FixedIds;
@@ -103,7 +116,12 @@ std::optional<LevelPacker::PackedLevel> LevelPacker::PackLine(LevelFileKind kind
                 if (id != 0)
                     id = palette[static_cast<size_t>(id - 1)];
         }
-        generator.GetMinSteps(level);
+        // The board-rules solver: on these plain boards it answers exactly as the normal one.
+        LevelData record;
+        record.ids = level.ids;
+        AStar::Rules::BoardSolution solution = AStar::Rules::SolveLevel(record, false, SearchBudget);
+        level.minSteps = solution.minSteps;
+        level.hintPath = std::move(solution.hintPath);
         LevelCheck::Result check = LevelCheck::Check(level.ids, level.minSteps, level.hintPath);
         if (!check) {
             lastReason = check.Reason;
@@ -164,8 +182,11 @@ bool LevelPacker::WriteLines(const std::filesystem::path& file, const std::vecto
 }
 
 bool LevelPacker::PackAll(const std::filesystem::path& levelsFolder) {
-    for (LevelFileKind kind : {LevelFileKind::Normal, LevelFileKind::DailyChallenge, LevelFileKind::Dog, LevelFileKind::Test}) {
-        std::optional<std::vector<std::string>> lines = PackFile(kind);
+    SideLevelPacker side(*this);
+    side.OnProgress = OnProgress;
+    for (int k = 0; k <= static_cast<int>(LevelFileKind::Hard); ++k) {
+        const auto kind = static_cast<LevelFileKind>(k);
+        std::optional<std::vector<std::string>> lines = SideLevelPacker::Handles(kind) ? side.PackFile(kind) : PackFile(kind);
         if (!lines || !WriteLines(levelsFolder / (std::string(ResourcePath(kind)) + ".txt"), *lines))
             return false;
     }

@@ -32,7 +32,8 @@ public:
     std::optional<PackedLevel> PackLine(LevelFileKind kind, int line, const ZembraLevelGenerator::Level* previous);
     // Every line of a file, enciphered; nullopt (logged) when a line cannot be made.
     std::optional<std::vector<std::string>> PackFile(LevelFileKind kind);
-    // The four files into `levelsFolder` at their resource paths ("LevelData/.../<Name>.txt").
+    // Every level file into `levelsFolder` at its resource path ("LevelData/.../<Name>.txt"): the
+    // normal-style ones made here, the side ones by SideLevelPacker.
     [[nodiscard]] bool PackAll(const std::filesystem::path& levelsFolder);
 
     // The tools' output from..to under `outputFolder` ("Output/") joined into one file. Normal
@@ -54,8 +55,9 @@ public:
     // Reports progress (file, line) while packing; empty by default.
     std::function<void(const char*, int)> OnProgress;
 
-private:
+    // The seed of one attempt at one line, far from its neighbours'.
     uint64_t LineSeed(LevelFileKind kind, int line, int attempt) const;
 
+private:
     uint64_t m_Seed;
 };

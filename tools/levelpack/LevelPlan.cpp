@@ -14,6 +14,17 @@ int LevelPlan::LineCount(LevelFileKind kind) {
         return 3 * 366;
     case LevelFileKind::Test:
         return 50;
+    case LevelFileKind::Special:
+        return 169;
+    case LevelFileKind::Bonus:
+        return 20;
+    case LevelFileKind::NewLevelA:
+    case LevelFileKind::NewLevelB:
+        return 1000;
+    case LevelFileKind::Challenge:
+        return 16;
+    case LevelFileKind::Hard:
+        return 50;
     }
     return 0;
 }
@@ -82,6 +93,28 @@ LevelSpec LevelPlan::Spec(LevelFileKind kind, int line) {
     case LevelFileKind::Test:
         // A ramp over the whole palette for trying the board at every size.
         spec.Colours = 3 + (line - 1) * 9 / 49;
+        break;
+    case LevelFileKind::NewLevelA:
+        // The normal curve; hidden units and covers come on top of it.
+        return Spec(LevelFileKind::Normal, line);
+    case LevelFileKind::NewLevelB:
+        // A gentler start: one colour fewer and an extra empty tube for the first sixty levels,
+        // then the normal curve.
+        spec = Spec(LevelFileKind::Normal, line);
+        if (line > 3 && line <= 60) {
+            spec.Colours = std::max(spec.Colours - 1, 3);
+            spec.Empty = 3;
+            spec.MinStepsLow = 1;
+        }
+        return spec;
+    case LevelFileKind::Hard:
+        // Every colour of the palette but one, then all of them, with two empty tubes.
+        spec.Colours = line <= 20 ? 11 : 12;
+        break;
+    case LevelFileKind::Special:
+    case LevelFileKind::Bonus:
+    case LevelFileKind::Challenge:
+        // Their own plans live with their makers (SideLevelPacker).
         break;
     }
     spec.Colours = std::min(spec.Colours, MaxTubes - spec.Empty);

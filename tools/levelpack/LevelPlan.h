@@ -5,7 +5,18 @@
 #include <climits>
 #include <vector>
 
-enum class LevelFileKind : int { Normal = 0, DailyChallenge = 1, Dog = 2, Test = 3 };
+enum class LevelFileKind : int {
+    Normal = 0,
+    DailyChallenge = 1,
+    Dog = 2,
+    Test = 3,
+    Special = 4,
+    Bonus = 5,
+    NewLevelA = 6,
+    NewLevelB = 7,
+    Challenge = 8,
+    Hard = 9,
+};
 
 struct LevelSpec {
     int Colours = 0;

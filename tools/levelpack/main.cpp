@@ -7,8 +7,8 @@
 #include "tools/levelpack/LevelPacker.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Makes the game's level files: normal, daily challenge, pet and test levels, "
-                 "or joins the level tool's per-level output into one file."};
+    CLI::App app{"Makes the game's level files: normal, daily challenge, pet, test, special, bonus, new-level, "
+                 "challenge and hard levels, or joins the level tool's per-level output into one file."};
     app.require_subcommand(1);
 
     CLI::App* build = app.add_subcommand("build", "Draw, solve, check and write every shipped level file");

@@ -1,16 +1,18 @@
 #pragma once
-// The open set: a binary heap in array form (entry 0 the best element) with a map from element
-// to index, so an element already present is found in constant time and re-sorted in place.
-// Holds pointers it does not own; the search that owns the nodes clears it before freeing them.
+// The open set: a binary heap in array form (entry 0 the best element) with an index map, so an
+// element already present is found in constant time and re-sorted in place. The map finds the
+// stored element equal to a given one; each element keeps its own index, so a swap writes two
+// ints instead of hashing both elements again. Holds pointers it does not own; the search that
+// owns the nodes clears it before freeing them.
 #include <cstddef>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Assert.h"
 
 namespace AStar::Main {
 
-// T provides CompareTo(const T*), Equals(const T&) and Hash().
+// T provides CompareTo(const T*), Equals(const T&), Hash() and an int HeapIndex.
 template <class T>
 class Heap {
 public:
@@ -19,7 +21,8 @@ public:
     // The caller makes sure no equal element is present (the search checks Contains first).
     void Push(T* e) {
         heap.push_back(e);
-        indexMap[e] = Count() - 1;
+        e->HeapIndex = Count() - 1;
+        indexMap.insert(e);
         ToUp(Count() - 1);
     }
 
@@ -27,9 +30,10 @@ public:
         ENG_ASSERT(!heap.empty(), "Pop() on an empty heap");
         T* top = heap[0];
         heap[0] = heap.back();
-        indexMap[heap[0]] = 0;
+        heap[0]->HeapIndex = 0;
         heap.pop_back();
         indexMap.erase(top);
+        top->HeapIndex = -1;
         ToDown(0);
         return top;
     }
@@ -39,7 +43,7 @@ public:
     // The stored element equal to e, or null.
     T* GetValue(const T* e) const {
         auto it = indexMap.find(const_cast<T*>(e));
-        return it == indexMap.end() ? nullptr : heap[static_cast<size_t>(it->second)];
+        return it == indexMap.end() ? nullptr : *it;
     }
 
     // After an element's rank changed: up first, then down from the same index.
@@ -47,12 +51,14 @@ public:
         auto it = indexMap.find(const_cast<T*>(e));
         if (it == indexMap.end())
             return;
-        int i = it->second;
+        int i = (*it)->HeapIndex;
         ToUp(i);
         ToDown(i);
     }
 
     void Clear() {
+        for (T* e : heap)
+            e->HeapIndex = -1;
         heap.clear();
         indexMap.clear();
     }
@@ -74,8 +80,8 @@ private:
 
     void Swap(int a, int b) {
         std::swap(heap[static_cast<size_t>(a)], heap[static_cast<size_t>(b)]);
-        indexMap[heap[static_cast<size_t>(a)]] = a;
-        indexMap[heap[static_cast<size_t>(b)]] = b;
+        heap[static_cast<size_t>(a)]->HeapIndex = a;
+        heap[static_cast<size_t>(b)]->HeapIndex = b;
     }
 
     // Moves only past a parent that compares strictly lower.
@@ -104,7 +110,7 @@ private:
     }
 
     std::vector<T*> heap;
-    std::unordered_map<T*, int, ByValueHash, ByValueEqual> indexMap;
+    std::unordered_set<T*, ByValueHash, ByValueEqual> indexMap;
 };
 
 } // namespace AStar::Main

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/core/Assert.h"
+#include "game/AStar/Main/SlotHash.h"
 
 namespace AStar::Zembra {
 
@@ -100,14 +101,6 @@ void GameState::LogState() const {
     std::cout << LogText() << std::endl;
 }
 
-size_t GameState::Hash() const {
-    // FNV-1a over the slot values: equal slot arrays hash alike.
-    size_t h = 1469598103934665603ull;
-    for (int v : state) {
-        h ^= static_cast<size_t>(static_cast<unsigned>(v));
-        h *= 1099511628211ull;
-    }
-    return h;
-}
+size_t GameState::Hash() const { return Main::SlotHash(state); }
 
 } // namespace AStar::Zembra

@@ -131,6 +131,7 @@ namespace {
 struct Item {
     int Id;
     float F;
+    int HeapIndex = -1;
     int CompareTo(const Item* other) const {
         if (other == nullptr)
             return 1;

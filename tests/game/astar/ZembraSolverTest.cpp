@@ -147,3 +147,54 @@ TEST(ZembraSearch, APositionReachedTwiceIsOneNode) {
     EXPECT_EQ(search.ClosedCount(), seen.size());
     EXPECT_EQ(r.UseLoop, static_cast<int>(seen.size()));
 }
+
+TEST(ZembraSearch, ExactAnswersOnShippedBoards) {
+    // Six shipped normal boards (top-first ids). The iterations and the nodes made pin the order
+    // of expansion, so a change to a tie rule, the estimate or the successor order shows here
+    // even where the step count happens to stay the same.
+    struct Case {
+        const char* name;
+        std::vector<int> ids;
+        int steps, loops;
+        size_t nodes;
+        std::vector<int> hint;
+    };
+    const std::vector<Case> cases = {
+        {"normal 4", {11, 9, 11, 5, 9, 9, 5, 9, 11, 5, 11, 5, 0, 0, 0, 0, 0, 0, 0, 0}, 10, 44, 119,
+         {1, 5, 1, 4, 2, 4, 1, 5, 2, 1, 2, 4, 3, 5, 3, 1, 3, 5, 1, 3}},
+        {"normal 17", {5, 6, 5, 10, 6, 2, 5, 6, 2, 2, 10, 5, 2, 10, 6, 10, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 17, 82,
+         {3, 5, 4, 5, 3, 4, 1, 3, 2, 1, 2, 5, 2, 3, 1, 2, 1, 3, 4, 1, 4, 2, 1, 4}},
+        {"normal 60",
+         {4, 8, 8, 6, 8, 4, 9, 4, 6, 5, 10, 5, 9, 10, 9, 5, 4, 5, 8, 10, 10, 6, 6, 9, 0, 0, 0, 0, 0, 0, 0, 0}, 18, 55, 224,
+         {2, 7, 1, 2, 1, 7, 3, 1, 2, 8, 5, 8, 5, 3, 5, 7, 6, 5, 6, 1, 2, 6, 2, 8, 4, 6, 4, 5, 4, 6, 3, 4, 3, 5, 3, 4}},
+        {"normal 150",
+         {3, 7, 3, 7, 8, 2, 8, 9, 10, 10, 7, 10, 10, 1, 1, 8, 9, 7, 9, 8, 1, 3, 1, 2, 2, 9, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+         23, 106, 333,
+         {6, 9, 1, 6, 6, 8, 6, 9, 7, 6, 5, 7, 1, 5, 1, 8, 5, 1, 7, 5, 7, 6, 7, 8,
+          2, 7, 2, 6, 2, 7, 5, 2, 5, 7, 3, 5, 3, 1, 3, 5, 4, 5, 4, 9, 4, 7}},
+        {"normal 333",
+         {6, 5, 4, 8, 3, 4, 5, 2, 6, 7, 4, 7, 7, 5, 4, 9, 8, 3, 2, 8, 3, 6,
+          2, 9, 12, 12, 12, 2, 3, 9, 9, 8, 5, 7, 6, 12, 0, 0, 0, 0, 0, 0, 0, 0},
+         29, 128, 454,
+         {1, 11, 6, 10, 3, 6, 6, 11, 9, 1, 9, 3, 9, 11, 7, 9, 2, 10, 6, 7, 8, 10, 8, 6, 5, 8, 5, 10, 7,
+          5, 1, 7, 2, 1, 2, 7, 5, 2, 5, 8, 1, 5, 1, 8, 4, 1, 4, 7, 4, 5, 4, 6, 3, 1, 3, 5, 1, 3}},
+        {"normal 777",
+         {2, 8, 1, 4, 6, 9, 2, 2, 11, 6, 3, 4, 4, 5, 12, 11, 3, 12, 9, 4, 8, 2, 10, 10, 1, 12, 5, 8,
+          1, 3, 10, 7, 8, 12, 1, 9, 7, 6, 5, 6, 11, 9, 7, 3, 11, 10, 7, 5, 0, 0, 0, 0, 0, 0, 0, 0},
+         39, 591, 1125,
+         {8, 14, 5, 8, 7, 14, 7, 5, 7, 13, 9, 7, 6, 7, 1, 6, 1, 7, 1, 14, 4, 1, 13, 4, 9, 13,
+          9, 14, 5, 13, 5, 9, 1, 5, 4, 1, 4, 13, 3, 4, 11, 4, 12, 4, 2, 3, 2, 9, 6, 2, 11, 9,
+          12, 6, 11, 12, 8, 11, 8, 6, 10, 8, 12, 8, 1, 12, 3, 1, 3, 11, 3, 5, 10, 1, 10, 12, 1, 10}},
+    };
+    ZembraSolver solver;
+    AStar::Main::AStar<GameState, ZembraComparable> search(solver);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = search.Solve(ZembraLevelGenerator::InitGameState(c.ids));
+        ASSERT_TRUE(r.Success);
+        EXPECT_EQ(r.StepCount, c.steps);
+        EXPECT_EQ(r.UseLoop, c.loops);
+        EXPECT_EQ(search.NodeCount(), c.nodes);
+        EXPECT_EQ(ZembraLevelGenerator::GetHintPath(r.Path), c.hint);
+    }
+}

@@ -11,7 +11,9 @@
 #include "game/Manager/FileLevelTextSource.h"
 #include "game/Utility/SafetyUtils.h"
 #include "tests/support/TestSupport.h"
+#include "tools/levelpack/BoardReplay.h"
 #include "tools/levelpack/LevelPacker.h"
+#include "tools/levelpack/SideLevelPacker.h"
 
 namespace {
 
@@ -172,4 +174,149 @@ TEST_F(ShippedLevels, TheGamesOwnResourceReaderFindsEveryFile) {
     }
     eng::Resources::ClearCache();
     eng::Resources::SetRoot(previousRoot);
+}
+
+namespace {
+
+// Every file as the game reads it: each line's levels (a challenge line has several scenes),
+// whether every tube of it pours from its bottom, and what else its kind promises.
+struct KindFile {
+    const char* name;
+    LevelFileKind kind;
+    std::function<LevelReadResult(DataManager&, int)> read;
+};
+
+bool FourSlotKind(LevelFileKind kind) {
+    return kind != LevelFileKind::Special && kind != LevelFileKind::Bonus;
+}
+
+} // namespace
+
+TEST_F(ShippedLevels, EveryLineOfEveryKindHasItsShapeAndItsHintWinsUnderTheBoardsRules) {
+    const std::vector<KindFile> kinds = {
+        {"normal", LevelFileKind::Normal, [](DataManager& d, int n) { return d.ReadLevel(n); }},
+        {"daily", LevelFileKind::DailyChallenge, [](DataManager& d, int n) { return d.ReadDailyChallengeLevel(n); }},
+        {"pet", LevelFileKind::Dog, [](DataManager& d, int n) { return d.ReadDogLevel(n); }},
+        {"test", LevelFileKind::Test, [](DataManager& d, int n) { return d.ReadTestLevel(n); }},
+        {"special", LevelFileKind::Special, [](DataManager& d, int n) { return d.ReadSpecialLevel(n); }},
+        {"bonus", LevelFileKind::Bonus, [](DataManager& d, int n) { return d.ReadBonusLevel(n); }},
+        {"new A", LevelFileKind::NewLevelA, [](DataManager& d, int n) { return d.ReadNewLevelA(n); }},
+        {"new B", LevelFileKind::NewLevelB, [](DataManager& d, int n) { return d.ReadNewLevelB(n); }},
+        {"challenge", LevelFileKind::Challenge, [](DataManager& d, int n) { return d.ReadChallengeLevel(n); }},
+        {"hard", LevelFileKind::Hard, [](DataManager& d, int n) { return d.ReadHardLevel(n); }},
+    };
+    auto reader = Reader();
+    std::set<SpecialLevelType> specialTypes;
+    std::set<int> specialCapacities;
+    int hiddenLines = 0, coveredLines = 0, forcedLines = 0;
+    for (const KindFile& f : kinds) {
+        SCOPED_TRACE(f.name);
+        for (int n = 1; n <= LevelPlan::LineCount(f.kind); ++n) {
+            LevelReadResult read = f.read(*reader, n);
+            ASSERT_TRUE(read) << "line " << n << ": " << read.Message;
+            const int scenes = f.kind == LevelFileKind::Challenge ? reader->CurrentChallengeLevelData()->levelCount : 1;
+            int sceneSeconds = 0;
+            for (int scene = 1; scene <= scenes; ++scene) {
+                if (f.kind == LevelFileKind::Challenge) {
+                    ASSERT_TRUE(reader->ReadChallengeLevelScene(scene)) << "line " << n << " scene " << scene;
+                }
+                const LevelData& level = reader->LevelData();
+                const std::string at = "line " + std::to_string(n) + " scene " + std::to_string(scene);
+                const auto* special = dynamic_cast<const SpecialLevelData*>(&level);
+                ASSERT_EQ(special != nullptr, !FourSlotKind(f.kind)) << at;
+                const bool tapLevel = f.kind == LevelFileKind::Special && special->specialLevelType == SpecialLevelType::TapLevel;
+                ASSERT_EQ(BoardReplay::Shape(level), "") << at;
+                ASSERT_GE(level.minSteps, 1) << at;
+                ASSERT_EQ(BoardReplay::Play(level, tapLevel), "") << at;
+                if (FourSlotKind(f.kind)) {
+                    EXPECT_LE(level.pipeDatas.size(), static_cast<size_t>(LevelPlan::MaxTubes)) << at;
+                }
+                if (f.kind == LevelFileKind::Special) {
+                    specialTypes.insert(special->specialLevelType);
+                    specialCapacities.insert(special->pipesMaxVolume.begin(), special->pipesMaxVolume.end());
+                }
+                if (const auto* newLevel = dynamic_cast<const Data::NewLevelData*>(&level)) {
+                    hiddenLines += std::count(newLevel->markIds.begin(), newLevel->markIds.end(), 1) > 0;
+                    coveredLines += std::any_of(newLevel->clothIds.begin(), newLevel->clothIds.end(), [](int c) { return c != 0; });
+                    forcedLines += newLevel->forceMarkOn;
+                    if (f.kind == LevelFileKind::Challenge) {
+                        // Half a minute to look and five seconds a pour at the least.
+                        EXPECT_GE(newLevel->timeLimit, 30 + 5 * level.minSteps) << at;
+                        sceneSeconds += newLevel->timeLimit;
+                    }
+                }
+            }
+            if (f.kind == LevelFileKind::Challenge) {
+                const int whole = reader->CurrentChallengeLevelData()->timeLimit;
+                EXPECT_TRUE(whole == 0 || whole >= sceneSeconds) << "line " << n << ": the whole level's time is short";
+                EXPECT_GE(scenes, 2) << "line " << n;
+            }
+        }
+        // Nothing after the last line, where the reader does not wrap.
+        if (f.kind == LevelFileKind::Bonus || f.kind == LevelFileKind::Hard) {
+            EXPECT_FALSE(f.read(*reader, LevelPlan::LineCount(f.kind) + 1));
+        }
+    }
+    EXPECT_EQ(specialTypes.size(), 4u) << "every kind of special level appears";
+    EXPECT_EQ(specialCapacities, (std::set<int>{2, 3, 4, 6, 8, 12}));
+    EXPECT_GT(hiddenLines, 0);
+    EXPECT_GT(coveredLines, 0);
+    EXPECT_GT(forcedLines, 0);
+}
+
+TEST_F(ShippedLevels, SideFilesAreWhatThePackerMakesFromItsSeed) {
+    // Whole small files, and lines of the large ones with their neighbour drawn first, as
+    // the packer makes them.
+    LevelPacker packer;
+    SideLevelPacker side(packer);
+    auto fileLines = [](LevelFileKind kind) {
+        std::ifstream in(vw::test::AssetBuildDir() / (std::string(LevelPacker::ResourcePath(kind)) + ".txt"), std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    };
+    for (LevelFileKind kind : {LevelFileKind::Bonus, LevelFileKind::Challenge}) {
+        SCOPED_TRACE(LevelPacker::ResourcePath(kind));
+        auto made = side.PackFile(kind);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(*made, fileLines(kind));
+    }
+    const std::vector<std::string> special = fileLines(LevelFileKind::Special);
+    ASSERT_EQ(special.size(), 169u);
+    for (int n : {1, 2, 60, 169}) {
+        SCOPED_TRACE(testing::Message() << "special line " << n);
+        std::optional<SpecialLevelData> previous = n > 1 ? side.SpecialLine(n - 1, nullptr) : std::nullopt;
+        auto level = side.SpecialLine(n, previous ? &*previous : nullptr);
+        ASSERT_TRUE(level);
+        nlohmann::json json;
+        level->WriteJson(json);
+        EXPECT_EQ(json.dump(), special[static_cast<size_t>(n - 1)]);
+    }
+    for (LevelFileKind kind : {LevelFileKind::NewLevelA, LevelFileKind::NewLevelB}) {
+        const std::vector<std::string> lines = fileLines(kind);
+        ASSERT_EQ(lines.size(), 1000u);
+        for (int n : {1, 3, 500, 1000}) {
+            SCOPED_TRACE(testing::Message() << LevelPacker::ResourcePath(kind) << " line " << n);
+            std::optional<Data::NewLevelData> previous = n > 1 ? side.NewLevelLine(kind, n - 1, nullptr) : std::nullopt;
+            auto level = side.NewLevelLine(kind, n, previous ? &*previous : nullptr);
+            ASSERT_TRUE(level);
+            nlohmann::json json;
+            level->WriteJson(json);
+            EXPECT_EQ(json.dump(), lines[static_cast<size_t>(n - 1)]);
+        }
+    }
+    const std::vector<std::string> hard = fileLines(LevelFileKind::Hard);
+    ASSERT_EQ(hard.size(), 50u);
+    for (int n : {1, 50}) {
+        SCOPED_TRACE(testing::Message() << "hard line " << n);
+        std::optional<LevelData> previous = n > 1 ? side.HardLine(n - 1, nullptr) : std::nullopt;
+        auto level = side.HardLine(n, previous ? &*previous : nullptr);
+        ASSERT_TRUE(level);
+        auto plain = SafetyUtils::Decrypt(hard[static_cast<size_t>(n - 1)], SafetyUtils::DefaultSecretKey);
+        ASSERT_TRUE(plain);
+        nlohmann::json json;
+        level->WriteJson(json);
+        EXPECT_EQ(plain.Value, json.dump());
+    }
 }
