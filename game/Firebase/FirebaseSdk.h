@@ -28,20 +28,16 @@ namespace Vortan::Firebase {
 class DependencyCheck {
 public:
     DependencyCheck(std::future<DependencyStatus> result, double answerAt)
-        : m_Result(std::move(result)), m_AnswerAt(answerAt) {}
+        : m_Result(result.share()), m_AnswerAt(answerAt) {}
     // The worker has answered and the delay has passed.
     bool IsDone() const;
     // Blocks until the worker has answered; the delay still counts.
-    void Wait() const {
-        // Once the result has been taken there is nothing left to wait for.
-        if (m_Result.valid())
-            m_Result.wait();
-    }
-    // The status; rethrows what the check threw. Call once, after IsDone.
-    DependencyStatus Result() { return m_Result.get(); }
+    void Wait() const { m_Result.wait(); }
+    // The status; rethrows what the check threw. Call after IsDone.
+    DependencyStatus Result() const { return m_Result.get(); }
 
 private:
-    std::future<DependencyStatus> m_Result;
+    std::shared_future<DependencyStatus> m_Result;
     double m_AnswerAt;
 };
 
