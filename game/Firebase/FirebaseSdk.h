@@ -61,6 +61,9 @@ public:
 
     static void LogEvent(const std::string& name, Parameters parameters);
     static void SetUserProperty(const std::string& name, const std::string& value);
+    // A record of another SDK stand-in of ours (the attribution SDK's tracked events) into the
+    // same events file, in the same sequence.
+    static void WriteRecord(const std::string& type, const std::string& name, Parameters parameters);
 
     // Null goes back to the events file of the current data folder.
     static void SetSink(std::shared_ptr<IAnalyticsSink> sink);

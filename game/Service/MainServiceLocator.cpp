@@ -10,6 +10,7 @@
 #include "game/Manager/DailyManager.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/GameManager.h"
+#include "game/Manager/GoogleReviewManager.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Manager/ResourceLevelTextSource.h"
 #include "game/Service/ADService.h"
@@ -77,6 +78,8 @@ void FillBuiltServices() {
     MainServiceLocator::Provide<IFirebaseService>(2, "FirebaseService", [] { return std::make_shared<FirebaseService>(); });
     MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
                                                    [] { return std::make_shared<GameStartService>(); });
+    MainServiceLocator::Provide<IGoogleReviewService>(4, "GoogleReviewManager",
+                                                      [] { return std::make_shared<GoogleReviewManager>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",
                                                      [] { return std::make_shared<SpriteAtlasService>(); });
     MainServiceLocator::Provide<IADService>(6, "ADService", [] { return std::make_shared<ADService>(); });

@@ -19,7 +19,9 @@ class AnalyticsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Vortan::Firebase::FirebaseSdk::ResetForTests();
-        Vortan::Firebase::FirebaseSdk::Check().DelaySeconds = 0;
+        // Answers on the next frame, never inside the call that asks: with no delay the worker
+        // thread may or may not have finished by then, and the test would race it.
+        Vortan::Firebase::FirebaseSdk::Check().DelaySeconds = 0.001;
         Vortan::Firebase::FirebaseSdk::SetSink(sink);
         engine = std::make_unique<eng::Engine>();
     }
