@@ -34,19 +34,13 @@
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "packages/com.vortan.ui/Runtime/UISettings.h"
+#include "game/Adjust/AdjustSdk.h"
+#include "game/Handler/FacebookHandler.h"
 
 using V::RedDot::RedDotSystem;
 
-const std::vector<GameManager::Milestone>& GameManager::AttributionMilestones() {
-    static const std::vector<Milestone> milestones = {
-        {15, "k2pfwa"}, {30, "m8tzqe"}, {60, "r4vncl"}, {150, "b7yhod"},
-        {250, "w3gxki"}, {500, "p9lsub"}, {750, "z5cmet"},
-    };
-    return milestones;
-}
-
 GameManager::GameManager() {
-    TrackAttribution = [](const std::string& token) { eng::Log::Info("Attribution event " + token); };
+    TrackAttribution = [](const std::string& token) { Vortan::Attribution::AdjustSdk::TrackEvent(token); };
 }
 
 GameManager::~GameManager() {
@@ -78,6 +72,9 @@ void GameManager::Init() {
 }
 
 void GameManager::SetPlatformValues() {
+    // The social SDK starts before the snapshots are read, and lives as long as the service.
+    if (!m_Social)
+        m_Social = std::make_unique<FacebookHandler>();
     m_Version = eng::Application::Version();
     eng::Application::SetTargetFrameRate(60);
 }

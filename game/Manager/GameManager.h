@@ -41,14 +41,10 @@ namespace Vortan::UI::Panels {
 class AbstractUIPanel;
 }
 
+class FacebookHandler;
+
 class GameManager : public Vortan::VFramework::AbstractService, public IGameService {
 public:
-    // The install-attribution tokens of the normal-level milestones.
-    struct Milestone {
-        int Level;
-        const char* Token;
-    };
-    static const std::vector<Milestone>& AttributionMilestones();
     static constexpr int MaxTestLevel = 50;
     static constexpr int BonusRunUndos = 5;
 
@@ -61,7 +57,7 @@ public:
     void Start() override;
     void DeInit() override {}
 
-    // Where milestone events go; the install-attribution bridge sets it (logged by default).
+    // Where milestone events go: the install-attribution SDK unless a test listens instead.
     std::function<void(const std::string& token)> TrackAttribution;
     // The random source of the bonus draw; the game's shared one unless a test gives its own.
     eng::Random* random = &eng::Random::Default();
@@ -241,4 +237,5 @@ private:
     eng::TaskHandle m_CountDownCo;
     eng::TaskHandle m_AutoPlayCo;
     eng::TaskHandle m_AutoPlayEndCo;
+    std::unique_ptr<FacebookHandler> m_Social;
 };

@@ -23,15 +23,15 @@
 #include "game/Service/ITimerSystemService.h"
 #include "game/Service/IUIService.h"
 #include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
+#include "game/Utility/AttributionSettings.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
 void GameManager::SendAttribution(int level) {
-    for (const Milestone& milestone : AttributionMilestones())
-        if (milestone.Level == level && TrackAttribution)
-            TrackAttribution(milestone.Token);
+    if (std::optional<std::string> token = AttributionSettings::Get().TokenOf(level); token && TrackAttribution)
+        TrackAttribution(*token);
 }
 
 void GameManager::LevelWin() {
