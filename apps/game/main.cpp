@@ -6,14 +6,17 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "apps/game/DemoCanvas.h"
 #include "engine/backend/sdl2/AppHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "game/InGame/BoardHost.h"
 #include "game/Utility/ScreenShooter.h"
+#include "game/Platform/DeviceProfile.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Colour Tubes"};
@@ -40,6 +43,9 @@ int main(int argc, char** argv) {
     options.AssetDir = assets;
     options.ScreenSettingsFile = screenSettings;
     options.ClearColor = {0.16f, 0.2f, 0.32f, 1};
+    DeviceProfile::ApplyEnvironment(); // the phone this run imitates: platform, country, version
+    // Each device draws its own numbers (experiment groups, random shop picks); tests seed their own.
+    eng::Random::Default().Seed(std::random_device{}());
     eng::AppHost host(options);
     if (!host.Start())
         return 1;

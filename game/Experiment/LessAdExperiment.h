@@ -1,6 +1,19 @@
 #pragma once
-// The advertising-frequency experiment: group A skips some interstitials.
-// Owned by the experiment service.
-#include "game/Experiment/BaseExperiment.h"
+// The experiment of fewer interstitials: group A waits 60 s between advertisements and skips four interstitials.
+// Aimed at new players. Owned by the experiment service.
+#include "game/Experiment/BaseZembraExperiment.h"
 
-class LessAdExperiment : public BaseExperiment {};
+namespace Experiment {
+
+class LessAdExperiment : public BaseZembraExperiment {
+public:
+    ExperimentTargetUser TargetUser() const override { return ExperimentTargetUser::NewUser; }
+    std::unique_ptr<Vortan::Experiment::BaseExperiment> FromString(const std::string& data) const override {
+        return Read<LessAdExperiment>(data);
+    }
+    void SetGroup() override;
+};
+
+} // namespace Experiment
+
+using Experiment::LessAdExperiment;

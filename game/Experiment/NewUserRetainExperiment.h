@@ -1,6 +1,19 @@
 #pragma once
-// The new-player retention experiment.
-// Owned by the experiment service.
-#include "game/Experiment/BaseExperiment.h"
+// The experiment of a marker of new players: every new player is in S.
+// Aimed at new players. Owned by the experiment service.
+#include "game/Experiment/BaseZembraExperiment.h"
 
-class NewUserRetainExperiment : public BaseExperiment {};
+namespace Experiment {
+
+class NewUserRetainExperiment : public BaseZembraExperiment {
+public:
+    ExperimentTargetUser TargetUser() const override { return ExperimentTargetUser::NewUser; }
+    std::unique_ptr<Vortan::Experiment::BaseExperiment> FromString(const std::string& data) const override {
+        return Read<NewUserRetainExperiment>(data);
+    }
+    void SetGroup() override;
+};
+
+} // namespace Experiment
+
+using Experiment::NewUserRetainExperiment;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,6 +16,7 @@
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
 #include "game/Manager/PipeManager.h"
+#include "game/Service/LevelAnalytics.h"
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
@@ -25,6 +27,9 @@
 class HostGameService : public BoardGameService {
 public:
     BoardHost* Host = nullptr;
+    // For the analytics of the level's start and end: none has started yet, and when this did.
+    bool NoLevelStartedYet = true;
+    double LevelStartedAt = 0.0;
     void LevelWin() override;
     void ToolBlink() override { eng::Log::Info("No useful move is left"); }
 };
@@ -52,6 +57,9 @@ void HostGameService::LevelWin() {
     Won = true;
     int next = Host ? Host->CurrentLevel() + 1 : 1;
     if (auto* data = FindMainService<IDataService>()) {
+        LevelAnalytics::NormalLevelWon(next - 1, data->ShopData().CurrentPipeSkinID(),
+                                       data->ShopData().CurrentBackgroundID(),
+                                       static_cast<int>(eng::Time::GameTime() - LevelStartedAt));
         data->UserData().Level = std::max(data->UserData().Level, next);
         if (!data->SaveOnFocusData())
             eng::Log::Warning("The player's progress could not be saved");
@@ -139,6 +147,9 @@ void BoardHost::StartLevel(int level) {
     if (PipeSkinData* skin = m_Data->ShopData().GetCurrentPipeSkinData())
         board->SetPipeStandard(*skin);
     board->InitNewPipe(m_Data->LevelData());
+    m_Game->LevelStartedAt = eng::Time::GameTime();
+    LevelAnalytics::NormalLevelStarted(level, false, false, m_Game->NoLevelStartedYet);
+    m_Game->NoLevelStartedYet = false;
     eng::Log::Info("Playing level " + std::to_string(level));
 }
 

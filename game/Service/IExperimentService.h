@@ -1,6 +1,7 @@
 #pragma once
 // The experiment service: hands a caller the experiment object of a class, whatever its group.
-// Registered tenth at start-up; the locator owns it and the experiment objects.
+// Registered tenth at start-up, after the analytics and data services; the locator owns it and
+// it owns the experiment objects.
 #include <functional>
 #include <string_view>
 
@@ -11,12 +12,13 @@
 
 class IExperimentService : public virtual Vortan::VFramework::IService, public virtual Vortan::VFramework::ICanInitAsync {
 public:
-    // Calls `action` at once with the registered experiment of class T.
+    // Calls `action` at once with the live registered experiment of class T, so a group
+    // changed with ChangeGroup is seen.
     template <class T>
     void DoExperiment(const std::function<void(T&)>& action) {
         action(static_cast<T&>(FindExperiment(Vortan::VFramework::ShortTypeName<T>())));
     }
-    // Sets the group in memory only; nothing is stored.
+    // Sets the group in memory only; nothing is stored, so the next start reads the stored one.
     template <class T>
     void ChangeGroup(ExperimentGroup group) {
         FindExperiment(Vortan::VFramework::ShortTypeName<T>()).group = group;

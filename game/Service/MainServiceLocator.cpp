@@ -16,6 +16,8 @@
 #include "game/Service/IDataService.h"
 #include "game/Service/IDogService.h"
 #include "game/Service/IExperimentService.h"
+#include "game/Service/ExperimentService.h"
+#include "game/Service/FirebaseService.h"
 #include "game/Service/GameStartService.h"
 #include "game/Service/IFirebaseService.h"
 #include "game/Service/IGameStartService.h"
@@ -69,6 +71,7 @@ void FillBuiltServices() {
     MainServiceLocator::InitBgLayer() = [](MainServiceLocator&) {
         UIManagerExtension::InitBgLayer(Vortan::UI::UIManager::I());
     };
+    MainServiceLocator::Provide<IFirebaseService>(2, "FirebaseService", [] { return std::make_shared<FirebaseService>(); });
     MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
                                                    [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",
@@ -80,6 +83,8 @@ void FillBuiltServices() {
         return std::make_shared<DataManager>(DataManagerSettings{},
                                              std::make_shared<ResourceLevelTextSource>());
     });
+    MainServiceLocator::Provide<IExperimentService>(10, "ExperimentService",
+                                                    [] { return std::make_shared<ExperimentService>(); });
     MainServiceLocator::Provide<IAudioService>(11, "AudioManager", [] { return std::make_shared<AudioManager>(); });
     MainServiceLocator::Provide<ILocalizationService>(13, "LocalizationManager",
                                                       [] { return std::make_shared<LocalizationManager>(); });

@@ -164,6 +164,7 @@ TEST_F(GameStartTest, TheDefaultBoundIsTenSecondsAndABuildWithoutAnalyticsGoesOn
     // Without an analytics service there is nothing to wait for.
     MainServiceLocator::Reset();
     MainServiceLocator::Withdraw(2);
+    MainServiceLocator::Withdraw(10); // the experiments cannot be made without the analytics service
     eng::LogCapture log;
     int frames = eng::Time::FrameCount();
     ASSERT_TRUE(RunStartup(nullptr));

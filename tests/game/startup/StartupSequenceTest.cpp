@@ -177,13 +177,14 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
     ASSERT_TRUE(RunStartup(&progress));
 
     EXPECT_EQ(progress.Values.size(), 16u);
-    for (const char* line : {"SpriteAtlasService Init Complete: ", "DataManager Init Complete: ",
+    for (const char* line : {"FirebaseService Init Complete: ", "ExperimentService Init Complete: ",
+                             "SpriteAtlasService Init Complete: ", "DataManager Init Complete: ",
                              "AudioManager Init Complete: ", "TimerSystem Init Complete: ",
                              "CountDownService Init Complete: ", "LocalizationManager Init Complete: ",
                              "UIService Init Complete: ",
                              "Start-up step 16 (IDogService): not in this build, skipped",
                              "GameStartService Init Complete: ",
-                             "MainServiceLocator: start-up finished, 8 services started"})
+                             "MainServiceLocator: start-up finished, 10 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.
     auto& locator = MainServiceLocator::I();

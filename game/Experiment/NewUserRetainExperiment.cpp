@@ -1,0 +1,10 @@
+#include "game/Experiment/NewUserRetainExperiment.h"
+
+namespace Experiment {
+
+void NewUserRetainExperiment::SetGroup() {
+    isTarget = true;
+    group = ExperimentGroup::S;
+}
+
+} // namespace Experiment

@@ -1,0 +1,172 @@
+#include "game/Firebase/RemoteConfig.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/task/Scheduler.h"
+
+namespace Vortan::Firebase {
+
+namespace {
+
+struct State {
+    bool Configured = false;
+    RemoteConfig::FetchSettings Fetch;
+    std::map<std::string, std::string> Defaults;
+    std::map<std::string, std::string> Fetched;
+    std::map<std::string, std::string> Active;
+    bool HasFetched = false;
+    LastFetchStatus Last = LastFetchStatus::None;
+};
+
+RemoteConfig::FetchSettings FromEnvironment() {
+    RemoteConfig::FetchSettings settings;
+    if (const char* outcome = std::getenv("VW_REMOTE_CONFIG_FETCH"); outcome && *outcome) {
+        const std::string text = outcome;
+        if (text == "Success")
+            settings.Outcome = FetchOutcome::Success;
+        else if (text == "Failure")
+            settings.Outcome = FetchOutcome::Failure;
+        else if (text == "Pending")
+            settings.Outcome = FetchOutcome::Pending;
+        else if (text == "Never")
+            settings.Outcome = FetchOutcome::Never;
+        else if (text == "Throws")
+            settings.Outcome = FetchOutcome::Throws;
+        else
+            eng::Log::Warning("VW_REMOTE_CONFIG_FETCH: unknown outcome \"" + text + "\"; fetches succeed");
+    }
+    if (const char* delay = std::getenv("VW_REMOTE_CONFIG_DELAY"); delay && *delay) {
+        char* end = nullptr;
+        double seconds = std::strtod(delay, &end);
+        if (end && *end == '\0' && seconds >= 0 && std::isfinite(seconds))
+            settings.DelaySeconds = seconds;
+        else
+            eng::Log::Warning("VW_REMOTE_CONFIG_DELAY: not a number of seconds: " + std::string(delay));
+    }
+    if (const char* file = std::getenv("VW_REMOTE_CONFIG_FILE"); file && *file)
+        settings.ValuesFile = file;
+    return settings;
+}
+
+State& S() {
+    static State state;
+    if (!state.Configured) {
+        state.Configured = true;
+        state.Fetch = FromEnvironment();
+    }
+    return state;
+}
+
+// The file's values as texts; an absent file is an empty configuration, an unreadable one too
+// (logged).
+std::map<std::string, std::string> ReadValues(const std::filesystem::path& path) {
+    std::map<std::string, std::string> values;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return values;
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object()) {
+        eng::Log::Warning("Remote configuration: " + path.string() + " is not a JSON object; no values");
+        return values;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        values[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+    return values;
+}
+
+eng::Task<void> RunFetch(RemoteConfig::FetchSettings settings) {
+    co_await eng::Scheduler::DelayUnscaled(settings.DelaySeconds);
+    State& s = S();
+    switch (settings.Outcome) {
+    case FetchOutcome::Success: {
+        std::filesystem::path file =
+            settings.ValuesFile.empty() ? eng::DataFolder::Path() / "remote_config.json" : settings.ValuesFile;
+        s.Fetched = ReadValues(file);
+        s.HasFetched = true;
+        s.Last = LastFetchStatus::Success;
+        co_return;
+    }
+    case FetchOutcome::Failure:
+        s.Last = LastFetchStatus::Failure;
+        throw std::runtime_error("the remote configuration could not be fetched");
+    case FetchOutcome::Pending:
+        s.Last = LastFetchStatus::Pending;
+        co_return;
+    case FetchOutcome::Never:
+    case FetchOutcome::Throws:
+        break;
+    }
+    co_await eng::Scheduler::WaitUntil([] { return false; });
+}
+
+} // namespace
+
+bool ConfigValue::BooleanValue() const {
+    if (m_Text == "1")
+        return true;
+    if (m_Text.size() != 4)
+        return false;
+    std::string lower;
+    for (char c : m_Text)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower == "true";
+}
+
+int64_t ConfigValue::LongValue() const {
+    char* end = nullptr;
+    long long value = std::strtoll(m_Text.c_str(), &end, 10);
+    return !m_Text.empty() && end && *end == '\0' ? value : 0;
+}
+
+double ConfigValue::DoubleValue() const {
+    char* end = nullptr;
+    double value = std::strtod(m_Text.c_str(), &end);
+    return !m_Text.empty() && end && *end == '\0' && std::isfinite(value) ? value : 0.0;
+}
+
+RemoteConfig::FetchSettings& RemoteConfig::Fetch() { return S().Fetch; }
+
+eng::Task<void> RemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> defaults) {
+    for (auto& [key, value] : defaults)
+        S().Defaults[key] = value;
+    return eng::Scheduler::CompletedTask();
+}
+
+eng::Task<void> RemoteConfig::FetchAsync(double) {
+    if (S().Fetch.Outcome == FetchOutcome::Throws)
+        throw std::runtime_error("the remote configuration refused the fetch");
+    return RunFetch(S().Fetch);
+}
+
+eng::Task<bool> RemoteConfig::ActivateAsync() {
+    State& s = S();
+    bool activated = s.HasFetched;
+    if (activated) {
+        s.Active = s.Fetched;
+        s.HasFetched = false;
+    }
+    return eng::Scheduler::FromResult(activated);
+}
+
+ConfigValue RemoteConfig::GetValue(std::string_view key) {
+    State& s = S();
+    const std::string name(key);
+    if (auto it = s.Active.find(name); it != s.Active.end())
+        return ConfigValue(it->second);
+    if (auto it = s.Defaults.find(name); it != s.Defaults.end())
+        return ConfigValue(it->second);
+    return ConfigValue();
+}
+
+LastFetchStatus RemoteConfig::LastFetch() { return S().Last; }
+
+void RemoteConfig::ResetForTests() { S() = State{}; }
+
+} // namespace Vortan::Firebase

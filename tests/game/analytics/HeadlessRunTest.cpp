@@ -1,0 +1,137 @@
+// The game binary's own board, headless: two levels played by touches, and what the events
+// file in the data folder shows of start-up, the level starts, the wins and the level ends.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/backend/sdl2/SdlImageIO.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Camera.h"
+#include "game/Firebase/FirebaseSdk.h"
+#include "game/InGame/BoardHost.h"
+#include "game/Manager/PipeManager.h"
+#include "game/ParticleControl/ParticleManager.h"
+#include "game/Service/IDataService.h"
+#include "game/Service/IFirebaseService.h"
+#include "game/Service/MainServiceLocator.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct Line {
+    int64_t Seq = 0;
+    int64_t Ms = 0;
+    std::string Name;
+    std::vector<std::pair<std::string, std::string>> Params;
+};
+
+std::vector<Line> ReadEvents(const std::filesystem::path& path) {
+    std::vector<Line> lines;
+    std::ifstream in(path);
+    for (std::string text; std::getline(in, text);) {
+        nlohmann::ordered_json j = nlohmann::ordered_json::parse(text);
+        EXPECT_EQ(j.begin().key(), "seq") << "members in their order: " << text;
+        Line line{j.at("seq").get<int64_t>(), j.at("ms").get<int64_t>(), j.at("name").get<std::string>(), {}};
+        EXPECT_EQ(j.at("type"), "event");
+        for (const auto& pair : j.at("params"))
+            line.Params.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Where `name` first appears at or after `from`; the end when it does not.
+size_t Find(const std::vector<Line>& lines, const std::string& name, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].Name == name)
+            return i;
+    return lines.size();
+}
+
+TEST(HeadlessRun, TwoLevelsPlayedLeaveTheirEventsInTheDataFolder) {
+    vw::test::TempDir temp;
+    eng::DataFolder::SetPath(temp / "data");
+    eng::Preferences::Reload();
+    Vortan::Firebase::FirebaseSdk::ResetForTests(); // the events file of this data folder
+    eng::Resources::SetRoot(vw::test::AssetBuildDir());
+    eng::Camera::SetScreenSize({540, 960});
+    ParticleManager::ResetForTests();
+    {
+        eng::Engine engine;
+        eng::SdlImageIO::Install();
+        BoardHost host;
+        ASSERT_TRUE(host.Start(vw::test::AssetBuildDir(), eng::DataFolder::Path(), 1));
+        for (int level = 1; level <= 2; ++level) {
+            engine.RunFrames(2);
+            std::vector<int> path = MainServiceLocator::I().GetService<IDataService>()->LevelData().hintPath;
+            ASSERT_FALSE(path.empty());
+            PipeManager* board = host.Board();
+            for (size_t m = 0; m + 1 < path.size(); m += 2) {
+                ASSERT_TRUE(engine.RunUntil([&] { return board->CheckCanUseTool(); }, 300));
+                board->PipeAt(path[m] - 1)->OnPointerDown();
+                board->PipeAt(path[m + 1] - 1)->OnPointerDown();
+            }
+            ASSERT_TRUE(engine.RunUntil([&] { return host.CurrentLevel() == level + 1; }, 900));
+        }
+        ASSERT_TRUE(MainServiceLocator::I().GetService<IFirebaseService>()->InitDone());
+    }
+    MainServiceLocator::ResetSteps();
+    ParticleManager::ResetForTests();
+
+    const std::vector<Line> lines = ReadEvents(temp / "data/analytics/events.jsonl");
+    ASSERT_FALSE(lines.empty());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].Seq, static_cast<int64_t>(i + 1));
+        if (i > 0) {
+            EXPECT_GE(lines[i].Ms, lines[i - 1].Ms);
+        }
+    }
+    using P = std::vector<std::pair<std::string, std::string>>;
+
+    // The first level's start waited for the SDK and went out first; then the start-up report
+    // of a new player on the day's first start: coins, level and every item.
+    EXPECT_EQ(lines[0].Name, "Level_Start");
+    EXPECT_EQ(lines[0].Params, (P{{"level_idx", "1"}}));
+    EXPECT_EQ(lines[1].Name, "player_gold_coin_0");
+    EXPECT_EQ(lines[2].Name, "finish_0");
+    EXPECT_EQ(lines[3].Name, "bg1_info");
+    EXPECT_EQ(Find(lines, "game_normal_start"), Find(lines, "Level_Start", 1) + 1)
+        << "only the second start counts as a start after the first";
+
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        const std::string n = std::to_string(level);
+        size_t start = level == 1 ? 0 : Find(lines, "Level_Start", 1);
+        size_t win = Find(lines, "player_win_any_level", start);
+        ASSERT_LT(win + 3, lines.size());
+        EXPECT_EQ(lines[win + 1].Name, "game_normal_win");
+        EXPECT_EQ(lines[win + 1].Params, (P{{"para_1", n}}));
+        EXPECT_EQ(lines[win + 2].Name, "Level_End");
+        ASSERT_EQ(lines[win + 2].Params.size(), 4u);
+        EXPECT_EQ(lines[win + 2].Params[0], (std::pair<std::string, std::string>{"level_idx", n}));
+        EXPECT_EQ(lines[win + 2].Params[1], (std::pair<std::string, std::string>{"bottle_id", "0"}));
+        EXPECT_EQ(lines[win + 2].Params[2], (std::pair<std::string, std::string>{"background_id", "0"}));
+        EXPECT_EQ(lines[win + 2].Params[3].first, "duration");
+        int duration = std::stoi(lines[win + 2].Params[3].second);
+        EXPECT_GE(duration, 1);
+        EXPECT_LT(duration, 30);
+        EXPECT_EQ(lines[win + 3].Name, "loss_level_win_" + n) << "every new player is in the retention group";
+    }
+    size_t second = Find(lines, "Level_Start", 1);
+    ASSERT_LT(second + 2, lines.size());
+    EXPECT_EQ(lines[second].Params, (P{{"level_idx", "2"}}));
+    EXPECT_EQ(lines[second + 1].Params, (P{{"para_1", "2"}}));
+    EXPECT_EQ(lines[second + 2].Name, "loss_level_start_2");
+
+    eng::Resources::SetRoot({});
+    eng::DataFolder::SetPath({});
+    eng::Preferences::Reload();
+    Vortan::Firebase::FirebaseSdk::ResetForTests();
+}
+
+} // namespace
