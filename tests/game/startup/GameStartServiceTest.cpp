@@ -156,10 +156,12 @@ TEST_F(GameStartTest, TheDefaultBoundIsTenSecondsAndABuildWithoutAnalyticsGoesOn
     EXPECT_DOUBLE_EQ(GameStartService::AnalyticsReadyTimeout, 10.0);
     ProvideAnalytics(false);
     eng::TaskHandle handle = MainServiceLocator::RunStartup(nullptr);
+    // The bound runs from the game-start step, however many frames the rows before it take.
+    ASSERT_TRUE(engine->RunUntil([this] { return started > 0; }, 600));
     engine->RunFor(9.5f);
     EXPECT_TRUE(handle.IsRunning());
     engine->RunFor(1.0f);
-    EXPECT_EQ(handle.Status(), eng::TaskStatus::Succeeded);
+    ASSERT_EQ(handle.Status(), eng::TaskStatus::Succeeded);
 
     // Without an analytics service there is nothing to wait for.
     MainServiceLocator::Reset();
