@@ -1,11 +1,13 @@
 // The game's entry point: a window, or a headless run of N frames that can end in a screenshot.
-// Until the game screen exists it plays the board of normal levels, from --level or the
-// player's own level; a won level starts the next one.
+// It starts through the splash page and the awaited start-up; until the game screen exists it
+// then plays the board of normal levels, from --level or the player's own level; a won level
+// starts the next one. A missing or empty resource folder stops it with exit code 2.
 // --demo shows the engine's demo canvas instead (every script's text, a sliced panel, a masked glass).
-//   vortan_game [--headless] [--frames N] [--screenshot FILE] [--screen SETTINGS.json] [--assets DIR] [--level N] [--demo]
+//   vortan_game [--headless] [--frames N] [--screenshot FILE] [--screen SETTINGS.json] [--assets DIR] [--level N] [--demo] [--debug]
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <string>
 
@@ -15,6 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "game/InGame/BoardHost.h"
+#include "game/Splash/ResourceFolderCheck.h"
+#include "game/Splash/SplashStart.h"
 #include "game/Utility/ScreenShooter.h"
 #include "game/Platform/DeviceProfile.h"
 
@@ -24,6 +28,7 @@ int main(int argc, char** argv) {
     int frames = -1;
     int level = 0;
     bool demo = false;
+    bool debug = false, quitWhenInteractive = false;
     std::string screenshot, screenSettings, assets;
     app.add_flag("--headless", headless, "run without a window");
     app.add_option("--frames", frames, "stop after this many frames (headless default 1)");
@@ -32,9 +37,18 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "the built resource folder");
     app.add_option("--level", level, "the normal level to play (default: the player's level)");
     app.add_flag("--demo", demo, "show the demo canvas instead of the board");
+    app.add_flag("--debug", debug, "open the debug panel after the splash (also VW_DEBUG=1)");
+    app.add_flag("--quit-when-interactive", quitWhenInteractive, "end the run on the first frame the game takes touches");
     CLI11_PARSE(app, argc, argv);
     if (assets.empty())
         assets = std::getenv("VW_ASSETS") ? std::getenv("VW_ASSETS") : VW_ASSET_BUILD_DIR;
+    if (const char* flag = std::getenv("VW_DEBUG"))
+        debug = debug || std::string(flag) == "1";
+    if (auto problem = ResourceFolderCheck::Problem(assets); problem && !demo) {
+        eng::Log::Error(*problem);
+        std::cerr << *problem << "\n";
+        return 2;
+    }
 
     eng::AppHost::Options options;
     options.Headless = headless;
@@ -54,7 +68,7 @@ int main(int argc, char** argv) {
     BoardHost board;
     if (demo)
         demoCanvas.Build(host.GetScene());
-    else if (!board.Start(assets, eng::DataFolder::Path(), level))
+    else if (!SplashStart::Begin({assets, eng::DataFolder::Path(), level, debug, quitWhenInteractive}, board))
         return 1;
 #ifdef VW_DEVELOPER_BUILD
     // Q saves a screenshot (developer builds only).

@@ -1,5 +1,6 @@
 #include "game/InGame/BoardHost.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/core/Time.h"
@@ -79,7 +80,7 @@ BoardHost::~BoardHost() {
 
 PipeManager* BoardHost::Board() const { return PipeManager::I(); }
 
-bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem::path& saveFolder, int level) {
+void BoardHost::Provide(const std::filesystem::path& assets, const std::filesystem::path& saveFolder) {
     DataManagerSettings settings;
     settings.SaveFolder = saveFolder;
     m_Data = std::make_shared<DataManager>(settings, std::make_shared<FileLevelTextSource>(assets));
@@ -91,9 +92,22 @@ bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem
     MainServiceLocator::ResetSteps();
     MainServiceLocator::Provide<IDataService>(9, "DataManager", [data = m_Data] { return data; });
     MainServiceLocator::Provide<IGameService>(14, "GameManager", [game = m_Game] { return game; });
-    MainServiceLocator::Initialize();
-    PipeTemplates::EnsureRegistered();
+}
 
+bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem::path& saveFolder, int level) {
+    Provide(assets, saveFolder);
+    // The awaited start-up, frame by frame on the current engine, as the splash runs it.
+    eng::TaskHandle startup = MainServiceLocator::RunStartup(nullptr);
+    eng::Engine::Current().RunUntil([&] { return startup.IsDone(); }, StartupFrameLimit);
+    if (startup.Status() != eng::TaskStatus::Succeeded) {
+        eng::Log::Error("The board host's start-up did not finish");
+        return false;
+    }
+    return BuildScreen(level);
+}
+
+bool BoardHost::BuildScreen(int level) {
+    PipeTemplates::EnsureRegistered();
     eng::Scene& scene = eng::Scene::Current();
     auto* ui = dynamic_cast<Vortan::UI::UIManager*>(Vortan::UI::UIManager::I());
     if (!ui || !ui->DefaultRoot()) {
