@@ -51,6 +51,15 @@ bool IsEndScreen(const Vortan::UI::Panels::AbstractUIPanel* panel) {
     return panel && panel->GetSceneObject() && panel->GetSceneObject()->Name() == "EndScreenUIForm";
 }
 
+// The attribution task, its failure logged here: a failed answer still leads to the result step.
+eng::Task<void> Answer(ISplashAttribution& status) {
+    try {
+        co_await status.intitializeAsync();
+    } catch (const std::exception& e) {
+        eng::Log::Warning(std::string("Splash: the attribution task failed: ") + e.what());
+    }
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -244,7 +253,7 @@ eng::Task<void> Splash::AttributionRoutine() {
     co_await eng::Scheduler::WaitUntil([this, late] { return (firebaseService && firebaseService->InitDone()) || late(); });
     attributionStatus = steps.MakeAttribution();
     eng::TaskHandle task =
-        eng::Scheduler::Current().Start(attributionStatus->intitializeAsync(), eng::Handle<eng::Object>(this));
+        eng::Scheduler::Current().Start(Answer(*attributionStatus), eng::Handle<eng::Object>(this));
     for (int counter = 0; !task.IsDone();) {
         if (late()) {
             eng::Log::Warning("Splash: no attribution answer after " + std::to_string(static_cast<int>(attributionTimeout)) +
