@@ -35,3 +35,12 @@ std::string BaseZembraExperiment::GetCountry() {
 void BaseZembraExperiment::SetDraw(std::function<float()> draw) { DrawSource() = std::move(draw); }
 
 float BaseZembraExperiment::Draw() { return DrawSource() ? DrawSource()() : eng::Random::Default().Value(); }
+
+bool BaseZembraExperiment::EnterTarget(std::string_view country) {
+    if (GetCountry() != country) {
+        group = ExperimentGroup::None;
+        return false;
+    }
+    isTarget = true;
+    return true;
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/Experiment/BaseExperiment.h"
 #include "game/Service/ICanGetLocator.h"
@@ -37,6 +38,20 @@ protected:
         return experiment;
     }
 
+    // For a country experiment: when the device's country is `country` the player is in the
+    // target (true); otherwise the group is None and isTarget is left as it was (false).
+    bool EnterTarget(std::string_view country);
+
     IFirebaseService* const firebaseService;
     IDataService* const dataService;
+};
+
+// An experiment aimed at new players, read back as its own class T.
+template <class T>
+class NewUserExperiment : public BaseZembraExperiment {
+public:
+    ExperimentTargetUser TargetUser() const override { return ExperimentTargetUser::NewUser; }
+    std::unique_ptr<Vortan::Experiment::BaseExperiment> FromString(const std::string& data) const override {
+        return Read<T>(data);
+    }
 };

@@ -3,11 +3,8 @@
 namespace Experiment {
 
 void LessAdExperiment::SetGroup() {
-    if (GetCountry() != "BR") {
-        group = ExperimentGroup::None;
+    if (!EnterTarget("BR"))
         return;
-    }
-    isTarget = true;
     group = Draw() < 0.5f ? ExperimentGroup::A : ExperimentGroup::S;
 }
 

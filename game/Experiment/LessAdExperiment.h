@@ -1,16 +1,13 @@
 #pragma once
-// The experiment of fewer interstitials: group A waits 60 s between advertisements and skips four interstitials.
-// Aimed at new players. Owned by the experiment service.
+// Fewer interstitials: group A waits 60 s between advertisements and skips four interstitials
+// (players in Brazil).
+// Aimed at new players; decided on the first start. Owned by the experiment service.
 #include "game/Experiment/BaseZembraExperiment.h"
 
 namespace Experiment {
 
-class LessAdExperiment : public BaseZembraExperiment {
+class LessAdExperiment : public NewUserExperiment<LessAdExperiment> {
 public:
-    ExperimentTargetUser TargetUser() const override { return ExperimentTargetUser::NewUser; }
-    std::unique_ptr<Vortan::Experiment::BaseExperiment> FromString(const std::string& data) const override {
-        return Read<LessAdExperiment>(data);
-    }
     void SetGroup() override;
 };
 

@@ -5,11 +5,8 @@
 namespace Experiment {
 
 void NewLevelExperiment::SetGroup() {
-    if (GetCountry() != "IN") {
-        group = ExperimentGroup::None;
+    if (!EnterTarget("IN"))
         return;
-    }
-    isTarget = true;
     const float draw = Draw();
     if (draw < 0.33333334f) {
         group = ExperimentGroup::A;

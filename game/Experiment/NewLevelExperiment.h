@@ -1,16 +1,12 @@
 #pragma once
-// The experiment of another set of normal levels: groups A and B read them from the level sets A and B.
-// Aimed at new players. Owned by the experiment service.
+// Another set of normal levels: groups A and B play the level sets A and B (players in India).
+// Aimed at new players; decided on the first start. Owned by the experiment service.
 #include "game/Experiment/BaseZembraExperiment.h"
 
 namespace Experiment {
 
-class NewLevelExperiment : public BaseZembraExperiment {
+class NewLevelExperiment : public NewUserExperiment<NewLevelExperiment> {
 public:
-    ExperimentTargetUser TargetUser() const override { return ExperimentTargetUser::NewUser; }
-    std::unique_ptr<Vortan::Experiment::BaseExperiment> FromString(const std::string& data) const override {
-        return Read<NewLevelExperiment>(data);
-    }
     void SetGroup() override;
 };
 

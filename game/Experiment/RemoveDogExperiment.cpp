@@ -5,11 +5,8 @@
 namespace Experiment {
 
 void RemoveDogExperiment::SetGroup() {
-    if (GetCountry() != "ID") {
-        group = ExperimentGroup::None;
+    if (!EnterTarget("ID"))
         return;
-    }
-    isTarget = true;
     if (Draw() < 0.5f) {
         group = ExperimentGroup::A;
         eng::Log::Info("狗子移除实验A组");

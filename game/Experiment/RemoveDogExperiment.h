@@ -1,16 +1,12 @@
 #pragma once
-// The experiment of no pet on normal levels for group A.
-// Aimed at new players. Owned by the experiment service.
+// No pet on normal levels for group A (players in Indonesia).
+// Aimed at new players; decided on the first start. Owned by the experiment service.
 #include "game/Experiment/BaseZembraExperiment.h"
 
 namespace Experiment {
 
-class RemoveDogExperiment : public BaseZembraExperiment {
+class RemoveDogExperiment : public NewUserExperiment<RemoveDogExperiment> {
 public:
-    ExperimentTargetUser TargetUser() const override { return ExperimentTargetUser::NewUser; }
-    std::unique_ptr<Vortan::Experiment::BaseExperiment> FromString(const std::string& data) const override {
-        return Read<RemoveDogExperiment>(data);
-    }
     void SetGroup() override;
 };
 

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "game/Firebase/EnvironmentSetting.h"
 #include "game/Firebase/JsonLinesAnalyticsSink.h"
 
 namespace Vortan::Firebase {
@@ -16,23 +16,16 @@ namespace {
 
 FirebaseSdk::CheckSettings FromEnvironment() {
     FirebaseSdk::CheckSettings settings;
-    if (const char* outcome = std::getenv("VW_ANALYTICS_CHECK"); outcome && *outcome) {
-        std::string text = outcome;
-        if (text == "Throws")
+    if (std::optional<std::string> outcome = TextSetting("VW_ANALYTICS_CHECK")) {
+        if (*outcome == "Throws")
             settings.Throws = true;
-        else if (auto status = DependencyStatusFromName(text))
+        else if (auto status = DependencyStatusFromName(*outcome))
             settings.Outcome = *status;
         else
-            eng::Log::Warning("VW_ANALYTICS_CHECK: unknown outcome \"" + text + "\"; the check answers Available");
+            eng::Log::Warning("VW_ANALYTICS_CHECK: unknown outcome \"" + *outcome + "\"; the check answers Available");
     }
-    if (const char* delay = std::getenv("VW_ANALYTICS_CHECK_DELAY"); delay && *delay) {
-        char* end = nullptr;
-        double seconds = std::strtod(delay, &end);
-        if (end && *end == '\0' && seconds >= 0 && std::isfinite(seconds))
-            settings.DelaySeconds = seconds;
-        else
-            eng::Log::Warning("VW_ANALYTICS_CHECK_DELAY: not a number of seconds: " + std::string(delay));
-    }
+    if (std::optional<double> delay = SecondsSetting("VW_ANALYTICS_CHECK_DELAY"))
+        settings.DelaySeconds = *delay;
     return settings;
 }
 

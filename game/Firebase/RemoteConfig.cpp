@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/task/Scheduler.h"
+#include "game/Firebase/EnvironmentSetting.h"
 
 namespace Vortan::Firebase {
 
@@ -26,32 +27,22 @@ struct State {
 };
 
 RemoteConfig::FetchSettings FromEnvironment() {
+    static const std::map<std::string, FetchOutcome> outcomes = {{"Success", FetchOutcome::Success},
+                                                                 {"Failure", FetchOutcome::Failure},
+                                                                 {"Pending", FetchOutcome::Pending},
+                                                                 {"Never", FetchOutcome::Never},
+                                                                 {"Throws", FetchOutcome::Throws}};
     RemoteConfig::FetchSettings settings;
-    if (const char* outcome = std::getenv("VW_REMOTE_CONFIG_FETCH"); outcome && *outcome) {
-        const std::string text = outcome;
-        if (text == "Success")
-            settings.Outcome = FetchOutcome::Success;
-        else if (text == "Failure")
-            settings.Outcome = FetchOutcome::Failure;
-        else if (text == "Pending")
-            settings.Outcome = FetchOutcome::Pending;
-        else if (text == "Never")
-            settings.Outcome = FetchOutcome::Never;
-        else if (text == "Throws")
-            settings.Outcome = FetchOutcome::Throws;
+    if (std::optional<std::string> outcome = TextSetting("VW_REMOTE_CONFIG_FETCH")) {
+        if (auto it = outcomes.find(*outcome); it != outcomes.end())
+            settings.Outcome = it->second;
         else
-            eng::Log::Warning("VW_REMOTE_CONFIG_FETCH: unknown outcome \"" + text + "\"; fetches succeed");
+            eng::Log::Warning("VW_REMOTE_CONFIG_FETCH: unknown outcome \"" + *outcome + "\"; fetches succeed");
     }
-    if (const char* delay = std::getenv("VW_REMOTE_CONFIG_DELAY"); delay && *delay) {
-        char* end = nullptr;
-        double seconds = std::strtod(delay, &end);
-        if (end && *end == '\0' && seconds >= 0 && std::isfinite(seconds))
-            settings.DelaySeconds = seconds;
-        else
-            eng::Log::Warning("VW_REMOTE_CONFIG_DELAY: not a number of seconds: " + std::string(delay));
-    }
-    if (const char* file = std::getenv("VW_REMOTE_CONFIG_FILE"); file && *file)
-        settings.ValuesFile = file;
+    if (std::optional<double> delay = SecondsSetting("VW_REMOTE_CONFIG_DELAY"))
+        settings.DelaySeconds = *delay;
+    if (std::optional<std::string> file = TextSetting("VW_REMOTE_CONFIG_FILE"))
+        settings.ValuesFile = *file;
     return settings;
 }
 

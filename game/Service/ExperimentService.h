@@ -3,20 +3,17 @@
 // store, with the game's four experiments (new levels, fewer advertisements, new-player
 // retention, no pet) registered in that order. Registered tenth at start-up; the locator owns it.
 #include "game/Experiment/BaseExperimentManager.h"
+#include "game/Service/AbstractService.h"
 #include "game/Service/IExperimentService.h"
 
-class ExperimentService : public Vortan::Experiment::BaseExperimentManager, public IExperimentService {
+class ExperimentService : public Vortan::VFramework::AbstractService,
+                          public Vortan::Experiment::BaseExperimentManager,
+                          public IExperimentService {
 public:
-    void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { m_Locator = locator; }
-    Vortan::VFramework::IServiceLocator& GetLocator() override { return *m_Locator; }
-    bool IsInitialized() const override { return m_IsInitialized; }
-    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
     // Registers the four experiments a frame apart, then decides groups where due.
     eng::Task<void> InitAsync(Vortan::VFramework::IProgress* progress) override;
     // The same at once.
     void Init() override;
-    void Start() override {}
-    void DeInit() override {}
 
 protected:
     BaseExperiment& FindExperiment(std::string_view className) override { return GetExperiment(className); }
@@ -30,7 +27,4 @@ protected:
 
 private:
     void RegisterAll();
-
-    Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
-    bool m_IsInitialized = false;
 };

@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "engine/task/CancellationTokenSource.h"
+#include "game/Service/AbstractService.h"
 #include "game/Manager/FirebaseManager.h"
 #include "game/Service/IFirebaseService.h"
 
 class ShopData;
 struct GameStartFirebaseData;
 
-class FirebaseService : public Vortan::Firebase::FirebaseManager, public IFirebaseService {
+class FirebaseService : public Vortan::VFramework::AbstractService,
+                        public Vortan::Firebase::FirebaseManager,
+                        public IFirebaseService {
 public:
     // The game's debug switch, copied into the service when it initialises: with it on, every
     // event is echoed to the log and on the event bus.
@@ -26,16 +29,11 @@ public:
     ~FirebaseService() override;
 
     // ---- life cycle -----------------------------------------------------------------------
-    void SetLocator(Vortan::VFramework::IServiceLocator* locator) override { m_Locator = locator; }
-    Vortan::VFramework::IServiceLocator& GetLocator() override { return *m_Locator; }
-    bool IsInitialized() const override { return m_IsInitialized; }
-    void SetIsInitialized(bool value) override { m_IsInitialized = value; }
     // Awaits the SDK's dependency check, then listens for the game-start report.
     eng::Task<void> InitAsync(Vortan::VFramework::IProgress* progress) override;
     // The same without being awaited: the check goes on in the background.
     void Init() override;
     void DeInit() override;
-    void Start() override {}
 
     // ---- the wrapper ----------------------------------------------------------------------
     bool InitDone() const override { return FirebaseManager::InitDone(); }
@@ -163,8 +161,6 @@ private:
     void SendFailEvent(const Vortan::Firebase::NameProvider& eventName, InterShowFailReason reason);
     void ListenForGameStart();
 
-    Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
-    bool m_IsInitialized = false;
     bool m_Listening = false;
     // Fired when the service goes, so a check still under way never resumes on a dead service.
     eng::CancellationTokenSource m_Alive;
