@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "game/InGame/BoardHost.h"
 #include "game/Splash/ResourceFolderCheck.h"
 #include "game/Splash/SplashStart.h"
@@ -50,9 +52,25 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // One game per data folder: a second one would mix its saves with the first one's.
+    const std::string appFolder = "colour-tubes";
+    eng::DataFolder::SetAppFolderName(appFolder);
+    const std::filesystem::path dataFolder = eng::DataFolder::Path();
+    std::string lockError;
+    bool running = false;
+    std::unique_ptr<eng::DataFolderLock> lock = eng::DataFolderLock::TryAcquire(dataFolder, lockError, &running);
+    if (!lock) {
+        if (running)
+            std::cerr << "Colour Tubes: the game is already running with the data folder " << dataFolder.string()
+                      << "; this one stops without touching it" << std::endl;
+        else
+            std::cerr << "Colour Tubes: cannot claim the data folder: " << lockError << std::endl;
+        return 3;
+    }
+
     eng::AppHost::Options options;
     options.Headless = headless;
-    options.AppFolderName = "colour-tubes";
+    options.AppFolderName = appFolder;
     options.Title = "Colour Tubes";
     options.AssetDir = assets;
     options.ScreenSettingsFile = screenSettings;
@@ -76,6 +94,8 @@ int main(int argc, char** argv) {
         [&host](const std::string& path) { return host.SaveScreenshot(path); };
 #endif
     host.Run(frames);
+    // A run that ends after its frames ends as a closed window does, so the game saves.
+    host.GetEngine().RequestQuit();
     if (!screenshot.empty() && !host.SaveScreenshot(screenshot))
         return 1;
     return 0;

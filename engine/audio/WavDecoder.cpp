@@ -1,5 +1,6 @@
 #include "engine/audio/WavDecoder.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -71,6 +72,9 @@ std::shared_ptr<AudioClipData> WavDecoder::Decode(const std::vector<uint8_t>& by
         if (isFloat) {
             uint32_t raw = Read32(s);
             std::memcpy(&v, &raw, 4);
+            // A NaN would poison every mix it is summed into.
+            if (!std::isfinite(v))
+                return Fail(error, "sample " + std::to_string(i) + " is not a finite number");
         } else if (bits == 8) {
             v = (static_cast<int>(s[0]) - 128) / 128.0f;
         } else if (bits == 16) {

@@ -22,15 +22,22 @@ bool PastThreshold(Vector2 press, Vector2 now, float threshold, bool useThreshol
 
 void StandaloneInputModule::Process(EventSystem& es) {
     Vector2 position = Input::MousePosition2D();
+    const bool moved = !m_HasPosition || position != m_Pointer.position;
     m_Pointer.delta = m_HasPosition ? position - m_Pointer.position : Vector2{};
     m_Pointer.position = position;
     m_HasPosition = true;
     m_Pointer.button = InputButton::Left;
     m_Pointer.pointerId = -1;
 
-    std::vector<RaycastResult> hits;
-    es.RaycastAll(position, hits);
-    m_Pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    // The cast walks the whole UI, so a frame with a pointer that neither moved, pressed, held,
+    // released nor scrolled keeps the last one. A held pointer casts every frame: the UI under
+    // it may move (a tube flying under the finger).
+    const bool active = moved || Input::GetMouseButton(0) || Input::GetMouseButtonDown(0) ||
+                        Input::GetMouseButtonUp(0) || Input::MouseScrollDelta().SqrMagnitude() > 0.0f;
+    if (active) {
+        es.RaycastAll(position, m_Hits);
+        m_Pointer.pointerCurrentRaycast = m_Hits.empty() ? RaycastResult{} : m_Hits.front();
+    }
     SceneObject* hit = m_Pointer.pointerCurrentRaycast.gameObject.Get();
 
     // A press and its release may land in one frame (a quick tap between two frames): press,

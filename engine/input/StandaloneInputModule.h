@@ -36,6 +36,7 @@ private:
     PointerEventData m_Pointer;
     std::vector<Handle<SceneObject>> m_Hovered;
     bool m_HasPosition = false;
+    std::vector<RaycastResult> m_Hits;  // kept so a frame's cast allocates nothing
 };
 
 } // namespace eng

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -68,25 +69,34 @@ bool Screen::ApplySettingsJson(std::string_view json) {
     }
     try {
         State s = S();
-        s.Width = doc.value("width", s.Width);
-        s.Height = doc.value("height", s.Height);
+        s.Width = JsonNumber::Value(doc, "width", s.Width);
+        s.Height = JsonNumber::Value(doc, "height", s.Height);
         if (s.Width <= 0 || s.Height <= 0) {
             Log::Error("Screen settings give a size that is not positive");
             return false;
         }
         if (doc.contains("safeArea")) {
             const auto& a = doc.at("safeArea");
-            s.InsetLeft = std::max(0.0f, a.value("left", 0.0f));
-            s.InsetRight = std::max(0.0f, a.value("right", 0.0f));
-            s.InsetTop = std::max(0.0f, a.value("top", 0.0f));
-            s.InsetBottom = std::max(0.0f, a.value("bottom", 0.0f));
+            if (!a.is_object()) {
+                Log::Error("Screen settings: \"safeArea\" is not an object");
+                return false;
+            }
+            s.InsetLeft = std::max(0.0f, JsonNumber::Value(a, "left", 0.0f));
+            s.InsetRight = std::max(0.0f, JsonNumber::Value(a, "right", 0.0f));
+            s.InsetTop = std::max(0.0f, JsonNumber::Value(a, "top", 0.0f));
+            s.InsetBottom = std::max(0.0f, JsonNumber::Value(a, "bottom", 0.0f));
         }
-        s.DisplayWidth = std::max(1, doc.value("displayWidth", s.Width));
-        s.DisplayHeight = std::max(1, doc.value("displayHeight", s.Height));
-        s.Dpi = doc.value("dpi", s.Dpi);
+        s.DisplayWidth = std::max(1, JsonNumber::Value(doc, "displayWidth", s.Width));
+        s.DisplayHeight = std::max(1, JsonNumber::Value(doc, "displayHeight", s.Height));
+        s.Dpi = JsonNumber::Value(doc, "dpi", s.Dpi);
+        // The same rule as SetDpi: a screen has some positive density.
+        if (!(s.Dpi > 0)) {
+            Log::Error("Screen settings give a dpi that is not positive");
+            return false;
+        }
         S() = s;
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error(std::string("Screen settings have a field of the wrong type: ") + e.what());
+    } catch (const JsonRangeError& e) {
+        Log::Error(std::string("Screen settings: ") + e.what());
         return false;
     }
     return true;

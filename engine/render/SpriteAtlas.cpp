@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
 
@@ -44,7 +45,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromDocument(std::string_view name, co
             sprite->PixelRect = Rect(s.at("x").get<float>(), s.at("y").get<float>(), s.at("w").get<float>(),
                                      s.at("h").get<float>());
             if (s.contains("pivot"))
-                sprite->Pivot = {s["pivot"].at(0).get<float>(), s["pivot"].at(1).get<float>()};
+                sprite->Pivot = {JsonNumber::Get<float>(s["pivot"].at(0), "pivot x"),
+                                 JsonNumber::Get<float>(s["pivot"].at(1), "pivot y")};
             if (s.contains("border")) {
                 const auto& b = s["border"];
                 sprite->Border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(), b.at(3).get<float>()};
@@ -58,6 +60,9 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromDocument(std::string_view name, co
             atlas->m_Sprites.emplace(spriteName, std::move(sprite));
         }
     } catch (const nlohmann::json::exception& e) {
+        Log::Error("Sprite atlas '" + atlas->m_Name + "': bad sprite entry (" + e.what() + ")");
+        return nullptr;
+    } catch (const JsonRangeError& e) {
         Log::Error("Sprite atlas '" + atlas->m_Name + "': bad sprite entry (" + e.what() + ")");
         return nullptr;
     }

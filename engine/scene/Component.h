@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour on a scene object. The object owns its components (unique_ptr) and
 // the Scene calls their hooks from the frame phases; Scene::Destroy(component) removes one.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -39,6 +40,10 @@ public:
     // Starts a routine owned by this component: it stops for good when the component is destroyed.
     TaskHandle StartRoutine(Task<void> routine);
 
+    // The kinds a walk over the scene looks for without a cast (the UI's canvases, groups,
+    // graphics and masks): bits the kind's constructor sets. Its object keeps their union.
+    uint32_t PartBits() const { return m_PartBits; }
+
     // Shortcuts to the same calls on the object.
     template <class T>
     T* GetComponent() const;
@@ -50,6 +55,9 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
 protected:
+    // For a kind's constructor; bits set later would not reach the object.
+    void AddPartBits(uint32_t bits) { m_PartBits |= bits; }
+
     // Right after the component is added (for an object built from a template: once the whole
     // template is built), whether or not its object is active.
     virtual void Awake() {}
@@ -75,6 +83,7 @@ private:
     bool m_Started = false;
     bool m_Destroyed = false;
     size_t m_RegistryIndex = static_cast<size_t>(-1);
+    uint32_t m_PartBits = 0;
     CancellationTokenSource m_DestroySource;
 };
 

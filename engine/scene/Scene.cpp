@@ -117,6 +117,7 @@ void Scene::AttachTransform(SceneObject& object, std::unique_ptr<Transform> tran
     Transform& added = *transform;
     added.m_Object = &object;
     object.m_Transform = &added;
+    object.m_PartBits |= added.m_PartBits;
     object.m_Components.insert(object.m_Components.begin(), std::move(transform));
     Register(added);
     Wake(added);
@@ -346,6 +347,9 @@ void Scene::FreeComponent(Component& component) {
     ENG_ASSERT(it != list.end(), "a component is missing from its object");
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    object->m_PartBits = 0;
+    for (const auto& kept : list)
+        object->m_PartBits |= kept->m_PartBits;
     owned.reset();
 }
 

@@ -87,6 +87,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     ENG_ASSERT(!m_Destroyed, "AddComponent() on a destroyed object");
     Component& added = *component;
     added.m_Object = this;
+    m_PartBits |= added.m_PartBits;
     m_Components.push_back(std::move(component));
     m_Scene->Register(added);
     m_Scene->Wake(added);

@@ -2,6 +2,7 @@
 // A node of the scene: name, active flag, layer, parent, ordered children and components, with
 // exactly one Transform made at creation. The Scene owns roots, an object owns its children and
 // components; only Scene::Destroy / DestroyImmediate delete them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,9 @@ public:
         return nullptr;
     }
     size_t ComponentCount() const { return m_Components.size(); }
+    // The union of its components' part bits (Component::PartBits): a walk skips an object
+    // without the kinds it looks for at no cost.
+    uint32_t PartBits() const { return m_PartBits; }
     Component* GetComponentAt(size_t index) const;
 
     // Fires when Destroy is called on this object or an ancestor.
@@ -130,6 +134,7 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Destroyed = false;
+    uint32_t m_PartBits = 0;
     SceneObject* m_Parent = nullptr;
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_Children;

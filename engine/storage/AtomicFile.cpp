@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,7 +14,10 @@ namespace eng {
 
 namespace {
 
+constexpr std::string_view TempMark = ".tmp-";
+
 WriteFault s_Fault = WriteFault::None;
+std::atomic<unsigned> s_TempCounter{0};
 
 std::string Errno() { return std::strerror(errno); }
 
@@ -31,8 +35,9 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-// The rename itself must reach the disk too, or a power cut can bring back the old name.
-void SyncFolder(const std::filesystem::path& folder) {
+} // namespace
+
+void AtomicFile::SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -40,12 +45,28 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
-} // namespace
+bool AtomicFile::IsTempName(std::string_view fileName) {
+    size_t mark = fileName.rfind(TempMark);
+    if (mark == std::string_view::npos || mark == 0)
+        return false;
+    std::string_view tail = fileName.substr(mark + TempMark.size());
+    size_t dash = tail.find('-');
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
+}
 
-std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    return temp;
+void AtomicFile::RemoveLeftoverTemps(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (IsTempName(name) && !entry.is_directory(error)) {
+            // unlink removes a link itself, never what it points at.
+            if (::unlink(entry.path().c_str()) == 0)
+                Log::Info("AtomicFile: removed " + name + ", left by a save that did not finish");
+        }
+    }
 }
 
 bool AtomicFile::MoveAside(const std::filesystem::path& path, const std::string& why) {
@@ -53,7 +74,7 @@ bool AtomicFile::MoveAside(const std::filesystem::path& path, const std::string&
     std::filesystem::path target = path;
     target += ".corrupt-" + stamp;
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(target, error); ++n) {
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, error)); ++n) {
         target = path;
         target += ".corrupt-" + stamp + "-" + std::to_string(n);
     }
@@ -68,17 +89,20 @@ bool AtomicFile::MoveAside(const std::filesystem::path& path, const std::string&
 
 void AtomicFile::SetFaultForTests(WriteFault fault) { s_Fault = fault; }
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path temp = TempPathFor(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+std::optional<AtomicFile::Pending> AtomicFile::Prepare(const std::filesystem::path& path, std::string_view bytes) {
+    Pending pending{path, path};
+    pending.Temp += std::string(TempMark) + std::to_string(::getpid()) + "-" + std::to_string(++s_TempCounter);
+    // Exclusive and not through a link: a file or link planted under the name makes the write
+    // fail instead of landing wherever it points.
+    int fd = ::open(pending.Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("AtomicFile: cannot create " + temp.string() + ": " + Errno());
-        return false;
+        Log::Error("AtomicFile: cannot create " + pending.Temp.string() + ": " + Errno());
+        return std::nullopt;
     }
     if (s_Fault == WriteFault::CrashMidWrite) {
         (void)WriteAll(fd, bytes.data(), bytes.size() / 2);
         ::close(fd);
-        return false;
+        return std::nullopt;
     }
     bool ok = s_Fault != WriteFault::WriteFails && WriteAll(fd, bytes.data(), bytes.size());
     std::string why = ok ? "" : (s_Fault == WriteFault::WriteFails ? "simulated write failure" : Errno());
@@ -91,17 +115,31 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         why = Errno();
     }
     if (!ok) {
-        Log::Error("AtomicFile: cannot write " + temp.string() + ": " + why);
-        ::unlink(temp.c_str());
-        return false;
+        Log::Error("AtomicFile: cannot write " + pending.Temp.string() + ": " + why);
+        ::unlink(pending.Temp.c_str());
+        return std::nullopt;
     }
+    return pending;
+}
+
+bool AtomicFile::Commit(const Pending& pending) {
     if (s_Fault == WriteFault::CrashBeforeRename)
         return false;
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::Error("AtomicFile: cannot move " + temp.string() + " to " + path.string() + ": " + Errno());
-        ::unlink(temp.c_str());
+    if (::rename(pending.Temp.c_str(), pending.Target.c_str()) != 0) {
+        Log::Error("AtomicFile: cannot move " + pending.Temp.string() + " to " + pending.Target.string() + ": " +
+                   Errno());
+        Discard(pending);
         return false;
     }
+    return true;
+}
+
+void AtomicFile::Discard(const Pending& pending) { ::unlink(pending.Temp.c_str()); }
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+    std::optional<Pending> pending = Prepare(path, bytes);
+    if (!pending || !Commit(*pending))
+        return false;
     SyncFolder(path.parent_path());
     return true;
 }

@@ -3,46 +3,101 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <string>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace eng {
 
-std::optional<nlohmann::json> JsonFile::ReadObject(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        AtomicFile::MoveAside(path, "cannot be opened");
+namespace {
+
+// The path of the first number in `value` that JSON cannot hold, or nullopt.
+std::optional<std::string> FindNonFinite(const nlohmann::json& value, const std::string& at) {
+    if (value.is_number_float())
+        return std::isfinite(value.get<double>()) ? std::nullopt : std::optional<std::string>(at);
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items())
+            if (auto found = FindNonFinite(item, at.empty() ? key : at + "." + key))
+                return found;
+    } else if (value.is_array()) {
+        for (size_t i = 0; i < value.size(); ++i)
+            if (auto found = FindNonFinite(value[i], at + "[" + std::to_string(i) + "]"))
+                return found;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+JsonFile::ReadResult JsonFile::Read(const std::filesystem::path& path) {
+    ReadResult result;
+    // Non-blocking, so a pipe planted under the name cannot hang the read; checked below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return result;
+        result.Status = ReadStatus::Unreadable;
+        result.Why = std::string("cannot be opened: ") + std::strerror(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.Status = ReadStatus::Unreadable;
+        result.Why = S_ISDIR(info.st_mode) ? "a folder stands in its place" : "it is not a plain file";
+        ::close(fd);
+        return result;
+    }
+    char buffer[16384];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.Status = ReadStatus::Unreadable;
+            result.Why = std::string("cannot be read: ") + std::strerror(errno);
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        result.Bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    nlohmann::json object = nlohmann::json::parse(result.Bytes, nullptr, false);
+    if (object.is_discarded() || !object.is_object()) {
+        result.Status = ReadStatus::Corrupt;
+        result.Why = object.is_discarded() ? "not JSON" : "not a JSON object";
+        AtomicFile::MoveAside(path, result.Why);
+        result.Bytes.clear();
+        return result;
+    }
+    result.Status = ReadStatus::Read;
+    result.Object = std::move(object);
+    return result;
+}
+
+std::optional<std::string> JsonFile::Encode(const nlohmann::json& object, std::string_view owner,
+                                            const std::filesystem::path& path) {
+    if (std::optional<std::string> field = FindNonFinite(object, "")) {
+        Log::Error(std::string(owner) + ": cannot write " + path.string() + ": \"" + *field +
+                   "\" is not a finite number");
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    in.close();
-    nlohmann::json object = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (object.is_discarded()) {
-        AtomicFile::MoveAside(path, "not JSON");
+    try {
+        return object.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error(std::string(owner) + ": cannot encode " + path.string() + ": " + e.what());
         return std::nullopt;
     }
-    if (!object.is_object()) {
-        AtomicFile::MoveAside(path, "not a JSON object");
-        return std::nullopt;
-    }
-    return object;
 }
 
 bool JsonFile::WriteObject(const std::filesystem::path& path, const nlohmann::json& object, std::string_view owner) {
-    std::string text;
-    try {
-        text = object.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error(std::string(owner) + ": cannot encode " + path.string() + ": " + e.what());
-        return false;
-    }
-    return AtomicFile::Write(path, text);
+    std::optional<std::string> bytes = Encode(object, owner, path);
+    return bytes && AtomicFile::Write(path, *bytes);
 }
 
 } // namespace eng

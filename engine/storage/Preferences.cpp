@@ -16,6 +16,8 @@ namespace {
 struct Store {
     bool Loaded = false;
     bool Dirty = false;
+    // The file is there but could not be read: it is never written over this run.
+    bool Refused = false;
     nlohmann::json Values = nlohmann::json::object();
 };
 
@@ -32,9 +34,16 @@ Store& Loaded() {
         return s;
     s.Loaded = true;
     s.Dirty = false;
+    s.Refused = false;
     s.Values = nlohmann::json::object();
-    if (std::optional<nlohmann::json> values = JsonFile::ReadObject(FilePath()))
-        s.Values = std::move(*values);
+    JsonFile::ReadResult read = JsonFile::Read(FilePath());
+    if (read.Status == JsonFile::ReadStatus::Read) {
+        s.Values = std::move(read.Object);
+    } else if (read.Status == JsonFile::ReadStatus::Unreadable) {
+        s.Refused = true;
+        Log::Error("Preferences: " + FilePath().string() + " " + read.Why +
+                   "; it is left as it is and the preferences of this run are not saved");
+    }
     return s;
 }
 
@@ -98,6 +107,10 @@ bool Preferences::Save() {
     Store& s = Loaded();
     if (!s.Dirty)
         return true;
+    if (s.Refused) {
+        Log::Error("Preferences: not saved; " + FilePath().string() + " could not be read at start");
+        return false;
+    }
     if (!JsonFile::WriteObject(FilePath(), s.Values, "Preferences"))
         return false;
     s.Dirty = false;

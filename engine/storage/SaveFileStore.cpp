@@ -1,8 +1,8 @@
 #include "engine/storage/SaveFileStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/JsonFile.h"
 
 #include <system_error>
 
@@ -28,30 +28,132 @@ std::filesystem::path SaveFileStore::PathOf(std::string_view file) const {
     return Folder() / std::string(file);
 }
 
-bool SaveFileStore::Save(std::string_view file, std::string_view key, const nlohmann::json& value) {
-    std::filesystem::path path = PathOf(file);
-    if (path.empty())
-        return false;
-    nlohmann::json object = JsonFile::ReadObject(path).value_or(nlohmann::json::object());
-    object[std::string(key)] = value;
-    if (!JsonFile::WriteObject(path, object, "SaveFileStore")) {
-        Log::Error("SaveFileStore: saving " + std::string(key) + " to " + path.string() + " failed");
-        return false;
+SaveFileStore::Known& SaveFileStore::ReadInto(const std::filesystem::path& path, JsonFile::ReadResult& result) {
+    result = JsonFile::Read(path);
+    Known& known = m_Files[path.string()];
+    known = Known{};
+    if (result.Status == JsonFile::ReadStatus::Read) {
+        known.Object = result.Object;
+        known.Bytes = result.Bytes;
+    } else if (result.Status == JsonFile::ReadStatus::Unreadable) {
+        known.Refused = true;
+        known.Why = result.Why;
     }
-    return true;
+    return known;
+}
+
+SaveFileStore::Known& SaveFileStore::KnownOf(const std::filesystem::path& path) {
+    auto it = m_Files.find(path.string());
+    if (it != m_Files.end())
+        return it->second;
+    // A file this store has never seen: read it once to keep its other keys.
+    JsonFile::ReadResult result;
+    return ReadInto(path, result);
+}
+
+SaveFileStore::LoadResult SaveFileStore::Read(std::string_view file, std::string_view key) {
+    LoadResult load;
+    std::filesystem::path path = PathOf(file);
+    if (path.empty()) {
+        load.Status = JsonFile::ReadStatus::Unreadable;
+        load.Why = "not a plain file name";
+        return load;
+    }
+    JsonFile::ReadResult result;
+    ReadInto(path, result);
+    load.Status = result.Status;
+    load.Why = result.Why;
+    if (result.Status == JsonFile::ReadStatus::Read) {
+        auto it = result.Object.find(std::string(key));
+        if (it != result.Object.end())
+            load.Value = *it;
+    }
+    return load;
 }
 
 std::optional<nlohmann::json> SaveFileStore::Load(std::string_view file, std::string_view key) {
-    std::filesystem::path path = PathOf(file);
-    if (path.empty())
-        return std::nullopt;
-    std::optional<nlohmann::json> object = JsonFile::ReadObject(path);
-    if (!object)
-        return std::nullopt;
-    auto it = object->find(std::string(key));
-    if (it == object->end())
-        return std::nullopt;
-    return *it;
+    return Read(file, key).Value;
+}
+
+bool SaveFileStore::Save(std::string_view file, std::string_view key, const nlohmann::json& value) {
+    return SaveAll({Entry{std::string(file), std::string(key), value}}).front();
+}
+
+std::vector<bool> SaveFileStore::SaveAll(std::vector<Entry> entries) {
+    std::vector<bool> ok(entries.size(), false);
+    m_LastCounts = SaveCounts{};
+    struct Staged {
+        size_t Index;
+        Known* Target;
+        nlohmann::json Object;
+        std::string Bytes;
+        AtomicFile::Pending Pending;
+    };
+    std::vector<Staged> staged;
+    staged.reserve(entries.size());
+    auto fail = [&](size_t i, const std::string& why) {
+        Log::Error("SaveFileStore: saving " + entries[i].Key + " to " + entries[i].File + " failed: " + why);
+        ++m_LastCounts.Failed;
+    };
+
+    // Every changed file whole on disk first...
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        std::filesystem::path path = PathOf(entry.File);
+        if (path.empty()) {
+            fail(i, "not a plain file name");
+            continue;
+        }
+        Known& known = KnownOf(path);
+        if (known.Refused) {
+            fail(i, "the file could not be read (" + known.Why + "), so it is not written over");
+            continue;
+        }
+        // The file's other keys, then the new value; the old value is never copied.
+        nlohmann::json object = nlohmann::json::object();
+        for (auto it = known.Object.begin(); it != known.Object.end(); ++it)
+            if (it.key() != entry.Key)
+                object[it.key()] = *it;
+        object[entry.Key] = std::move(entry.Value);
+        // Equal objects encode to equal bytes, so an unchanged record costs no encoding.
+        if (!known.Bytes.empty() && object == known.Object) {
+            ok[i] = true;
+            ++m_LastCounts.Unchanged;
+            continue;
+        }
+        std::optional<std::string> bytes = JsonFile::Encode(object, "SaveFileStore", path);
+        if (!bytes) {
+            fail(i, "the value cannot be written faithfully");
+            continue;
+        }
+        if (*bytes == known.Bytes) {
+            ok[i] = true;
+            ++m_LastCounts.Unchanged;
+            continue;
+        }
+        std::optional<AtomicFile::Pending> pending = AtomicFile::Prepare(path, *bytes);
+        if (!pending) {
+            fail(i, "the temporary file could not be written");
+            continue;
+        }
+        staged.push_back(Staged{i, &known, std::move(object), std::move(*bytes), std::move(*pending)});
+    }
+    // ...then the renames, one right after another, and one sync of the folder for all of them.
+    bool renamed = false;
+    for (Staged& s : staged) {
+        if (!AtomicFile::Commit(s.Pending)) {
+            fail(s.Index, "the file could not be replaced");
+            continue;
+        }
+        s.Target->Object = std::move(s.Object);
+        s.Target->Bytes = std::move(s.Bytes);
+        ok[s.Index] = true;
+        renamed = true;
+        ++m_LastCounts.Written;
+    }
+    if (renamed)
+        AtomicFile::SyncFolder(staged.front().Pending.Target.parent_path());
+    return ok;
 }
 
 bool SaveFileStore::KeyExists(std::string_view file, std::string_view key) { return Load(file, key).has_value(); }
@@ -72,6 +174,15 @@ bool SaveFileStore::DeleteFile(std::string_view file) {
         Log::Error("SaveFileStore: cannot delete " + path.string() + ": " + error.message());
         return false;
     }
+    m_Files[path.string()] = Known{};
+    return true;
+}
+
+bool SaveFileStore::MoveAside(std::string_view file, const std::string& why) {
+    std::filesystem::path path = PathOf(file);
+    if (path.empty() || !AtomicFile::MoveAside(path, why))
+        return false;
+    m_Files[path.string()] = Known{};
     return true;
 }
 

@@ -66,6 +66,7 @@ TaskHandle Scheduler::Start(Task<void> task, Handle<Object> owner, CancellationT
                 context->Token = CancellationToken(); // one check is enough
         }
     }
+    context->MayBeCancelled = context->HasOwnerObject || context->Token.CanBeCancelled();
     TaskHandle handle(context);
     if (CancelIfDead(*context))
         return handle;
@@ -113,6 +114,8 @@ void Scheduler::Finish(const detail::ContextRef& context, TaskStatus status) {
 bool Scheduler::CancelIfDead(detail::TaskContext& context) {
     if (context.Status != TaskStatus::Running)
         return true;
+    if (!context.MayBeCancelled)
+        return false;
     bool ownerGone = context.HasOwnerObject && (context.OwnerHasToken
                                                     ? context.OwnerDestroyToken.IsCancellationRequested()
                                                     : Object::Find(context.OwnerObject) == nullptr);
@@ -191,7 +194,7 @@ void Scheduler::ConditionAwaiter::await_suspend(std::coroutine_handle<> handle) 
     wait.Handle = handle;
     wait.Kind = WaitKind::Condition;
     wait.Until = Until;
-    wait.Condition = std::make_unique<std::function<bool()>>(std::move(Condition));
+    wait.Condition = new std::function<bool()>(std::move(Condition));
     Current().Enqueue(std::move(wait));
 }
 
@@ -220,16 +223,16 @@ void Scheduler::ResumeTasks() {
     m_Waiting = std::move(m_Swap);
     m_Waiting.clear();
     size_t keptCount = 0;
-    constexpr size_t PrefetchAhead = 16;
+    constexpr size_t PrefetchAhead = 8;
     for (size_t i = 0; i < current.size(); ++i) {
         // Tasks' frames, contexts and tokens are scattered over the heap: fetch contexts two
-        // strides ahead of use, and what they point at one stride ahead.
+        // strides ahead of use, and the frames and tokens they point at one stride ahead.
         if (i + 2 * PrefetchAhead < current.size())
             __builtin_prefetch(current[i + 2 * PrefetchAhead].Context.get());
         if (i + PrefetchAhead < current.size()) {
             const Wait& ahead = current[i + PrefetchAhead];
             __builtin_prefetch(ahead.Handle.address());
-            if (ahead.Context) {
+            if (ahead.Context && ahead.Context->MayBeCancelled) {
                 __builtin_prefetch(ahead.Context->OwnerDestroyToken.StateAddress());
                 __builtin_prefetch(ahead.Context->Token.StateAddress());
             }

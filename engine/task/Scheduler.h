@@ -125,15 +125,42 @@ public:
 
 private:
     enum class WaitKind : uint8_t { Frame, GameTime, UnscaledTime, Condition, EndOfFrame };
-    // Kept small: the task phase walks every wait each frame.
+    // Kept to 32 bytes: the task phase reads and rewrites every wait each frame.
     struct Wait {
         std::coroutine_handle<> Handle;
         detail::ContextRef Context; // null when no detached task runs it
+        union {
+            int64_t Frame = 0;                 // WaitKind::Frame
+            double Time;                       // WaitKind::GameTime, UnscaledTime
+            std::function<bool()>* Condition;  // WaitKind::Condition, owned
+        };
         WaitKind Kind = WaitKind::Frame;
         bool Until = true;
-        int64_t Frame = 0;
-        double Time = 0.0;
-        std::unique_ptr<std::function<bool()>> Condition;
+
+        Wait() = default;
+        Wait(Wait&& other) noexcept { MoveFrom(other); }
+        Wait& operator=(Wait&& other) noexcept {
+            if (this != &other) {
+                Release();
+                MoveFrom(other);
+            }
+            return *this;
+        }
+        ~Wait() { Release(); }
+
+    private:
+        void MoveFrom(Wait& other) noexcept {
+            Handle = other.Handle;
+            Context = std::move(other.Context);
+            Frame = other.Frame;  // the union's bits, whichever member is live
+            Kind = std::exchange(other.Kind, WaitKind::Frame);
+            Until = other.Until;
+        }
+        void Release() noexcept {
+            if (Kind == WaitKind::Condition)
+                delete Condition;
+            Kind = WaitKind::Frame;
+        }
     };
 
     void Enqueue(Wait wait);

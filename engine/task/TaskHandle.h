@@ -20,16 +20,18 @@ namespace detail {
 // One detached task: its root frame and why it may stop early. Kept by the Scheduler while the
 // task runs and by every TaskHandle and pending wait that refers to it.
 struct TaskContext {
+    // What every resumption reads comes first, in one cache line with the root frame.
+    int References = 0;
+    int ResumeDepth = 0; // > 0 while one of its frames is running: its frame can't be freed then
+    TaskStatus Status = TaskStatus::Running;
+    bool MayBeCancelled = false; // it has an owner or a token: each resumption checks them
+    bool HasOwnerObject = false;
+    bool OwnerHasToken = false;
     Task<void> Root;
     Scheduler* Owner = nullptr;
-    bool HasOwnerObject = false;
     ObjectId OwnerObject;
     CancellationToken OwnerDestroyToken; // when set, it fires before the owner is freed
-    bool OwnerHasToken = false;
     CancellationToken Token;
-    TaskStatus Status = TaskStatus::Running;
-    int ResumeDepth = 0; // > 0 while one of its frames is running: its frame can't be freed then
-    int References = 0;
 };
 
 // A counted reference to a TaskContext. Not atomic: tasks live on the game thread only, and the

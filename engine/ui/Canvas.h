@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/Camera.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 
 class Canvas : public Component {
 public:
+    Canvas() { AddPartBits(UIPart::Canvas); }
     CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Handle<Camera> WorldCamera;
     // How far in front of the camera the canvas plane lies (screen space camera).

@@ -3,11 +3,13 @@
 // blocksRaycasts apply to everything below, up to a group that ignores its parents. A component
 // on the subtree's root object; the object owns it.
 #include "engine/scene/Component.h"
+#include "engine/ui/UIParts.h"
 
 namespace eng {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { AddPartBits(UIPart::CanvasGroup); }
     float Alpha = 1.0f;
     bool Interactable = true;
     bool BlocksRaycasts = true;

@@ -19,6 +19,19 @@ float SignedArea(const std::vector<Vector2>& poly) {
     return area * 0.5f;
 }
 
+// True when rebuilding the mesh triangle by triangle would give it back as it is: every vertex is
+// used, and first used in the order it is stored.
+bool RebuildKeepsEveryVertex(const UIMesh& mesh) {
+    uint32_t next = 0;
+    for (uint32_t i : mesh.Indices) {
+        if (i == next)
+            ++next;
+        else if (i > next)
+            return false;
+    }
+    return next == mesh.Vertices.size();
+}
+
 // Tolerance for "on the edge": a vertex exactly on a mask edge must stay, not be cut to a sliver.
 constexpr float kOnEdge = 1e-6f;
 
@@ -102,16 +115,21 @@ void ConvexClipper::Clip(UIMesh& mesh, const std::vector<Vector2>& polygon) {
     std::vector<uint32_t> outsideMask(verts.size(), 0);
     std::vector<char> allInside(verts.size(), 1);
     bool useMask = edgeCount <= 32;
+    bool anyOutside = false;
     for (size_t v = 0; v < verts.size(); ++v) {
         for (size_t e = 0; e < edgeCount; ++e) {
             float d = Side(poly[e], poly[(e + 1) % edgeCount], verts[v].Position) / edgeLength[e];
             if (d < -kOnEdge) {
                 allInside[v] = 0;
+                anyOutside = true;
                 if (useMask)
                     outsideMask[v] |= 1u << e;
             }
         }
     }
+    // Wholly inside (liquid inside its glass, most frames): the mesh stays as it is.
+    if (!anyOutside && RebuildKeepsEveryVertex(mesh))
+        return;
 
     UIMesh out;
     out.Vertices.reserve(verts.size());

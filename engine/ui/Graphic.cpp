@@ -7,7 +7,7 @@
 
 namespace eng {
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetSceneObject()); }
 
@@ -28,7 +28,7 @@ void Graphic::PopulateMesh(UIMesh& mesh) const {
 void Graphic::BuildMesh(UIMesh& mesh) const {
     mesh.Clear();
     PopulateMesh(mesh);
-    if (SceneObject* object = GetSceneObject())
+    if (SceneObject* object = GetSceneObject(); object && (object->PartBits() & UIPart::MeshModifier))
         for (MeshModifier* modifier : object->GetComponents<MeshModifier>())
             if (modifier->IsEnabled())
                 modifier->ModifyMesh(mesh);

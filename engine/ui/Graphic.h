@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UIMesh.h"
 
@@ -17,6 +18,7 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    Graphic() { AddPartBits(UIPart::Graphic); }
     // Whether ray casts stop at it. A fully transparent graphic still catches touches.
     bool RaycastTarget = true;
 

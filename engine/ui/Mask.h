@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
 
 class Mask : public Component {
 public:
+    Mask() { AddPartBits(UIPart::Mask); }
     // Whether the mask's own graphic is drawn; it clips either way.
     bool ShowMaskGraphic = true;
     // Convex, in the rect's normalised coordinates ((0,0) bottom-left, (1,1) top-right); empty

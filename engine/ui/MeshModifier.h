@@ -4,11 +4,13 @@
 // order they were added. The object owns it.
 #include "engine/scene/Component.h"
 #include "engine/ui/UIMesh.h"
+#include "engine/ui/UIParts.h"
 
 namespace eng {
 
 class MeshModifier : public Component {
 public:
+    MeshModifier() { AddPartBits(UIPart::MeshModifier); }
     // The mesh is in the graphic's own space (around its pivot), before placement and clipping.
     // A text's mesh names a texture per triangle (TriangleTextures): a modifier that adds
     // triangles to it adds their textures too.

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UIParts.h"
 #include "engine/core/Vector2.h"
 
 namespace eng {
 
 class RectMask2D : public Component {
 public:
+    RectMask2D() { AddPartBits(UIPart::RectMask2D); }
     std::vector<Vector2> WorldPolygon() const;
 };
 

@@ -8,7 +8,12 @@ Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 
 } // namespace
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::Of(Transform* transform) {
+    return transform && (transform->PartBits() & UIPart::RectTransform) ? static_cast<RectTransform*>(transform)
+                                                                         : nullptr;
+}
+
+RectTransform* RectTransform::ParentRect() const { return Of(Parent()); }
 
 Rect RectTransform::ParentRectValue() const {
     RectTransform* parent = ParentRect();
@@ -43,14 +48,14 @@ void RectTransform::ApplyLocal() {
 void RectTransform::SyncSubtree() const {
     SyncAnchored();
     for (size_t i = 0; i < ChildCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
+        if (auto* child = Of(GetChild(i)))
             child->SyncSubtree();
 }
 
 void RectTransform::ApplySubtree() {
     ApplyLocal();
     for (size_t i = 0; i < ChildCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
+        if (auto* child = Of(GetChild(i)))
             child->ApplySubtree();
 }
 

@@ -10,11 +10,13 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UIParts.h"
 
 namespace eng {
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { AddPartBits(UIPart::RectTransform); }
     Vector2 AnchorMin() const { return m_Layout.AnchorMin; }
     void SetAnchorMin(Vector2 value);
     Vector2 AnchorMax() const { return m_Layout.AnchorMax; }
@@ -46,6 +48,8 @@ public:
 
     // The parent's rect transform, null under a plain transform or at a root.
     RectTransform* ParentRect() const;
+    // `transform` as a rect transform, or null for a plain one (no cast).
+    static RectTransform* Of(Transform* transform);
     // Goes up whenever this rect's size, anchors or pivot change (layouts cache against it).
     uint64_t LayoutVersion() const { return m_LayoutVersion; }
 

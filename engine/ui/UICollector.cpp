@@ -10,6 +10,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SortingLayers.h"
+#include "engine/ui/UIParts.h"
 
 namespace eng {
 
@@ -45,7 +46,47 @@ int UICollector::AddClip(int parentClip, std::vector<Vector2> polygon) {
 void UICollector::Walk(SceneObject& object, State state) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed())
         return;
-    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
+    if (object.PartBits() & UIPart::Walked)
+        Visit(object, state);
+    // Children are walked by index: the count is read each step, so nothing here changes the tree.
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (SceneObject* child = object.GetChild(i))
+            Walk(*child, state);
+}
+
+void UICollector::Visit(SceneObject& object, State& state) {
+    // One pass over the components, told apart by their part bits: the first canvas, every
+    // enabled group in order, the first enabled graphic, the first mask of each kind. A destroyed
+    // component counts until the end of the frame, as GetComponent finds it.
+    Canvas* canvas = nullptr;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        const uint32_t bits = component->PartBits();
+        if (!bits)
+            continue;
+        if ((bits & UIPart::Canvas) && !canvas)
+            canvas = static_cast<Canvas*>(component);
+        if ((bits & UIPart::Graphic) && !graphic && component->IsEnabled())
+            graphic = static_cast<Graphic*>(component);
+        if ((bits & UIPart::Mask) && !mask)
+            mask = static_cast<Mask*>(component);
+        if ((bits & UIPart::RectMask2D) && !rectMask)
+            rectMask = static_cast<RectMask2D*>(component);
+        if ((bits & UIPart::CanvasGroup) && component->IsEnabled()) {
+            const auto* group = static_cast<CanvasGroup*>(component);
+            if (group->IgnoreParentGroups) {
+                state.Alpha = group->Alpha;
+                state.Blocks = group->BlocksRaycasts;
+            } else {
+                state.Alpha *= group->Alpha;
+                state.Blocks = state.Blocks && group->BlocksRaycasts;
+            }
+        }
+    }
+    if (canvas && canvas->IsEnabled()) {
         if (state.Group < 0 || canvas->OverrideSorting) {
             m_Groups.push_back({SortingLayers::Order(canvas->EffectiveSortingLayer()), canvas->EffectiveSortingOrder()});
             state.Group = static_cast<int>(m_Groups.size() - 1);
@@ -53,41 +94,17 @@ void UICollector::Walk(SceneObject& object, State state) {
         if (!state.Root)
             state.Root = canvas;
     }
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->IsEnabled())
-            continue;
-        if (group->IgnoreParentGroups) {
-            state.Alpha = group->Alpha;
-            state.Blocks = group->BlocksRaycasts;
-        } else {
-            state.Alpha *= group->Alpha;
-            state.Blocks = state.Blocks && group->BlocksRaycasts;
-        }
-    }
-    Mask* mask = object.GetComponent<Mask>();
-    if (state.Group >= 0) {
-        Graphic* graphic = nullptr;
-        for (Graphic* g : object.GetComponents<Graphic>())
-            if (g->IsEnabled()) {
-                graphic = g;
-                break;
-            }
-        if (graphic) {
-            // The mask's own graphic is clipped by the masks above it, not by itself.
-            const SortGroup& g = m_Groups[state.Group];
-            bool visible = !(mask && mask->IsMasking() && !mask->ShowMaskGraphic);
-            m_Pending.push_back(
-                {state.Group, {graphic, state.Root, g.Layer, g.Order, state.Alpha, state.Blocks, visible, state.Clip}});
-        }
+    if (state.Group >= 0 && graphic) {
+        // The mask's own graphic is clipped by the masks above it, not by itself.
+        const SortGroup& g = m_Groups[state.Group];
+        bool visible = !(mask && mask->IsMasking() && !mask->ShowMaskGraphic);
+        m_Pending.push_back(
+            {state.Group, {graphic, state.Root, g.Layer, g.Order, state.Alpha, state.Blocks, visible, state.Clip}});
     }
     if (mask && mask->IsMasking())
         state.Clip = AddClip(state.Clip, mask->WorldPolygon());
-    if (RectMask2D* rectMask = object.GetComponent<RectMask2D>(); rectMask && rectMask->IsEnabled())
+    if (rectMask && rectMask->IsEnabled())
         state.Clip = AddClip(state.Clip, rectMask->WorldPolygon());
-    // Children are walked by index: the count is read each step, so nothing here changes the tree.
-    for (size_t i = 0; i < object.ChildCount(); ++i)
-        if (SceneObject* child = object.GetChild(i))
-            Walk(*child, state);
 }
 
 void UICollector::Finish() {

@@ -54,6 +54,8 @@ private:
     };
     void Begin();
     void Walk(SceneObject& object, State state);
+    // What the object's own UI parts add: its item, and the state its children inherit.
+    void Visit(SceneObject& object, State& state);
     void Finish();
     int AddClip(int parentClip, std::vector<Vector2> polygon);
 

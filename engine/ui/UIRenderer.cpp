@@ -1,5 +1,7 @@
 #include "engine/ui/UIRenderer.h"
 
+#include <cstring>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +22,31 @@ void RefreshRootCanvases(const UICollector& collector) {
         }
 }
 
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool SameMesh(const UIMesh& a, const UIMesh& b) {
+    return SameBytes(a.Vertices, b.Vertices) && SameBytes(a.Indices, b.Indices) &&
+           SameBytes(a.TriangleTextures, b.TriangleTextures);
+}
+
 } // namespace
+
+void UIRenderer::ClipMesh(size_t index, const std::vector<Vector2>& polygon) {
+    if (m_ClipMemos.size() <= index)
+        m_ClipMemos.resize(index + 1);
+    ClipMemo& memo = m_ClipMemos[index];
+    if (SameBytes(memo.Polygon, polygon) && SameMesh(memo.In, m_Mesh)) {
+        m_Mesh = memo.Out;
+        return;
+    }
+    memo.In = m_Mesh;
+    memo.Polygon = polygon;
+    ConvexClipper::Clip(m_Mesh, polygon);
+    memo.Out = m_Mesh;
+}
 
 void UIRenderer::Build(Scene& scene, DrawList& out) {
     m_Collector.Collect(scene);
@@ -55,7 +81,7 @@ void UIRenderer::Emit(DrawList& out) {
             continue;
         m_Mesh.Transform(rt->LocalToWorldMatrix());
         if (item.Clip >= 0)
-            ConvexClipper::Clip(m_Mesh, clips[item.Clip]);
+            ClipMesh(static_cast<size_t>(&item - m_Collector.Items().data()), clips[item.Clip]);
         if (m_Mesh.Indices.empty())
             continue;
 

@@ -21,11 +21,21 @@ public:
     const UICollector& Collected() const { return m_Collector; }
 
 private:
+    // The last cut of one draw item's mesh by its masks. Cutting is a function of the placed mesh
+    // and the clip polygon alone, so a still screen (liquid cut to its glass) reuses the cut.
+    struct ClipMemo {
+        UIMesh In;
+        std::vector<Vector2> Polygon;
+        UIMesh Out;
+    };
     void Emit(DrawList& out);
+    // Cuts m_Mesh by `polygon`, or takes the memo of draw item `index` when nothing changed.
+    void ClipMesh(size_t index, const std::vector<Vector2>& polygon);
 
     UICollector m_Collector;
     UIMesh m_Mesh;
     std::vector<DrawVertex> m_Vertices;
+    std::vector<ClipMemo> m_ClipMemos;  // by draw item
 };
 
 } // namespace eng

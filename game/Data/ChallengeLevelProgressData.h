@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 #include "game/Data/SpecialLevelProgressData.h"
 
 namespace Data {
@@ -27,15 +29,14 @@ public:
     std::vector<ChallengeLevelProgress> challengeLevelProgressList;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChallengeLevelProgressData::ChallengeLevelProgress, isUnlocked,
+VW_JSON_RECORD(ChallengeLevelProgressData::ChallengeLevelProgress, isUnlocked,
                                                 isFinished)
 
 inline void to_json(nlohmann::json& j, const ChallengeLevelProgressData& d) {
     j = nlohmann::json{{"challengeLevelProgressList", d.challengeLevelProgressList}};
 }
 inline void from_json(const nlohmann::json& j, ChallengeLevelProgressData& d) {
-    if (j.contains("challengeLevelProgressList"))
-        j.at("challengeLevelProgressList").get_to(d.challengeLevelProgressList);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) { visit("challengeLevelProgressList", r.challengeLevelProgressList); });
     d.PadToFixedLength();
 }
 

@@ -2,6 +2,8 @@
 // One day of the daily challenge: won, open without an advertisement, crowned (each 0 or 1).
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 class DCDayData {
 public:
     int Passed = 0;
@@ -9,4 +11,4 @@ public:
     int Crown = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DCDayData, Passed, Unlocked, Crown)
+VW_JSON_RECORD(DCDayData, Passed, Unlocked, Crown)

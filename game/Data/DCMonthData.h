@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 #include "game/Data/DCDayData.h"
 
 class DCMonthData {
@@ -21,9 +23,10 @@ inline void to_json(nlohmann::json& j, const DCMonthData& d) {
     j = nlohmann::json{{"Wins", d.Wins}, {"Crowns", d.Crowns}, {"Trophies", d.Trophies}, {"daysData", d.daysData}};
 }
 inline void from_json(const nlohmann::json& j, DCMonthData& d) {
-    d.Wins = j.value("Wins", 0);
-    d.Crowns = j.value("Crowns", 0);
-    d.Trophies = j.value("Trophies", 0);
-    if (j.contains("daysData"))
-        j.at("daysData").get_to(d.daysData);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) {
+        visit("Wins", r.Wins);
+        visit("Crowns", r.Crowns);
+        visit("Trophies", r.Trophies);
+        visit("daysData", r.daysData);
+    });
 }

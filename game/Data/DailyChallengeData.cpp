@@ -1,6 +1,10 @@
 #include "game/Data/DailyChallengeData.h"
 
 #include "engine/core/Clock.h"
+#include "game/Data/FieldRange.h"
+#include "game/Data/JsonField.h"
+
+#include <limits>
 
 DailyChallengeData::DailyChallengeData(const DailyChallengeData& other)
     : Bronze(other.Bronze), Silver(other.Silver), Golden(other.Golden), monthsData(other.monthsData),
@@ -61,6 +65,29 @@ void DailyChallengeData::CheckDaysData() {
     daysData = {};
 }
 
+void DailyChallengeData::ClampToRanges() {
+    constexpr int Many = std::numeric_limits<int>::max();
+    ClampField("DailyChallengeData", "Bronze", Bronze, 0, Many);
+    ClampField("DailyChallengeData", "Silver", Silver, 0, Many);
+    ClampField("DailyChallengeData", "Golden", Golden, 0, Many);
+    auto clampDays = [](const std::string& where, std::map<std::string, DCDayData>& days) {
+        for (auto& [key, day] : days) {
+            const std::string record = where + ".daysData[" + key + "]";
+            ClampField(record, "Passed", day.Passed, 0, 1);
+            ClampField(record, "Unlocked", day.Unlocked, 0, 1);
+            ClampField(record, "Crown", day.Crown, 0, 1);
+        }
+    };
+    for (auto& [key, month] : monthsData) {
+        const std::string record = "DailyChallengeData.monthsData[" + key + "]";
+        ClampField(record, "Wins", month.Wins, 0, Many);
+        ClampField(record, "Crowns", month.Crowns, 0, Many);
+        ClampField(record, "Trophies", month.Trophies, 0, 3);
+        clampDays(record, month.daysData);
+    }
+    clampDays("DailyChallengeData", daysData);
+}
+
 void DailyChallengeData::UnlockTheDate() {
     if (SelectedDayData)
         SelectedDayData->Unlocked = 1;
@@ -79,11 +106,11 @@ void to_json(nlohmann::json& j, const DailyChallengeData& d) {
 }
 
 void from_json(const nlohmann::json& j, DailyChallengeData& d) {
-    d.Bronze = j.value("Bronze", 0);
-    d.Silver = j.value("Silver", 0);
-    d.Golden = j.value("Golden", 0);
-    if (j.contains("monthsData"))
-        j.at("monthsData").get_to(d.monthsData);
-    if (j.contains("daysData"))
-        j.at("daysData").get_to(d.daysData);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) {
+        visit("Bronze", r.Bronze);
+        visit("Silver", r.Silver);
+        visit("Golden", r.Golden);
+        visit("monthsData", r.monthsData);
+        visit("daysData", r.daysData);
+    });
 }

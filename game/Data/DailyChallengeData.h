@@ -47,6 +47,9 @@ public:
     void UpdateUnlockStatus();
     // Moves an older flat day table into the current month; run once right after loading.
     void CheckDaysData();
+    // After a read: trophy counts from 0, a month's wins and crowns from 0 and its trophy 0 to
+    // 3, each day's flags 0 or 1 (logged when changed).
+    void ClampToRanges();
     void UnlockTheDate();
     // "{Month}/{Day}" without leading zeros.
     std::string SelectDateString() const;

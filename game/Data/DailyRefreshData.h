@@ -3,6 +3,8 @@
 // coins were last taken. Owned by the data service.
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 #include "engine/core/DateTime.h"
 #include "game/Data/DateTimeJson.h"
 
@@ -12,4 +14,4 @@ public:
     eng::DateTime lastGetCoinDate;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyRefreshData, lastRefreshDayOfYear, lastGetCoinDate)
+VW_JSON_RECORD(DailyRefreshData, lastRefreshDayOfYear, lastGetCoinDate)

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/JsonNumber.h"
 
 namespace eng {
 
@@ -11,9 +12,9 @@ inline void to_json(nlohmann::json& j, const DateTime& d) {
     j = d.Ticks();
 }
 inline void from_json(const nlohmann::json& j, DateTime& d) {
-    int64_t ticks = j.get<int64_t>();
+    int64_t ticks = JsonNumber::Get<int64_t>(j, "date");
     if (ticks < 0 || ticks > DateTime::MaxTicks)
-        throw nlohmann::json::other_error::create(501, "date out of range", &j);
+        throw JsonRangeError("a date of " + std::to_string(ticks) + " ticks is out of range");
     d = DateTime::FromTicks(ticks);
 }
 

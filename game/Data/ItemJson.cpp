@@ -3,14 +3,18 @@
 #include "game/Data/BackgroundData.h"
 #include "game/Data/PaletteColorData.h"
 #include "game/Data/PipeSkinData.h"
+#include "game/Data/JsonField.h"
 
 namespace eng {
 void to_json(nlohmann::json& j, const Vector2& v) {
     j = nlohmann::json{{"x", v.x}, {"y", v.y}};
 }
 void from_json(const nlohmann::json& j, Vector2& v) {
-    v.x = j.value("x", 0.0f);
-    v.y = j.value("y", 0.0f);
+    v = Vector2();
+    ReadJsonFields(j, v, [](auto& r, auto&& visit) {
+        visit("x", r.x);
+        visit("y", r.y);
+    });
 }
 } // namespace eng
 
@@ -26,17 +30,16 @@ void to_json(nlohmann::json& j, const PipeSkinData& d) {
 }
 
 void from_json(const nlohmann::json& j, PipeSkinData& d) {
-    d.id = j.value("id", 0);
-    d.unlocked = j.value("unlocked", false);
-    d.pourAnimOffset = j.value("pourAnimOffset", 0.0f);
-    if (j.contains("pourPivotArr"))
-        j.at("pourPivotArr").get_to(d.pourPivotArr);
-    d.waterField = j.value("waterField", 0.0f);
-    if (j.contains("corkFrontTargetPos"))
-        j.at("corkFrontTargetPos").get_to(d.corkFrontTargetPos);
-    if (j.contains("corkBackTargetPos"))
-        j.at("corkBackTargetPos").get_to(d.corkBackTargetPos);
-    d.corkType = j.value("corkType", pipeCorkType::None);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) {
+        visit("id", r.id);
+        visit("unlocked", r.unlocked);
+        visit("pourAnimOffset", r.pourAnimOffset);
+        visit("pourPivotArr", r.pourPivotArr);
+        visit("waterField", r.waterField);
+        visit("corkFrontTargetPos", r.corkFrontTargetPos);
+        visit("corkBackTargetPos", r.corkBackTargetPos);
+        visit("corkType", r.corkType);
+    });
 }
 
 void to_json(nlohmann::json& j, const BackgroundData& d) {
@@ -44,8 +47,10 @@ void to_json(nlohmann::json& j, const BackgroundData& d) {
 }
 
 void from_json(const nlohmann::json& j, BackgroundData& d) {
-    d.id = j.value("id", 0);
-    d.unlocked = j.value("unlocked", false);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) {
+        visit("id", r.id);
+        visit("unlocked", r.unlocked);
+    });
 }
 
 namespace Data::ItemData {
@@ -55,9 +60,11 @@ void to_json(nlohmann::json& j, const PaletteColorData& d) {
 }
 
 void from_json(const nlohmann::json& j, PaletteColorData& d) {
-    d.id = j.value("id", 0);
-    d.unlocked = j.value("unlocked", false);
-    d.adFinish = j.value("adFinish", 0);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) {
+        visit("id", r.id);
+        visit("unlocked", r.unlocked);
+        visit("adFinish", r.adFinish);
+    });
 }
 
 void to_json(nlohmann::json& j, const PaletteData& d) {
@@ -65,10 +72,11 @@ void to_json(nlohmann::json& j, const PaletteData& d) {
 }
 
 void from_json(const nlohmann::json& j, PaletteData& d) {
-    d.id = j.value("id", 0);
-    d.unlocked = j.value("unlocked", false);
-    if (j.contains("paletteColorList"))
-        j.at("paletteColorList").get_to(d.paletteColorList);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) {
+        visit("id", r.id);
+        visit("unlocked", r.unlocked);
+        visit("paletteColorList", r.paletteColorList);
+    });
 }
 
 } // namespace Data::ItemData

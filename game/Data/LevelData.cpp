@@ -8,7 +8,8 @@ void LevelData::AppendMergedRuns(PipeData& pipe, const std::vector<int>& ids, si
         const int id = ids[index];
         if (id == 0)
             continue;
-        if (id == previous) {
+        // A run only merges with one of this tube: the "previous" id that starts each tube is no run.
+        if (id == previous && !pipe.waterDatas.empty()) {
             pipe.waterDatas.back().count += 1;
         } else {
             pipe.waterDatas.push_back(WaterData{id, 1});
@@ -37,6 +38,24 @@ std::string LevelData::HintString() const {
     for (size_t i = 0; i + 1 < hintPath.size(); i += 2)
         text += std::to_string(hintPath[i]) + "->" + std::to_string(hintPath[i + 1]) + " || ";
     return text;
+}
+
+std::string LevelData::CheckTubesAndColours(size_t tubes, int maxTubes, const std::vector<int>& colourIds,
+                                            const char* field, int colours) {
+    if (tubes == 0)
+        return "the level has no tubes";
+    if (tubes > static_cast<size_t>(maxTubes))
+        return "the level has " + std::to_string(tubes) + " tubes; the board holds at most " + std::to_string(maxTubes);
+    for (size_t i = 0; i < colourIds.size(); ++i) {
+        if (colourIds[i] < 0 || colourIds[i] > colours)
+            return std::string(field) + "[" + std::to_string(i) + "] is colour " + std::to_string(colourIds[i]) +
+                   ", outside the palette of " + std::to_string(colours) + " colours";
+    }
+    return {};
+}
+
+std::string LevelData::Unplayable(int maxTubes, int colours) const {
+    return CheckTubesAndColours(pipeDatas.size(), maxTubes, ids, "ids", colours);
 }
 
 namespace {

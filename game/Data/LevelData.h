@@ -25,6 +25,9 @@ public:
     virtual std::string ToString() const;
     // "a->b || " for every pair of the stored solution.
     std::string HintString() const;
+    // Why the board could not play this record (no tubes, more than `maxTubes`, a colour id
+    // outside 0..`colours`), or "" when it can. Call after Init.
+    virtual std::string Unplayable(int maxTubes, int colours) const;
 
     // Reads the fields this record keeps in a level line (a missing key keeps its default;
     // pipeDatas is never read). Throws nlohmann::json::exception on a value of the wrong kind.
@@ -32,6 +35,9 @@ public:
     virtual void WriteJson(nlohmann::json& j) const;
 
 protected:
+    // The tube-count and colour checks of Unplayable over `tubes` tubes and the given ids.
+    static std::string CheckTubesAndColours(size_t tubes, int maxTubes, const std::vector<int>& colourIds,
+                                            const char* field, int colours);
     // Appends to `pipe` the merged runs of the `count` slots of `ids` from `first` on (the run
     // rule of Init); slots past the end of `ids` are empty.
     static void AppendMergedRuns(PipeData& pipe, const std::vector<int>& ids, size_t first, size_t count);

@@ -2,6 +2,8 @@
 // One undoable pour, owned by the game service's undo stack.
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 struct Move {
     Move() = default;
     Move(int from_, int to_, int count_, bool tap_) : from(from_), to(to_), count(count_), tap(tap_) {}
@@ -12,4 +14,4 @@ struct Move {
     bool tap = false;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Move, from, to, count, tap)
+VW_JSON_RECORD(Move, from, to, count, tap)

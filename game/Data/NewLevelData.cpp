@@ -19,6 +19,11 @@ LevelData& NewLevelData::Init() {
     return *this;
 }
 
+std::string NewLevelData::Unplayable(int maxTubes, int colours) const {
+    std::string why = LevelData::Unplayable(maxTubes, colours);
+    return why.empty() ? CheckTubesAndColours(pipeDatas.size(), maxTubes, clothIds, "clothIds", colours) : why;
+}
+
 namespace {
 
 // The keys this record adds to a level line.

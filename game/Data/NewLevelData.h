@@ -15,6 +15,8 @@ public:
     int timeLimit = 0;
 
     LevelData& Init() override;
+    // The checks of a plain level, and the cover colours too.
+    std::string Unplayable(int maxTubes, int colours) const override;
     void ReadJson(const nlohmann::json& j) override;
     void WriteJson(nlohmann::json& j) const override;
 };

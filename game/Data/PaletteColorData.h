@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 #include "engine/core/Color.h"
 #include "game/Data/ItemData.h"
 
@@ -39,6 +41,6 @@ void to_json(nlohmann::json& j, const PaletteColorData& d);
 void from_json(const nlohmann::json& j, PaletteColorData& d);
 void to_json(nlohmann::json& j, const PaletteData& d);
 void from_json(const nlohmann::json& j, PaletteData& d);
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PaletteColorId, paletteId, colorId)
+VW_JSON_RECORD(PaletteColorId, paletteId, colorId)
 
 } // namespace Data::ItemData

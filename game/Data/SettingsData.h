@@ -2,6 +2,8 @@
 // The player's settings; one instance owned by the data service.
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 #include "game/Data/LanguageEnum.h"
 
 class SettingsData {
@@ -14,5 +16,5 @@ public:
     bool pipeCompleteEffect = true;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SettingsData, Sound, Vibration, CurrentLanguage, ParticalWater, cork,
+VW_JSON_RECORD(SettingsData, Sound, Vibration, CurrentLanguage, ParticalWater, cork,
                                                 pipeCompleteEffect)

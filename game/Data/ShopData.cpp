@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
+#include "game/Data/JsonField.h"
 #include "game/Data/ShopCatalogueTables.h"
 #include "game/Utility/PublicPara.h"
 
@@ -167,6 +169,39 @@ void ShopData::UpdateShopData() {
     paletteColorDataDic = std::move(palettes);
     if (!currentPaletteColorIds)
         ChangeUsingPalette(0);
+    CheckCurrentChoices();
+}
+
+namespace {
+
+void LogMissingChoice(const char* item, int id, int group) {
+    std::string message = "ShopData: the saved ";
+    message.append(item).append(" ").append(std::to_string(id)).append(" (group ").append(std::to_string(group));
+    message.append(") does not exist; using ").append(item).append(" 0");
+    eng::Log::Warning(message);
+}
+
+} // namespace
+
+void ShopData::CheckCurrentChoices() {
+    if (!GetCurrentPipeSkinData()) {
+        LogMissingChoice("tube skin", CurrentPipeSkin, static_cast<int>(currentPipeSkinGroup));
+        SetCurrentPipeSkinID(0);
+    }
+    if (!GetCurrentBackgroundData()) {
+        LogMissingChoice("background", CurrentBackground, static_cast<int>(currentBackgroundGroup));
+        SetCurrentBackgroundID(0);
+    }
+    bool paletteKnown = currentPaletteColorIds && !currentPaletteColorIds->empty();
+    if (paletteKnown) {
+        for (const PaletteColorId& id : *currentPaletteColorIds)
+            paletteKnown = paletteKnown && GetPaletteColorData(id.paletteId, id.colorId) != nullptr;
+    }
+    if (!paletteKnown) {
+        eng::Log::Warning("ShopData: the saved liquid colours are empty or name a colour that does not exist; using "
+                          "palette 0");
+        ChangeUsingPalette(0);
+    }
 }
 
 int ShopData::CurrentPipeSkinID() const {
@@ -306,24 +341,18 @@ void to_json(nlohmann::json& j, const ShopData& d) {
 }
 
 void from_json(const nlohmann::json& j, ShopData& d) {
-    ShopData fresh;
-    d.CurrentPipeSkin = j.value("CurrentPipeSkin", fresh.CurrentPipeSkin);
-    d.currentPipeSkinGroup = j.value("currentPipeSkinGroup", fresh.currentPipeSkinGroup);
-    d.CurrentBackground = j.value("CurrentBackground", fresh.CurrentBackground);
-    d.currentBackgroundGroup = j.value("currentBackgroundGroup", fresh.currentBackgroundGroup);
     d.currentPaletteColorIds.reset();
-    auto ids = j.find("currentPaletteColorIds");
-    if (ids != j.end() && !ids->is_null())
-        d.currentPaletteColorIds = ids->get<std::vector<ShopData::PaletteColorId>>();
-    d.redDotPipeShown = j.value("redDotPipeShown", fresh.redDotPipeShown);
-    if (j.contains("pipeSkinDatas"))
-        j.at("pipeSkinDatas").get_to(d.pipeSkinDatas);
-    if (j.contains("backgroundDatas"))
-        j.at("backgroundDatas").get_to(d.backgroundDatas);
-    if (j.contains("spPipeSkinDatas"))
-        j.at("spPipeSkinDatas").get_to(d.spPipeSkinDatas);
-    if (j.contains("spBackgroundDatas"))
-        j.at("spBackgroundDatas").get_to(d.spBackgroundDatas);
-    if (j.contains("paletteColorDataDic"))
-        j.at("paletteColorDataDic").get_to(d.paletteColorDataDic);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) {
+        visit("CurrentPipeSkin", r.CurrentPipeSkin);
+        visit("currentPipeSkinGroup", r.currentPipeSkinGroup);
+        visit("CurrentBackground", r.CurrentBackground);
+        visit("currentBackgroundGroup", r.currentBackgroundGroup);
+        visit("currentPaletteColorIds", r.currentPaletteColorIds);
+        visit("redDotPipeShown", r.redDotPipeShown);
+        visit("pipeSkinDatas", r.pipeSkinDatas);
+        visit("backgroundDatas", r.backgroundDatas);
+        visit("spPipeSkinDatas", r.spPipeSkinDatas);
+        visit("spBackgroundDatas", r.spBackgroundDatas);
+        visit("paletteColorDataDic", r.paletteColorDataDic);
+    });
 }

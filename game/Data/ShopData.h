@@ -46,6 +46,9 @@ public:
     // Rebuilds every item from the tables; saved unlock flags (and palette advertisement
     // counts) carry over, skin 0 and background 0 are always owned.
     void UpdateShopData();
+    // A saved skin, background or colour choice that names no item of the catalogue falls back
+    // to skin 0, background 0 or palette 0 (logged); the unlocks stay as they are.
+    void CheckCurrentChoices();
 
     int CurrentPipeSkinID() const;
     // 0..9 normal, 10..13 special; anything else is refused and changes nothing.

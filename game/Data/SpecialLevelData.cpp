@@ -36,6 +36,10 @@ LevelData& SpecialLevelData::Init() {
     return *this;
 }
 
+std::string SpecialLevelData::Unplayable(int maxTubes, int colours) const {
+    return CheckTubesAndColours(pipesMaxVolume.size(), maxTubes, ids, "ids", colours);
+}
+
 namespace {
 
 // The keys this record adds to a level line.

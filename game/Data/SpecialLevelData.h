@@ -22,6 +22,9 @@ public:
     // ids remain. Per-tube arrays shorter than pipesMaxVolume, or ids running out, leave the
     // missing values at their defaults instead of reading past the end.
     LevelData& Init() override;
+    // Counts the tubes of pipesMaxVolume; the pre-filled extra tube stands where the add-tube
+    // prop's would.
+    std::string Unplayable(int maxTubes, int colours) const override;
     void ReadJson(const nlohmann::json& j) override;
     void WriteJson(nlohmann::json& j) const override;
 };

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 class SpecialLevelProgressData {
 public:
     static inline int SpecialLevelNum = 1400;
@@ -26,13 +28,12 @@ public:
     std::vector<SpecialLevelProgress> specialLevelProgresses;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SpecialLevelProgressData::SpecialLevelProgress, isUnlocked, isFinished)
+VW_JSON_RECORD(SpecialLevelProgressData::SpecialLevelProgress, isUnlocked, isFinished)
 
 inline void to_json(nlohmann::json& j, const SpecialLevelProgressData& d) {
     j = nlohmann::json{{"specialLevelProgresses", d.specialLevelProgresses}};
 }
 inline void from_json(const nlohmann::json& j, SpecialLevelProgressData& d) {
-    if (j.contains("specialLevelProgresses"))
-        j.at("specialLevelProgresses").get_to(d.specialLevelProgresses);
+    ReadJsonFields(j, d, [](auto& r, auto&& visit) { visit("specialLevelProgresses", r.specialLevelProgresses); });
     d.PadToFixedLength();
 }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 class UserAchieveData {
 public:
     UserAchieveData() = default;
@@ -19,5 +21,5 @@ public:
     bool isDoneToday = false;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserAchieveData, setID, achieveID, finishAmount, isFinished,
+VW_JSON_RECORD(UserAchieveData, setID, achieveID, finishAmount, isFinished,
                                                 isCollected, finishDate, finishCount, isDoneToday)

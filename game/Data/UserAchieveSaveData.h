@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 #include "game/Data/UserAchieveData.h"
 
 class UserAchieveSaveData {
@@ -14,4 +16,4 @@ public:
     float dogNormalTime = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserAchieveSaveData, userAchieveDatas, dogSleepTime, dogNormalTime)
+VW_JSON_RECORD(UserAchieveSaveData, userAchieveDatas, dogSleepTime, dogNormalTime)

@@ -3,6 +3,8 @@
 // and guide flags. One instance, owned by the data service and changed in place by everyone.
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 class UserData {
 public:
     int Coins = 0;
@@ -51,9 +53,14 @@ public:
     bool isFirstAttribution = false;
     bool lastOfferWallAttribution = false;
     bool NewPlayer = true;
+
+    // Brings every field with a range back into it after a read (levels from 1, low enough that
+    // the next level exists; counts from 0; gift bars from 0 to 1), logging each change, so a
+    // damaged save cannot leave an empty board or a count below zero for good.
+    void ClampToRanges();
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserData, Coins, Undo, AddPipe, Tap, levelSkip, Level, GiftPercent,
+VW_JSON_RECORD(UserData, Coins, Undo, AddPipe, Tap, levelSkip, Level, GiftPercent,
     GiftKeepCount, giftCollectCount, todayFinishLevel, rewardLevelCount, DCUnlocked, todayDCFinishCount,
     dogUnlocked, dogLevel, dogFinished, dogGuide, dogGuideDaily, dogIsSleep, specialLevel, lastUnlockSpecialLevel,
     specialLevelCountDown, specialGiftPercentage, specialGiftActualProgress, specialEndAdRewardGuaranteed,

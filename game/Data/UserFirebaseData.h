@@ -3,6 +3,8 @@
 // data service.
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
+
 class UserFirebaseData {
 public:
     bool gameNormalFinish100 = false;
@@ -14,6 +16,6 @@ public:
     bool gameNormalFinish2000 = false;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserFirebaseData, gameNormalFinish100, gameNormalFinish200,
+VW_JSON_RECORD(UserFirebaseData, gameNormalFinish100, gameNormalFinish200,
                                                 gameNormalFinish300, gameNormalFinish500, gameNormalFinish1000,
                                                 gameNormalFinish1500, gameNormalFinish2000)

@@ -87,7 +87,16 @@ void LevelHandler::AddTab(int count) {
     sbd.append(static_cast<size_t>(count), '\t');
 }
 
+bool LevelHandler::CheckInTable(int level) {
+    if (InTable(level))
+        return true;
+    eng::Log::Error("Step counter: level " + std::to_string(level) + " is outside 1.." + std::to_string(MaxLevel));
+    return false;
+}
+
 void LevelHandler::StepForward(int level, const LevelData& current, int stepCount) {
+    if (!CheckInTable(level))
+        return;
     int& best = minStepsArr[static_cast<size_t>(level - 1)];
     if (dict.size() > MemoLimit)
         return;
@@ -113,7 +122,8 @@ void LevelHandler::PrintminStep(int level, const eng::Stopwatch& sw) {
 
 void LevelHandler::CountRecord(int level, const LevelData& record) {
     dict.clear();
-    if (PassCheck(record))
+    sbd.clear();
+    if (!CheckInTable(level) || PassCheck(record))
         return;
     eng::Stopwatch sw = eng::Stopwatch::StartNew();
     StepForward(level, record, 0);
@@ -122,11 +132,16 @@ void LevelHandler::CountRecord(int level, const LevelData& record) {
     eng::Log::Info(sbd);
 }
 
-void LevelHandler::GetMinSteps(int level) {
+bool LevelHandler::GetMinSteps(int level) {
+    if (!CheckInTable(level))
+        return false;
     std::optional<LevelData> record = GetInitLevel(level);
-    if (!record)
-        return;
+    if (!record) {
+        eng::Log::Error("Step counter: level " + std::to_string(level) + " cannot be read");
+        return false;
+    }
     CountRecord(level, *record);
+    return true;
 }
 
 bool LevelHandler::GetMinSteps(int from, int to) {
@@ -136,7 +151,10 @@ bool LevelHandler::GetMinSteps(int from, int to) {
     }
     std::string text;
     for (int level = from; level <= to; ++level) {
-        GetMinSteps(level);
+        if (!GetMinSteps(level)) {
+            eng::Log::Error("Step counter: stopped at level " + std::to_string(level) + "; no counts written");
+            return false;
+        }
         text += std::to_string(MinSteps(level)) + "\n";
     }
     std::filesystem::path file =

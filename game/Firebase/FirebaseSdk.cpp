@@ -61,7 +61,7 @@ int64_t NowMs() {
     return static_cast<int64_t>(std::llround(eng::Time::UnscaledTime() * 1000.0));
 }
 
-void Record(const char* type, const std::string& name, FirebaseSdk::Parameters params) {
+void Record(const std::string& type, const std::string& name, FirebaseSdk::Parameters params) {
     AnalyticsRecord record;
     record.seq = ++S().Seq;
     record.ms = NowMs();
@@ -106,6 +106,10 @@ void FirebaseSdk::LogEvent(const std::string& name, Parameters parameters) {
 
 void FirebaseSdk::SetUserProperty(const std::string& name, const std::string& value) {
     Record(AnalyticsRecord::UserPropertyType, name, {{"value", value}});
+}
+
+void FirebaseSdk::WriteRecord(const std::string& type, const std::string& name, Parameters parameters) {
+    Record(type, name, std::move(parameters));
 }
 
 void FirebaseSdk::SetSink(std::shared_ptr<IAnalyticsSink> sink) { S().Sink = std::move(sink); }

@@ -32,7 +32,10 @@ public:
     // The worker has answered and the delay has passed.
     bool IsDone() const;
     // Blocks until the worker has answered; the delay still counts.
-    void Wait() const { m_Result.wait(); }
+    void Wait() const {
+        if (m_Result.valid())
+            m_Result.wait();
+    }
     // The status; rethrows what the check threw. Call after IsDone.
     DependencyStatus Result() const { return m_Result.get(); }
 
@@ -61,6 +64,9 @@ public:
 
     static void LogEvent(const std::string& name, Parameters parameters);
     static void SetUserProperty(const std::string& name, const std::string& value);
+    // A record of another SDK stand-in of ours (the attribution SDK's tracked events) into the
+    // same events file, in the same sequence.
+    static void WriteRecord(const std::string& type, const std::string& name, Parameters parameters);
 
     // Null goes back to the events file of the current data folder.
     static void SetSink(std::shared_ptr<IAnalyticsSink> sink);

@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/task/Scheduler.h"
 #include "game/Manager/ResourceLevelTextSource.h"
 #include "game/Data/NewLevelData.h"
 #include "game/Data/SpecialLevelData.h"
 #include "game/Service/ServiceEventData/FocusSaveEvent.h"
+#include "game/Utility/PublicPara.h"
 
 using Data::ItemData::PaletteColorUnlockType;
 
@@ -50,10 +50,16 @@ const std::vector<void (*)(DataManager&)>& DataManager::StartSteps() {
     // record (the palette check needs challenge progress) is in.
     static const std::vector<void (*)(DataManager&)> steps{
         [](DataManager& d) { d.CreateFocusReporter(); },
-        [](DataManager& d) { d.m_UserData = d.ReadData<::UserData>(); },
+        [](DataManager& d) {
+            d.m_UserData = d.ReadData<::UserData>();
+            d.m_UserData.ClampToRanges();
+        },
         [](DataManager& d) { d.m_SettingsData = d.ReadData<::SettingsData>(); },
         [](DataManager& d) { d.m_ShopData = d.ReadData<::ShopData>(); },
-        [](DataManager& d) { d.m_DailyChallengeData = d.ReadData<::DailyChallengeData>(); },
+        [](DataManager& d) {
+            d.m_DailyChallengeData = d.ReadData<::DailyChallengeData>();
+            d.m_DailyChallengeData.ClampToRanges();
+        },
         [](DataManager& d) { d.m_AchieveSaveData = d.ReadData<UserAchieveSaveData>(); },
         [](DataManager& d) { d.m_DailyRefreshData = d.ReadData<::DailyRefreshData>(); },
         [](DataManager& d) { d.m_SpecialLevelProgressData = d.ReadData<::SpecialLevelProgressData>(); },
@@ -79,16 +85,13 @@ void DataManager::CreateFocusReporter() {
     eng::SceneObject* object = scene->CreateObject("DataManager");
     scene->DontDestroyOnLoad(object);
     ::DataServiceMono* mono = object->AddComponent<::DataServiceMono>();
-    mono->OnFocus = [this](bool hasFocus) { OnApplicationFocus(hasFocus); };
-    mono->OnPause = [this](bool paused) { OnApplicationPause(paused); };
+    mono->SetDataService([this] { return SaveOnFocusData(); });
     m_DataServiceMono = mono;
 }
 
 DataManager::~DataManager() {
-    if (::DataServiceMono* mono = m_DataServiceMono.Get()) {
-        mono->OnFocus = nullptr;
-        mono->OnPause = nullptr;
-    }
+    if (::DataServiceMono* mono = m_DataServiceMono.Get())
+        mono->SetDataService(nullptr);
 }
 
 ::DataServiceMono* DataManager::DataServiceMono() {
@@ -107,21 +110,6 @@ eng::Task<void> DataManager::InitAsync(Vortan::VFramework::IProgress*) {
     }
 }
 
-void DataManager::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus) {
-        m_SavedSinceFocusLoss = false;
-        return;
-    }
-    if (m_SavedSinceFocusLoss || !m_RecordsRead)
-        return;
-    m_SavedSinceFocusLoss = true;
-    SaveOnFocusData();
-}
-
-void DataManager::OnApplicationPause(bool paused) {
-    OnApplicationFocus(!paused);
-}
-
 void DataManager::OnGameStarted(const GameStartServiceData&) {
     CheckPaletteData();
 }
@@ -130,22 +118,37 @@ void DataManager::OnGameStarted(const GameStartServiceData&) {
 
 bool DataManager::ReadJson(std::string_view typeName, nlohmann::json& out) {
     std::string file = FileName(typeName);
-    std::optional<nlohmann::json> value = m_Store.Load(file, typeName);
-    if (value) {
-        out = std::move(*value);
-        return true;
+    eng::SaveFileStore::LoadResult read = m_Store.Read(file, typeName);
+    switch (read.Status) {
+    case eng::JsonFile::ReadStatus::Missing:
+        return false;
+    case eng::JsonFile::ReadStatus::Unreadable:
+        eng::Log::Error("Save file " + file + " " + read.Why + "; it is left as it is, " + std::string(typeName) +
+                        " starts new for this run and is not saved over it");
+        return false;
+    case eng::JsonFile::ReadStatus::Corrupt:
+        eng::Log::Error("Save file " + file + " is " + read.Why + "; kept aside, " + std::string(typeName) +
+                        " starts new");
+        return false;
+    case eng::JsonFile::ReadStatus::Read:
+        break;
     }
-    // A corrupt file has already been moved aside by the store; a readable file without the
-    // record's key is kept aside here, so the next save cannot overwrite what it held.
-    if (m_Store.FileExists(file))
+    if (!read.Value) {
+        // A readable file without the record's key is kept aside, so the next save cannot
+        // overwrite what it held.
         SetAsideUnreadable(typeName, "no entry under the key " + std::string(typeName));
-    return false;
+        return false;
+    }
+    out = std::move(*read.Value);
+    return true;
 }
 
 bool DataManager::WriteJson(std::string_view typeName, const nlohmann::json& value) {
     bool ok = m_Store.Save(FileName(typeName), typeName, value);
-    if (!ok)
+    if (!ok) {
         eng::Log::Error("Save " + std::string(typeName) + " failed; the file keeps its previous content");
+        ReportSaveFailure();
+    }
     return ok;
 }
 
@@ -153,7 +156,17 @@ void DataManager::SetAsideUnreadable(std::string_view typeName, const std::strin
     std::string file = FileName(typeName);
     eng::Log::Error("Save file " + file + " cannot be read (" + why + "); kept aside, " + std::string(typeName) +
                     " starts new");
-    eng::AtomicFile::MoveAside(m_Store.Folder() / file, why);
+    m_Store.MoveAside(file, why);
+}
+
+void DataManager::ReportSaveFailure() {
+    if (m_SaveFailureTold)
+        return;
+    m_SaveFailureTold = true;
+    std::filesystem::path folder = m_Store.Folder();
+    eng::Log::Error("The player's progress cannot be saved in " + folder.string() + "; the player is told once");
+    if (m_SaveFailureListener)
+        m_SaveFailureListener(folder);
 }
 
 bool DataManager::SaveOnFocusData() {
@@ -163,16 +176,34 @@ bool DataManager::SaveOnFocusData() {
         eng::Log::Warning("Save skipped: the records are not read yet");
         return false;
     }
+    std::vector<eng::SaveFileStore::Entry> entries;
+    entries.reserve(9);
+    auto add = [&entries](const auto& record) {
+        std::string name(Vortan::VFramework::ShortTypeName<std::decay_t<decltype(record)>>());
+        entries.push_back({FileName(name), name, nlohmann::json(record)});
+    };
+    add(m_SettingsData);
+    add(m_UserData);
+    add(m_ShopData);
+    add(m_DailyChallengeData);
+    add(m_AchieveSaveData);
+    add(m_DailyRefreshData);
+    add(m_SpecialLevelProgressData);
+    add(m_ChallengeLevelProgressData);
+    add(m_UserFirebaseData);
+    std::vector<std::string> keys;
+    for (const auto& entry : entries)
+        keys.push_back(entry.Key);
+    std::vector<bool> saved = m_Store.SaveAll(std::move(entries));
     bool ok = true;
-    ok &= SaveData(&m_SettingsData);
-    ok &= SaveData(&m_UserData);
-    ok &= SaveData(&m_ShopData);
-    ok &= SaveData(&m_DailyChallengeData);
-    ok &= SaveData(&m_AchieveSaveData);
-    ok &= SaveData(&m_DailyRefreshData);
-    ok &= SaveData(&m_SpecialLevelProgressData);
-    ok &= SaveData(&m_ChallengeLevelProgressData);
-    ok &= SaveData(&m_UserFirebaseData);
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (!saved[i]) {
+            eng::Log::Error("Save " + keys[i] + " failed; the file keeps its previous content");
+            ok = false;
+        }
+    }
+    if (!ok)
+        ReportSaveFailure();
     if (m_Locator)
         m_Locator->GetEvents().Send(FocusSaveEvent{});
     return ok;
@@ -304,24 +335,32 @@ LevelReadResult DataManager::ReadRecord(LevelKind kind, int line, std::unique_pt
             json.reset();
         }
     }
-    if (!json) {
-        std::string message =
-            std::string("Level read failed: kind ") + FileOf(kind).Kind + ", line " + std::to_string(line) + ": " + error;
-        eng::Log::Error(message);
-        return LevelReadResult::Failure(std::move(message));
-    }
+    if (!json)
+        return Refuse(kind, line, error);
     out = std::move(record);
     return LevelReadResult::Success();
+}
+
+LevelReadResult DataManager::Refuse(LevelKind kind, int line, const std::string& why) {
+    std::string message =
+        std::string("Level read failed: kind ") + FileOf(kind).Kind + ", line " + std::to_string(line) + ": " + why;
+    eng::Log::Error(message);
+    return LevelReadResult::Failure(std::move(message));
+}
+
+std::string DataManager::Unplayable(::LevelData& record) {
+    return record.Init().Unplayable(MaxLevelTubes, PaletteColours);
 }
 
 template <class TRecord>
 LevelReadResult DataManager::ReadInto(LevelKind kind, int line) {
     std::unique_ptr<TRecord> record;
     LevelReadResult result = ReadRecord(kind, line, record);
-    if (result) {
-        record->Init();
-        m_LevelData = std::move(record);
-    }
+    if (!result)
+        return result;
+    if (std::string why = Unplayable(*record); !why.empty())
+        return Refuse(kind, line, why);
+    m_LevelData = std::move(record);
     return result;
 }
 
@@ -360,8 +399,14 @@ LevelReadResult DataManager::ReadNewLevelB(int level) {
 LevelReadResult DataManager::ReadChallengeLevel(int level) {
     std::unique_ptr<Data::ChallengeLevelData> record;
     LevelReadResult result = ReadRecord(LevelKind::Challenge, level, record);
-    if (result)
-        m_CurrentChallengeLevelData = std::move(record);
+    if (!result)
+        return result;
+    for (size_t i = 0; i < record->levelDataList.size(); ++i) {
+        Data::NewLevelData scene = record->levelDataList[i];
+        if (std::string why = Unplayable(scene); !why.empty())
+            return Refuse(LevelKind::Challenge, level, "scene " + std::to_string(i + 1) + ": " + why);
+    }
+    m_CurrentChallengeLevelData = std::move(record);
     return result;
 }
 

@@ -7,6 +7,7 @@
 // Sections: configuration - service life cycle - records - level readers - saving - palettes.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/Manager/ILevelTextSource.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/ServiceEventData/GameStartServiceData.h"
+#include "game/Utility/PublicPara.h"
 #include "game/Utility/SafetyUtils.h"
 
 struct DataManagerSettings {
@@ -46,12 +48,6 @@ public:
     void Start() override {}
     // The start-up work, one step per frame (when a scheduler runs); reports no progress.
     eng::Task<void> InitAsync(Vortan::VFramework::IProgress* progress) override;
-
-    // Focus and pause notifications (from the persistent focus-reporting component). The first
-    // loss of focus or pause saves; further ones save nothing until focus returns or the
-    // application resumes.
-    void OnApplicationFocus(bool hasFocus);
-    void OnApplicationPause(bool paused);
 
     // ---- records
     ::UserData& UserData() override { return m_UserData; }
@@ -82,14 +78,27 @@ public:
     LevelReadResult ReadChallengeLevel(int level) override;
     LevelReadResult ReadChallengeLevelScene(int sceneCount) override;
 
+    // The most tubes a level line may hold: the board's layout scales rows of up to 18 tubes,
+    // and the add-tube prop may add one to any level.
+    static constexpr int MaxLevelTubes = 17;
+    // Colour ids a level line may use (0 is an empty slot): the palette's colours.
+    static constexpr int PaletteColours = static_cast<int>(std::tuple_size_v<decltype(PublicPara::PaletteColor)::value_type>);
+
     // Line numbers of the wrapping kinds: 1..1000 as they are, then 501..1000 over again.
     static int NormalLine(int level);
     // 1..60 as they are, then 60..169 over again.
     static int SpecialLine(int level);
 
     // ---- saving and palettes
-    // Writes nothing (and announces nothing) before start-up has read every record.
+    // Writes nothing (and announces nothing) before start-up has read every record. The nine
+    // files are written together (SaveFileStore::SaveAll); a record whose bytes did not change
+    // since its read or last write is not written again.
     bool SaveOnFocusData() override;
+    // Called once per run, at the first save that fails, with the data folder; until the toast
+    // system exists the board host shows the player a message with it.
+    void SetSaveFailureListener(std::function<void(const std::filesystem::path& folder)> listener) {
+        m_SaveFailureListener = std::move(listener);
+    }
     void CheckPaletteData() override;
 
     eng::SaveFileStore& Store() { return m_Store; }
@@ -117,7 +126,11 @@ private:
     // Reads line `line` of a kind into a new record, handed to `out` only when the read succeeds.
     template <class TRecord>
     LevelReadResult ReadRecord(LevelKind kind, int line, std::unique_ptr<TRecord>& out);
-    // ReadRecord, then Init, and the record becomes the current level.
+    // The logged failure of a level read.
+    LevelReadResult Refuse(LevelKind kind, int line, const std::string& why);
+    // Runs the record's Init and says why the board could not play it ("" when it can).
+    static std::string Unplayable(::LevelData& record);
+    // ReadRecord, then Init and the playability check, and the record becomes the current level.
     template <class TRecord>
     LevelReadResult ReadInto(LevelKind kind, int line);
 
@@ -126,14 +139,17 @@ private:
     static const std::vector<void (*)(DataManager&)>& StartSteps();
     // Makes the persistent object "DataManager" with its focus reporter when a scene runs.
     void CreateFocusReporter();
+    // Logs a failed save and tells the listener, the first time in this run.
+    void ReportSaveFailure();
 
     DataManagerSettings m_Settings;
     std::shared_ptr<ILevelTextSource> m_Levels;
     eng::SaveFileStore m_Store;
     Vortan::VFramework::IServiceLocator* m_Locator = nullptr;
     bool m_IsInitialized = false;
-    bool m_SavedSinceFocusLoss = false;
     bool m_RecordsRead = false;
+    bool m_SaveFailureTold = false;
+    std::function<void(const std::filesystem::path&)> m_SaveFailureListener;
     eng::Handle<::DataServiceMono> m_DataServiceMono;
 
     ::UserData m_UserData;

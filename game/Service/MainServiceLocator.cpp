@@ -8,6 +8,7 @@
 #include "engine/task/Scheduler.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/DataManager.h"
+#include "game/Manager/GoogleReviewManager.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Manager/ResourceLevelTextSource.h"
 #include "game/Service/IADService.h"
@@ -74,6 +75,8 @@ void FillBuiltServices() {
     MainServiceLocator::Provide<IFirebaseService>(2, "FirebaseService", [] { return std::make_shared<FirebaseService>(); });
     MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
                                                    [] { return std::make_shared<GameStartService>(); });
+    MainServiceLocator::Provide<IGoogleReviewService>(4, "GoogleReviewManager",
+                                                      [] { return std::make_shared<GoogleReviewManager>(); });
     MainServiceLocator::Provide<ISpriteAtlasService>(5, "SpriteAtlasService",
                                                      [] { return std::make_shared<SpriteAtlasService>(); });
     MainServiceLocator::Provide<ITimerSystemService>(7, "TimerSystem", [] { return std::make_shared<TimerSystem>(); });

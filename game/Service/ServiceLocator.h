@@ -1,7 +1,9 @@
 #pragma once
 // ServiceLocator<T>: the registry of services of locator class T (one instance per class, read
-// through I()). Owns its services (shared with whoever registered them) until DeInit clears
-// the instance; in the game that is never, so services live until the process ends.
+// through I()). Holds its services (shared with whoever registered them) for as long as it
+// lives. The locator itself belongs to its class's static owner: DeInit only clears the
+// instance I() answers, so the locator, its services and its flags live on until Reset (tests)
+// or the end of the process.
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -26,13 +28,14 @@ public:
     // The concrete locator registers its services here (synchronous start-up only).
     void Init() override {}
     // Deinitialises every initialised service in registration order, then clears the instance.
-    // The registrations themselves stay as they are.
+    // The map, the list and the flags stay as they are, and so does the locator object.
     void DeInit() override {
         for (auto& service : m_Services) {
             if (service->IsInitialized())
                 service->DeInit();
         }
-        Reset();
+        if (Instance().get() == this)
+            Retired().push_back(std::move(Instance()));
     }
 
     // Throws "<full name> is not initialized" while no instance exists.
@@ -55,8 +58,12 @@ public:
         locator.m_IsInitialized = true;
     }
 
-    // Drops the instance and with it every service it holds (tests start each case afresh).
-    static void Reset() { Instance().reset(); }
+    // Drops the instance, and the locators DeInit cleared, with every service they hold (tests
+    // start each case afresh).
+    static void Reset() {
+        Instance().reset();
+        Retired().clear();
+    }
 
     // Registration order (the start phase walks it).
     const std::vector<std::shared_ptr<IService>>& Services() const { return m_Services; }
@@ -91,6 +98,11 @@ protected:
     static std::unique_ptr<T>& Instance() {
         static std::unique_ptr<T> instance;
         return instance;
+    }
+    // Locators whose DeInit cleared the instance: no longer found, not yet destroyed.
+    static std::vector<std::unique_ptr<T>>& Retired() {
+        static std::vector<std::unique_ptr<T>> retired;
+        return retired;
     }
 
     Events m_Events;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libfribidi-dev libharfbuzz-dev libfreetype-dev
+  libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libfribidi-dev libharfbuzz-dev libfreetype-dev
   fonts-noto-core fonts-noto-cjk
   nlohmann-json3-dev libssl-dev libimgui-dev libcli11-dev
   librsvg2-bin

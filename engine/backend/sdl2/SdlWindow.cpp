@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/backend/sdl2/SdlDrawListRenderer.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/TextureRegistry.h"
 
 namespace eng {
 
@@ -39,9 +41,15 @@ KeyCode MapKey(SDL_Keycode k) {
     return KeyCode::None;
 }
 
+// Drivers that draw into memory only: a window run on one of them shows nothing.
+bool HasRealDisplay(const char* driver) {
+    const std::string name = driver;
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 } // namespace
 
-SdlWindow::SdlWindow() : m_DrawList(std::make_unique<DrawList>()) {}
+SdlWindow::SdlWindow() : m_DrawList(std::make_unique<DrawList>()), m_Presented(std::make_unique<DrawList>()) {}
 
 SdlWindow::~SdlWindow() {
     m_Drawer.reset();
@@ -49,7 +57,7 @@ SdlWindow::~SdlWindow() {
         SDL_DestroyRenderer(m_Renderer);
     if (m_Window) {
         SDL_DestroyWindow(m_Window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 }
 
@@ -67,26 +75,43 @@ bool SdlWindow::Open(const Options& options) {
         Log::Error(std::string("Cannot start SDL video: ") + SDL_GetError());
         return false;
     }
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.Resizable ? SDL_WINDOW_RESIZABLE : 0);
-    m_Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
-                                Screen::Height(), flags);
-    if (!m_Window) {
-        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // With no display to reach, SDL quietly picks a driver that draws nowhere; the game would
+    // then run on with no window that anyone could see or close.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || !HasRealDisplay(driver)) {
+        Log::Error(std::string("No display to open the window on (SDL video driver \"") + (driver ? driver : "none") +
+                   "\"); set DISPLAY or WAYLAND_DISPLAY, or run with --headless");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_Renderer)
-        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_Renderer) {
-        Log::Error(std::string("Cannot make the window's renderer: ") + SDL_GetError());
+    // The window stays hidden until its renderer exists, and is made for OpenGL from the start:
+    // otherwise the GL renderer replaces the native window, and a close sent to the first one is
+    // lost. Without OpenGL it is made plain and gets the software renderer.
+    const Uint32 flags =
+        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | (options.Resizable ? SDL_WINDOW_RESIZABLE : 0);
+    for (Uint32 gl : {static_cast<Uint32>(SDL_WINDOW_OPENGL), 0u}) {
+        m_Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    Screen::Width(), Screen::Height(), flags | gl);
+        if (!m_Window)
+            continue;
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m_Renderer)
+            m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+        if (m_Renderer)
+            break;
         SDL_DestroyWindow(m_Window);
         m_Window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (!m_Renderer) {
+        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    SDL_RendererInfo info;
+    m_Vsync = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     m_Drawer = std::make_unique<SdlDrawListRenderer>(m_Renderer);
     SdlImageIO::Install();
+    SDL_ShowWindow(m_Window);
     SDL_StartTextInput();
     SyncScreenSize();
     return true;
@@ -122,7 +147,7 @@ void SdlWindow::EndFrame() {
         SDL_RenderPresent(m_Renderer);
 }
 
-const DrawList& SdlWindow::LastDrawList() const { return *m_DrawList; }
+const DrawList& SdlWindow::LastDrawList() const { return *m_Presented; }
 
 void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
     // Window points to pixels, flipped so that y grows upwards as Input wants.
@@ -210,8 +235,11 @@ void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
             if (m_Minimised) engine.PostApplicationPause(false);
             m_Minimised = false;
             SyncScreenSize();
+            m_NeedsPresent = true;
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); m_NeedsPresent = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN: m_NeedsPresent = true; break;
         default: break;
         }
         break;
@@ -226,6 +254,46 @@ void SdlWindow::PollEvents(Engine& engine) {
         HandleEvent(engine, e);
 }
 
+bool SdlWindow::SameAsPresented(const DrawList& list) const {
+    const DrawList& shown = *m_Presented;
+    if (list.Vertices.size() != shown.Vertices.size() || list.Indices.size() != shown.Indices.size() ||
+        list.Commands.size() != shown.Commands.size())
+        return false;
+    for (size_t i = 0; i < list.Commands.size(); ++i) {
+        const DrawCommand& a = list.Commands[i];
+        const DrawCommand& b = shown.Commands[i];
+        if (a.Texture != b.Texture || a.Blend != b.Blend || a.HasClip != b.HasClip || !(a.Clip == b.Clip) ||
+            a.IndexOffset != b.IndexOffset || a.IndexCount != b.IndexCount)
+            return false;
+    }
+    // A texture whose pixels changed (a glyph page that grew) needs drawing although the
+    // triangles are the same.
+    for (const auto& [id, version] : m_PresentedTextures) {
+        const TextureInfo* info = TextureRegistry::Instance().Find(id);
+        if (!info || info->Version != version)
+            return false;
+    }
+    return std::memcmp(list.Vertices.data(), shown.Vertices.data(), list.Vertices.size() * sizeof(DrawVertex)) == 0 &&
+           std::memcmp(list.Indices.data(), shown.Indices.data(), list.Indices.size() * sizeof(uint32_t)) == 0;
+}
+
+void SdlWindow::Present(const DrawList& list) {
+    BeginFrame(m_Options.ClearColor);
+    Submit(list);
+    EndFrame();
+    m_PresentedTextures.clear();
+    for (const DrawCommand& cmd : list.Commands) {
+        const bool seen = std::any_of(m_PresentedTextures.begin(), m_PresentedTextures.end(),
+                                      [&](const auto& t) { return t.first == cmd.Texture; });
+        if (seen)
+            continue;
+        const TextureInfo* info = TextureRegistry::Instance().Find(cmd.Texture);
+        m_PresentedTextures.emplace_back(cmd.Texture, info ? info->Version : 0);
+    }
+    m_NeedsPresent = false;
+    ++m_PresentedFrames;
+}
+
 int SdlWindow::Run(Engine& engine, DrawFunction draw, int maxFrames) {
     if (!IsOpen())
         return 0;
@@ -234,11 +302,14 @@ int SdlWindow::Run(Engine& engine, DrawFunction draw, int maxFrames) {
         m_DrawList->Clear();
         if (draw)
             draw(*m_DrawList);
-        BeginFrame(m_Options.ClearColor);
-        Submit(*m_DrawList);
-        EndFrame();
+        // A still screen is not drawn again: the window keeps showing the last frame.
+        if (!m_NeedsPresent && SameAsPresented(*m_DrawList))
+            return;
+        Present(*m_DrawList);
+        std::swap(m_DrawList, m_Presented);
     });
     const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 budget = frequency / 60;
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
     while (!engine.QuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
@@ -248,9 +319,9 @@ int SdlWindow::Run(Engine& engine, DrawFunction draw, int maxFrames) {
         last = now;
         engine.Step(frames == 0 ? 1.0f / 60.0f : dt);
         ++frames;
-        // Without vsync the loop would spin; hold it near 60 frames a second.
+        // Frames are paced at 60 a second: vsync holds a presented frame, this holds the rest
+        // (frames that were not drawn again, and displays without vsync).
         Uint64 spent = SDL_GetPerformanceCounter() - now;
-        Uint64 budget = frequency / 60;
         if (spent < budget)
             SDL_Delay(static_cast<Uint32>((budget - spent) * 1000 / frequency));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's window: an SDL window and renderer, its events fed to Input and to the frame
 // driver (focus, minimise as pause, close as a quit that still delivers focus loss and pause),
-// and each frame's draw list drawn with SDL_RenderGeometry. Owned by main(); one per process.
+// and each frame's draw list drawn with SDL_RenderGeometry; a frame whose draw list did not change
+// is not drawn again. Owned by main(); one per process.
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ public:
     int Run(Engine& engine, DrawFunction draw, int maxFrames = -1);
     // The draw list of the frame drawn last (for a screenshot at exit).
     const DrawList& LastDrawList() const;
+    // Frames actually drawn and presented; a frame whose draw list did not change is not.
+    int PresentedFrames() const { return m_PresentedFrames; }
+    // True when presenting waits for the display's refresh.
+    bool HasVsync() const { return m_Vsync; }
 
     void BeginFrame(Color clearColor) override;
     void Submit(const DrawList& drawList) override;
@@ -59,11 +64,19 @@ private:
     void PollEvents(Engine& engine);
     void HandleEvent(Engine& engine, const SDL_Event& e);
     void SyncScreenSize();
+    // Same triangles, commands and texture versions as the frame on screen.
+    bool SameAsPresented(const DrawList& list) const;
+    void Present(const DrawList& list);
 
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlDrawListRenderer> m_Drawer;
-    std::unique_ptr<DrawList> m_DrawList;
+    std::unique_ptr<DrawList> m_DrawList;   // being built
+    std::unique_ptr<DrawList> m_Presented;  // on screen
+    std::vector<std::pair<TextureId, uint64_t>> m_PresentedTextures;  // with their versions then
+    bool m_NeedsPresent = true;  // shown, exposed or resized: the screen must be drawn again
+    bool m_Vsync = false;
+    int m_PresentedFrames = 0;
     Options m_Options;
     bool m_Minimised = false;
     // Fingers down: SDL's finger id and the touch id it was given.

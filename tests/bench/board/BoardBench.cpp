@@ -1,5 +1,6 @@
 // One frame of a 14-tube board while two tubes pour at once: the frame's update (input, tweens,
-// tubes keeping their liquid level) and the build of its draw list.
+// tubes keeping their liquid level) and the build of its draw list; and the whole frame (update
+// and draw list, as the window runs it) of the board standing still beside the board mid-pour.
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
@@ -54,8 +55,8 @@ struct BoardScene {
     }
 };
 
-void BM_BoardFrameUpdate(benchmark::State& state) {
-    BoardScene world;
+// Frames of two tubes pouring; a pour that ends is started again off the clock.
+void StepWhilePouring(benchmark::State& state, BoardScene& world) {
     world.StartTwoPours();
     for (auto _ : state) {
         if (!world.Pouring()) {
@@ -65,6 +66,11 @@ void BM_BoardFrameUpdate(benchmark::State& state) {
         }
         world.Engine.Step(kDt);
     }
+}
+
+void BM_BoardFrameUpdate(benchmark::State& state) {
+    BoardScene world;
+    StepWhilePouring(state, world);
 }
 BENCHMARK(BM_BoardFrameUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -83,6 +89,39 @@ void BM_BoardDrawListBuild(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(vertices);
 }
 BENCHMARK(BM_BoardDrawListBuild)->Unit(benchmark::kMicrosecond);
+
+// A whole frame as the window runs it: the step, and the draw list built in its draw hook.
+struct DrawnBoard : BoardScene {
+    eng::UIRenderer Renderer;
+    eng::DrawList List;
+    DrawnBoard() {
+        Engine.SetDrawHook([this] {
+            List.Clear();
+            Renderer.Build(Engine.GetScene(), List);
+        });
+    }
+};
+
+// The board laid out and settled, with no pointer activity: what every frame of a player
+// thinking costs.
+void BM_BoardFrameIdle(benchmark::State& state) {
+    DrawnBoard world;
+    world.Board->Init();
+    world.Board->InitPipes(world.Level);
+    world.Engine.RunFrames(120, kDt);
+    for (auto _ : state)
+        world.Engine.Step(kDt);
+    state.counters["vertices"] = static_cast<double>(world.List.Vertices.size());
+}
+BENCHMARK(BM_BoardFrameIdle)->Unit(benchmark::kMicrosecond);
+
+// The same whole frame with two tubes pouring.
+void BM_BoardFrameMidPour(benchmark::State& state) {
+    DrawnBoard world;
+    StepWhilePouring(state, world);
+    state.counters["vertices"] = static_cast<double>(world.List.Vertices.size());
+}
+BENCHMARK(BM_BoardFrameMidPour)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,10 @@
 // Saving and loading the nine records, and reading enciphered normal level lines.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 
@@ -45,15 +50,94 @@ void PlayIn(DataManager& d) {
         d.AchieveSaveData().userAchieveDatas.emplace_back(i / 10, i % 10);
 }
 
+// How many of the nine records a save finds changed.
+enum Changed { None = 0, One = 1, All = 9 };
+
+void Touch(DataManager& d, int changed, int round) {
+    const bool odd = round % 2 != 0;
+    if (changed >= One)
+        d.UserData().Coins = 12345 + round;
+    if (changed == All) {
+        d.SettingsData().Sound = !odd;
+        d.ShopData().redDotPipeShown = odd;
+        d.DailyChallengeData().Bronze = round;
+        d.AchieveSaveData().dogSleepTime = static_cast<float>(round);
+        d.DailyRefreshData().lastRefreshDayOfYear = round % 366;
+        d.SpecialLevelProgressData().specialLevelProgresses[500].isFinished = odd;
+        d.ChallengeLevelProgressData().challengeLevelProgressList[15].isFinished = odd;
+        d.UserFirebaseData().gameNormalFinish2000 = odd;
+    }
+}
+
+// The save as the game makes it: changed files written together, one folder sync, unchanged
+// bytes left alone. Wall time, since the disk's syncs are most of it.
 void BM_SaveNineRecords(benchmark::State& state) {
     vw::test::TempDir folder;
     auto data = StartData(folder.Path(), nullptr);
     PlayIn(*data);
-    for (auto _ : state)
+    data->SaveOnFocusData();
+    int round = 0;
+    for (auto _ : state) {
+        Touch(*data, static_cast<int>(state.range(0)), ++round);
         benchmark::DoNotOptimize(data->SaveOnFocusData());
+    }
+    state.counters["written"] = data->Store().LastSaveCounts().Written;
     BenchLocator::Reset();
 }
-BENCHMARK(BM_SaveNineRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNineRecords)->ArgName("changed")->Arg(None)->Arg(One)->Arg(All)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The save as it was before: every record's file read and parsed again, then written through
+// its own temporary file, flushed, renamed, and the folder flushed after each one. The same
+// records and bytes; the reference the game's save is measured against.
+void BM_SaveNineRecordsReadingEachFileFirst(benchmark::State& state) {
+    vw::test::TempDir folder;
+    auto data = StartData(folder.Path(), nullptr);
+    PlayIn(*data);
+    const std::vector<std::string> names{"SettingsData", "UserData", "ShopData", "DailyChallengeData",
+                                         "UserAchieveSaveData", "DailyRefreshData", "SpecialLevelProgressData",
+                                         "ChallengeLevelProgressData", "UserFirebaseData"};
+    auto values = [&] {
+        return std::vector<nlohmann::json>{data->SettingsData(), data->UserData(), data->ShopData(),
+                                           data->DailyChallengeData(), data->AchieveSaveData(),
+                                           data->DailyRefreshData(), data->SpecialLevelProgressData(),
+                                           data->ChallengeLevelProgressData(), data->UserFirebaseData()};
+    };
+    auto syncFolder = [&] {
+        int fd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(fd);
+        ::close(fd);
+    };
+    auto saveAll = [&] {
+        std::vector<nlohmann::json> records = values();
+        for (size_t i = 0; i < names.size(); ++i) {
+            std::filesystem::path path = folder.Path() / (names[i] + ".es3");
+            nlohmann::json object = nlohmann::json::object();
+            if (std::ifstream in{path, std::ios::binary}) {
+                std::stringstream text;
+                text << in.rdbuf();
+                object = nlohmann::json::parse(text.str(), nullptr, false);
+            }
+            object[names[i]] = records[i];
+            std::string bytes = object.dump(1, '\t');
+            std::filesystem::path temp = path;
+            temp += ".tmp";
+            int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+            ::fsync(fd);
+            ::close(fd);
+            ::rename(temp.c_str(), path.c_str());
+            syncFolder();
+        }
+    };
+    saveAll();
+    int round = 0;
+    for (auto _ : state) {
+        Touch(*data, static_cast<int>(state.range(0)), ++round);
+        saveAll();
+    }
+    BenchLocator::Reset();
+}
+BENCHMARK(BM_SaveNineRecordsReadingEachFileFirst)->ArgName("changed")->Arg(None)->Arg(One)->Arg(All)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_LoadNineRecords(benchmark::State& state) {
     vw::test::TempDir folder;

@@ -1,6 +1,10 @@
 // One frame's component updates and task resumptions at the sizes a busy level reaches and beyond.
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
+#include <exception>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 
@@ -47,6 +51,44 @@ eng::Task<void> EveryFrame(long& resumes) {
         ++resumes;
     }
 }
+
+// The floor the scheduler is measured against: 100,000 bare C++20 coroutines, each resumed once
+// per pass from a plain vector of handles, with no owner, token, wait record or status.
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> Handle;
+};
+
+BareCoroutine BareEveryFrame(long& resumes) {
+    for (;;) {
+        co_await std::suspend_always{};
+        ++resumes;
+    }
+}
+
+void BM_ResumeHundredThousandBareCoroutines(benchmark::State& state) {
+    long resumes = 0;
+    std::vector<std::coroutine_handle<>> handles;
+    for (int i = 0; i < 100000; ++i) {
+        auto handle = BareEveryFrame(resumes).Handle;
+        handle.resume(); // up to its first wait, as Scheduler::Start runs a task
+        handles.push_back(handle);
+    }
+    for (auto _ : state)
+        for (std::coroutine_handle<> handle : handles)
+            handle.resume();
+    benchmark::DoNotOptimize(resumes);
+    for (std::coroutine_handle<> handle : handles)
+        handle.destroy();
+    state.SetItemsProcessed(resumes);
+}
+BENCHMARK(BM_ResumeHundredThousandBareCoroutines)->Unit(benchmark::kMillisecond);
 
 // The task phase resuming 100,000 detached tasks that each wait for the next frame.
 void BM_ResumeHundredThousandTasks(benchmark::State& state) {

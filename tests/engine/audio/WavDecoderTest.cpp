@@ -1,6 +1,7 @@
 // Reading clips: the sample formats we accept, their lengths, and the files we refuse.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -19,18 +20,23 @@ void Put(std::vector<uint8_t>& b, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
 }
 
+// A chunk's four-letter name.
+void Tag(std::vector<uint8_t>& b, const char (&name)[5]) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(name[i]));
+}
+
 std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, const std::vector<uint8_t>& data,
                          bool extraChunk = false) {
     std::vector<uint8_t> b;
-    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    Tag(b, "RIFF");
     Put(b, 0, 4);
-    b.insert(b.end(), {'W', 'A', 'V', 'E'});
+    Tag(b, "WAVE");
     if (extraChunk) { // a LIST chunk before fmt, odd-sized to exercise the pad byte
-        b.insert(b.end(), {'L', 'I', 'S', 'T'});
+        Tag(b, "LIST");
         Put(b, 3, 4);
         b.insert(b.end(), {1, 2, 3, 0});
     }
-    b.insert(b.end(), {'f', 'm', 't', ' '});
+    Tag(b, "fmt ");
     Put(b, 16, 4);
     Put(b, format, 2);
     Put(b, channels, 2);
@@ -38,7 +44,7 @@ std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint
     Put(b, rate * channels * bits / 8, 4);
     Put(b, channels * bits / 8, 2);
     Put(b, bits, 2);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    Tag(b, "data");
     Put(b, static_cast<uint32_t>(data.size()), 4);
     b.insert(b.end(), data.begin(), data.end());
     return b;
@@ -47,6 +53,16 @@ std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint
 std::vector<uint8_t> Pcm16(const std::vector<int16_t>& samples) {
     std::vector<uint8_t> d;
     for (int16_t s : samples) Put(d, static_cast<uint16_t>(s), 2);
+    return d;
+}
+
+std::vector<uint8_t> Float32(const std::vector<float>& samples) {
+    std::vector<uint8_t> d;
+    for (float f : samples) {
+        uint32_t raw;
+        std::memcpy(&raw, &f, 4);
+        Put(d, raw, 4);
+    }
     return d;
 }
 
@@ -99,6 +115,9 @@ TEST(WavDecoder, RefusesWhatItCannotPlayWithAReason) {
         {"compressed", Wav(2, 1, 48000, 4, {0, 0}), "sample format"},
         {"64-bit float", Wav(3, 1, 48000, 64, std::vector<uint8_t>(8)), "sample format"},
         {"zero rate", Wav(1, 1, 0, 16, Pcm16({0})), "sample rate"},
+        // A float clip whose sample is no number would turn every mix it joins into NaN.
+        {"NaN sample", Wav(3, 1, 48000, 32, Float32({0.5f, std::nanf(""), 0.1f})), "sample 1 is not a finite number"},
+        {"infinite sample", Wav(3, 2, 48000, 32, Float32({0, 0, 0, -INFINITY})), "sample 3 is not a finite number"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -41,12 +41,22 @@ TEST_F(ScreenTest, SettingsFileGivesSizeInsetsDisplayAndDpi) {
 }
 
 TEST_F(ScreenTest, BadSettingsChangeNothingAndAreLogged) {
-    for (const char* json : {"[1, 2]", "{", R"({"width": -5})", R"({"width": "wide"})"}) {
+    const char* cases[] = {"[1, 2]", "{", R"({"width": -5})", R"({"width": "wide"})",
+                           // a density the setter refuses, and numbers no field can hold
+                           R"({"width": 600, "dpi": 0})", R"({"width": 600, "dpi": -160})",
+                           R"({"width": 1e30})", R"({"width": 4294967297})", R"({"height": 960.5})",
+                           R"({"width": 600, "dpi": 1e39})", R"({"safeArea": {"top": 1e300}})",
+                           R"({"safeArea": 5})"};
+    for (const char* json : cases) {
         LogCapture log;
         EXPECT_FALSE(Screen::ApplySettingsJson(json)) << json;
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << json;
         EXPECT_EQ(Screen::Width(), 540) << json;
+        EXPECT_EQ(Screen::Dpi(), 160) << json;
     }
+    LogCapture named;
+    EXPECT_FALSE(Screen::ApplySettingsJson(R"({"width": 1e30})"));
+    EXPECT_TRUE(named.Contains("\"width\" is 1e+30", LogLevel::Error));
     LogCapture log;
     EXPECT_FALSE(Screen::LoadSettingsFile("/nonexistent/screen.json"));
 }

@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/backend/sdl2/SdlWindow.h"
 #include "engine/platform/Screen.h"
+#include "tests/support/TestSupport.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
-
-extern char** environ;
 
 using namespace eng;
 
@@ -33,46 +27,15 @@ struct SystemGraphicsLeaksIgnored {
 #endif
 };
 
-bool HasDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (d && *d) || (w && *w);
-}
-
-std::string FindXvfbRun() {
-    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
-        std::filesystem::path p = std::filesystem::path(dir) / "xvfb-run";
-        if (std::filesystem::exists(p))
-            return p.string();
-    }
-    return "";
-}
-
-// Runs this test program again under xvfb-run with only this test; no shell is involved.
-int RunUnderXvfb(const std::string& xvfbRun) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=WindowSmoke.OpensRunsFramesAndQuitsWithFocusLossAndPause";
-    char* argv[] = {const_cast<char*>(xvfbRun.c_str()), const_cast<char*>("-a"), const_cast<char*>(self.c_str()),
-                    const_cast<char*>(filter.c_str()), nullptr};
-    setenv("VW_WINDOW_SMOKE_CHILD", "1", 1);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ);
-    unsetenv("VW_WINDOW_SMOKE_CHILD");
-    if (rc != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 } // namespace
 
+// Without a display, the first test runs every window test again under xvfb-run.
 TEST(WindowSmoke, OpensRunsFramesAndQuitsWithFocusLossAndPause) {
-    if (!HasDisplay()) {
-        std::string xvfbRun = FindXvfbRun();
-        if (xvfbRun.empty() || std::getenv("VW_WINDOW_SMOKE_CHILD"))
+    if (!vw::test::HasDisplay()) {
+        int status = vw::test::RunSelfUnderXvfb("WindowSmoke.*");
+        if (status == -2)
             GTEST_SKIP() << "no display and no xvfb-run";
-        EXPECT_EQ(RunUnderXvfb(xvfbRun), 0);
+        EXPECT_EQ(status, 0);
         return;
     }
     Screen::Reset();
@@ -81,7 +44,7 @@ TEST(WindowSmoke, OpensRunsFramesAndQuitsWithFocusLossAndPause) {
     Engine::Connection listening = engine.AddApplicationListener(
         {[&](bool focus) { notices.push_back(focus ? "focus" : "no focus"); },
          [&](bool paused) { notices.push_back(paused ? "pause" : "resume"); }, [&] { notices.push_back("quit"); }});
-    SystemGraphicsLeaksIgnored ignoreSystemLeaks;
+    [[maybe_unused]] SystemGraphicsLeaksIgnored ignoreSystemLeaks;
     SdlWindow window;
     ASSERT_TRUE(window.Open({}));
     EXPECT_EQ(Screen::Width(), 540);
@@ -98,4 +61,28 @@ TEST(WindowSmoke, OpensRunsFramesAndQuitsWithFocusLossAndPause) {
     ASSERT_GE(notices.size(), 3u);
     EXPECT_EQ((std::vector<std::string>(notices.end() - 3, notices.end())),
               (std::vector<std::string>{"no focus", "pause", "quit"}));
+}
+
+TEST(WindowSmoke, AStillFrameIsNotDrawnAgainAndAChangedOneIs) {
+    if (!vw::test::HasDisplay())
+        GTEST_SKIP() << "runs under xvfb-run from the first window test";
+    Screen::Reset();
+    Engine engine;
+    [[maybe_unused]] SystemGraphicsLeaksIgnored ignoreSystemLeaks;
+    SdlWindow window;
+    ASSERT_TRUE(window.Open({}));
+    int drawn = 0;
+    const int frames = window.Run(
+        engine,
+        [&](DrawList& list) {
+            // Twenty frames of one still picture, then the box moves for one frame.
+            list.AddRect(Rect(10, ++drawn > 20 ? 50.0f : 10.0f, 100, 100), Color::Green());
+        },
+        21);
+    ASSERT_EQ(frames, 21);
+    // The still picture is drawn once (and again only if the display asked, by an expose).
+    EXPECT_GE(window.PresentedFrames(), 2);
+    EXPECT_LE(window.PresentedFrames(), 4);
+    ASSERT_EQ(window.LastDrawList().Vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(window.LastDrawList().Vertices[0].Position.y, 50.0f);
 }

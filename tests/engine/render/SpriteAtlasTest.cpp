@@ -42,12 +42,18 @@ TEST(SpriteAtlas, BadIndexesAreRefusedWithALoggedError) {
         R"({"width": 10, "height": 10, "sprites": {"a": {"x": 0, "y": 0, "w": 0, "h": 5}}})",
         R"({"width": 10, "height": 10, "sprites": {"a": {"x": 0, "y": 0, "w": "4", "h": 5}}})",
         R"({"sprites": {}})",
+        // A pivot no float holds.
+        R"({"width": 10, "height": 10, "sprites": {"a": {"x": 0, "y": 0, "w": 4, "h": 5, "pivot": [1e74, 0.5]}}})",
+        R"({"width": 10, "height": 10, "sprites": {"a": {"x": 0, "y": 0, "w": 4, "h": 5, "pivot": [0.5, -1e39]}}})",
     };
     for (const char* json : cases) {
         LogCapture log;
         EXPECT_EQ(SpriteAtlas::FromJson("Bad", json, WhiteTexture), nullptr) << json;
         EXPECT_FALSE(log.Entries().empty()) << json;
     }
+    LogCapture log;
+    EXPECT_EQ(SpriteAtlas::FromJson("Bad", cases[6], WhiteTexture), nullptr);
+    EXPECT_TRUE(log.Contains("\"pivot x\" is 1e+74", LogLevel::Error));
 }
 
 TEST(SpriteAtlas, LoadingAMissingIndexIsNull) {

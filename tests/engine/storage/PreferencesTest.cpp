@@ -80,3 +80,15 @@ TEST_F(StorageTest, CorruptPreferencesAreMovedAsideAndStartEmpty) {
     Preferences::SetInt("FirstStart", 1);
     EXPECT_TRUE(Preferences::Save());
 }
+
+TEST_F(StorageTest, PreferencesThatCannotBeReadAreNeverWrittenOver) {
+    // A folder where the file goes: there, but not readable as a file.
+    std::filesystem::create_directories(Dir() / Preferences::FileName / "inside");
+    eng::LogCapture log;
+    EXPECT_FALSE(Preferences::HasKey("FirstStart"));
+    EXPECT_TRUE(log.Contains("left as it is", eng::LogLevel::Error));
+    Preferences::SetInt("FirstStart", 1);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(std::filesystem::is_directory(Dir() / Preferences::FileName / "inside"));
+    EXPECT_EQ(Listing(), std::vector<std::string>{Preferences::FileName});
+}

@@ -1,5 +1,9 @@
 #include "tests/engine/ui/UICanvasTest.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/ConvexClipper.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -97,4 +101,34 @@ TEST_F(MaskTest, OutlineInRectCoordinatesShapesTheClip) {
     std::vector<Vector2> polygon = ToDrawPixels(mask->WorldPolygon());
     for (const DrawVertex& v : list.Vertices)
         EXPECT_TRUE(ConvexClipper::Contains(polygon, v.Position));
+}
+
+// One renderer keeps the last cut of each item for a still screen: a liquid that rises, a glass
+// that tilts further, or a new colour must each be cut again, exactly as a fresh renderer cuts it.
+TEST_F(MaskTest, AKeptRendererCutsAChangedFrameAsAFreshOneDoes) {
+    Image* glass = ImageAt("glass", nullptr, {0, 0}, {120, 400});
+    glass->GetSceneObject()->AddComponent<Mask>()->ShowMaskGraphic = false;
+    Image* unit = ImageAt("unit", glass->GetSceneObject(), {0, -150}, {600, 100});
+    UIRenderer kept;
+    DrawList warm;
+    kept.Build(Scene, warm);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"still", [] {}},
+        {"the liquid rises", [&] { RectOf(unit->GetSceneObject())->SetAnchoredPosition({0, -50}); }},
+        {"the glass tilts", [&] { RectOf(glass->GetSceneObject())->SetLocalEulerAngles({0, 0, 40}); }},
+        {"a new colour", [&] { unit->SetColor(Color(1, 0, 0, 1)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        DrawList fromKept, fromFresh;
+        kept.Build(Scene, fromKept);
+        UIRenderer().Build(Scene, fromFresh);
+        ASSERT_EQ(fromKept.Vertices.size(), fromFresh.Vertices.size()) << name;
+        for (size_t i = 0; i < fromKept.Vertices.size(); ++i) {
+            EXPECT_EQ(fromKept.Vertices[i].Position, fromFresh.Vertices[i].Position) << name << " vertex " << i;
+            EXPECT_EQ(fromKept.Vertices[i].Rgba, fromFresh.Vertices[i].Rgba) << name << " vertex " << i;
+        }
+        EXPECT_EQ(fromKept.Indices, fromFresh.Indices) << name;
+    }
 }

@@ -103,3 +103,20 @@ TEST_F(RaycastTest, RotatedRectIsTheHitAreaAndMasksClipTouches) {
     EXPECT_TRUE(Scene.Find("Canvas/glass/liquid")->GetComponent<Image>()->ContainsWorldPoint(pastTheMask));
     EXPECT_TRUE(UIRaycaster().RaycastAll(Scene, pastTheMask).empty());
 }
+
+// The walk finds an object's UI parts by the bits its components bring: they must follow the
+// components as they come and go, or a graphic added later would never be hit or drawn.
+TEST_F(RaycastTest, AGraphicRemovedAtTheFlushStopsCatchingAndOneAddedLaterCatches) {
+    Image* box = ImageAt("box", nullptr, {0, 0}, {200, 200});
+    SceneObject* object = box->GetSceneObject();
+    object->AddComponent<CanvasGroup>();
+    ASSERT_EQ(HitNames(UIRaycaster().RaycastAll(Scene, At(0, 0))), std::vector<std::string>{"box"});
+
+    Scene.Destroy(box);
+    Scene.FlushDestroyed();
+    EXPECT_EQ(object->PartBits(), UIPart::RectTransform | UIPart::CanvasGroup) << "the freed graphic's part stays";
+    EXPECT_TRUE(HitNames(UIRaycaster().RaycastAll(Scene, At(0, 0))).empty());
+
+    object->AddComponent<Image>();
+    EXPECT_EQ(HitNames(UIRaycaster().RaycastAll(Scene, At(0, 0))), std::vector<std::string>{"box"});
+}

@@ -247,3 +247,60 @@ TEST(StepCounter, RefusesLevelsOutsideItsTable) {
     EXPECT_FALSE(handler.GetMinSteps(4999, 5001));
     EXPECT_FALSE(handler.GetMinSteps(0, 1));
 }
+
+TEST(StepCounter, EachLevelLogsItsOwnSearchOnce) {
+    const std::vector<int> fiveMoves = {2, 3, 1, 1, 3, 3, 1, 1, 2, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+    StoredLevels stored({Line(fiveMoves), Line(fiveMoves)});
+    vw::test::TempDir work;
+    LevelHandler handler(*stored.Data, work.Path());
+    eng::LogCapture capture;
+    ASSERT_TRUE(handler.GetMinSteps(1));
+    const std::string first = handler.SearchLog();
+    ASSERT_FALSE(first.empty());
+    ASSERT_TRUE(handler.GetMinSteps(2));
+    // The same level searched again logs the same lines, not those of every level before it.
+    EXPECT_EQ(handler.SearchLog(), first);
+    EXPECT_EQ(capture.Count(eng::LogLevel::Info), 4); // per level: the count line and its search
+}
+
+TEST(StepCounter, AnUnreadableLevelFailsTheRunAndWritesNoCounts) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        bool dropFile;
+    };
+    const Case cases[] = {
+        {"a line that does not decipher", {Line({1, 1, 2, 2, 2, 2, 1, 1, 0, 0, 0, 0})}, false},
+        {"no level file", {}, true},
+    };
+    for (const Case& c : cases) {
+        StoredLevels stored(c.lines);
+        if (c.dropFile)
+            stored.Levels->Files.clear();
+        else
+            stored.Levels->Files[NormalPath] += "\nnot a level";
+        vw::test::TempDir work;
+        LevelHandler handler(*stored.Data, work.Path());
+        eng::LogCapture capture;
+        EXPECT_FALSE(handler.GetMinSteps(1, 2)) << c.name;
+        EXPECT_TRUE(capture.Contains("cannot be read", eng::LogLevel::Error)) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(work / "Output/levelMinStep_1_2.txt")) << c.name;
+    }
+}
+
+TEST(StepCounter, SingleLevelCallsStayInsideTheTable) {
+    StoredLevels stored({Line({1, 1, 2, 2, 2, 2, 1, 1, 0, 0, 0, 0})});
+    LevelHandler handler(*stored.Data);
+    LevelData record;
+    record.ids = {1, 1, 2, 2, 2, 2, 1, 1, 0, 0, 0, 0};
+    record.Init();
+    eng::LogCapture capture;
+    for (int level : {0, -7, LevelHandler::MaxLevel + 1}) {
+        EXPECT_FALSE(handler.GetMinSteps(level)) << level;
+        handler.CountRecord(level, record);
+        handler.StepForward(level, record, 0);
+        EXPECT_EQ(handler.MinSteps(level), 0) << level;
+    }
+    EXPECT_GE(capture.Count(eng::LogLevel::Error), 9);
+    EXPECT_TRUE(capture.Contains("outside 1..5000", eng::LogLevel::Error));
+}

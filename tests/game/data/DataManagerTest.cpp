@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/Data/NewLevelData.h"
@@ -108,8 +109,8 @@ TEST(DataService, OneFailedWriteDoesNotStopTheOthers) {
     DataManager& d = fx.Start();
     FocusCounter counter;
     DataTestLocator::I().GetEvents().Register(&counter, &FocusCounter::OnSaved);
-    // A folder where the user record's temporary file would go makes that one write fail.
-    fs::create_directories(eng::AtomicFile::TempPathFor(fx.Folder / "UserData.es3"));
+    // A folder put where the user record goes makes that one rename fail.
+    fs::create_directories(fx.Folder / "UserData.es3" / "inside");
     d.SettingsData().Sound = false;
     d.UserFirebaseData().gameNormalFinish100 = true;
     EXPECT_FALSE(d.SaveOnFocusData());
@@ -120,24 +121,43 @@ TEST(DataService, OneFailedWriteDoesNotStopTheOthers) {
     EXPECT_TRUE(after.UserFirebaseData().gameNormalFinish100);
 }
 
-TEST(DataService, FocusLossAndPauseShareOneLatch) {
+TEST(DataService, FocusLossAndPauseShareOneLatchThatOnlyASavedSaveSets) {
+    eng::Engine engine;
     DataFixture fx;
     DataManager& d = fx.Start();
+    ASSERT_NE(d.DataServiceMono(), nullptr);
     FocusCounter counter;
     DataTestLocator::I().GetEvents().Register(&counter, &FocusCounter::OnSaved);
+    auto post = [&engine](std::initializer_list<std::pair<bool, bool>> notices) {
+        for (auto [focus, value] : notices)
+            focus ? engine.PostApplicationFocus(value) : engine.PostApplicationPause(value);
+        engine.Step(1.0f / 60.0f);
+    };
+    constexpr bool Focus = true, Pause = false;
 
-    d.OnApplicationFocus(false);
-    d.OnApplicationPause(true);
-    d.OnApplicationFocus(false);
+    post({{Focus, false}, {Pause, true}, {Focus, false}});
     EXPECT_EQ(counter.Saves, 1);
+    EXPECT_TRUE(d.DataServiceMono()->isSaved);
     EXPECT_TRUE(fs::exists(fx.Folder / "UserData.es3"));
-
-    d.OnApplicationPause(false);
-    d.OnApplicationPause(true);
+    post({{Pause, false}, {Pause, true}});
     EXPECT_EQ(counter.Saves, 2);
-    d.OnApplicationFocus(true);
-    d.OnApplicationFocus(false);
+    post({{Focus, true}, {Focus, false}});
     EXPECT_EQ(counter.Saves, 3);
+
+    // A save that fails leaves the latch clear: the pause that follows tries again.
+    post({{Focus, true}});
+    fs::remove(fx.Folder / "UserData.es3");
+    fs::create_directories(fx.Folder / "UserData.es3" / "inside");
+    d.UserData().Coins = 77;
+    eng::LogCapture log;
+    post({{Focus, false}});
+    EXPECT_EQ(counter.Saves, 4);
+    EXPECT_FALSE(d.DataServiceMono()->isSaved);
+    fs::remove_all(fx.Folder / "UserData.es3");
+    post({{Pause, true}});
+    EXPECT_EQ(counter.Saves, 5);
+    EXPECT_TRUE(d.DataServiceMono()->isSaved);
+    EXPECT_EQ(fx.Start().UserData().Coins, 77);
 }
 
 TEST(DataService, PaletteCheckFollowsSavedProgressAtGameStart) {
@@ -226,7 +246,9 @@ TEST(LevelReaders, DayOfYearPetBlocksAndTheOtherKindsReadTheirLineAsGiven) {
     std::string bonus;
     for (int i = 1; i <= 20; ++i) {
         std::string line = R"({"ids":[1,1,1],"pipesMaxVolume":[3],"minSteps":)" + std::to_string(i) + "}";
-        bonus += (i > 1 ? "\n" : "") + SafetyUtils::Encrypt(line, SafetyUtils::DefaultSecretKey).Value;
+        if (i > 1)
+            bonus += '\n';
+        bonus += SafetyUtils::Encrypt(line, SafetyUtils::DefaultSecretKey).Value;
     }
     fx.Levels->Files["LevelData/BonusLevelData/BonusLevelData"] = bonus;
     DataManager& d = fx.Start();
@@ -279,6 +301,63 @@ TEST(LevelReaders, BadLinesAreReportedWithKindAndLineAndKeepTheCurrentLevel) {
     EXPECT_FALSE(missing.Ok);
     EXPECT_NE(missing.Message.find("kind Dog"), std::string::npos) << missing.Message;
     EXPECT_NE(missing.Message.find("missing"), std::string::npos) << missing.Message;
+}
+
+TEST(LevelReaders, LinesTheBoardCannotPlayAreRefusedLikeUnreadableOnes) {
+    auto tubes = [](int n, int colour = 1) {
+        std::string ids;
+        for (int i = 0; i < 4 * n; ++i) {
+            if (i)
+                ids += ',';
+            ids += std::to_string(colour);
+        }
+        return ids;
+    };
+    struct Case {
+        const char* kind;
+        std::string path;
+        std::string line;
+        LevelReadResult (DataManager::*read)(int);
+        const char* why;
+    };
+    const std::string special = "LevelData/SpecialLevelData/SpecialLevelData";
+    const std::string setA = "LevelData/NewLevelData/NewLevelData_A";
+    const std::string challenge = "LevelData/ChallengeLevelData/ChallengeLevelData";
+    const Case cases[] = {
+        {"no tubes", setA, R"({"ids":[]})", &DataManager::ReadNewLevelA, "no tubes"},
+        {"too many tubes", setA, "{\"ids\":[" + tubes(18) + "]}", &DataManager::ReadNewLevelA, "at most 17"},
+        {"colour past the palette", setA, R"({"ids":[13,1,1,1]})", &DataManager::ReadNewLevelA, "ids[0] is colour 13"},
+        {"negative colour", setA, R"({"ids":[1,1,1,-1]})", &DataManager::ReadNewLevelA, "ids[3] is colour -1"},
+        {"wraps to -1", setA, R"({"ids":[4294967295,1,1,1]})", &DataManager::ReadNewLevelA, "\"ids[0]\" is 4294967295"},
+        {"fractional id", setA, R"({"ids":[1.5,1,1,1]})", &DataManager::ReadNewLevelA, "not a whole number"},
+        {"cover colour past the palette", setA, R"({"ids":[1,1,1,1],"clothIds":[20]})", &DataManager::ReadNewLevelA,
+         "clothIds[0] is colour 20"},
+        {"special without tubes", special, R"({"ids":[1,1]})", &DataManager::ReadSpecialLevel, "no tubes"},
+        {"special with too many", special,
+         "{\"pipesMaxVolume\":[" + std::string("4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4") + "],\"ids\":[" + tubes(18) + "]}",
+         &DataManager::ReadSpecialLevel, "at most 17"},
+        {"challenge scene", challenge,
+         R"({"levelCount":2,"levelDataList":[{"ids":[1,1,1,1]},{"ids":[1,1,99,1]}]})", &DataManager::ReadChallengeLevel,
+         "scene 2: ids[2] is colour 99"},
+    };
+    for (const Case& c : cases) {
+        DataFixture fx;
+        fx.Levels->Files[c.path] = c.line;
+        fx.Levels->Files["LevelData/NormalLevelData/NormalLevelData"] = EncipheredLine(1);
+        DataManager& d = fx.Start();
+        ASSERT_TRUE(d.ReadLevel(1));
+        eng::LogCapture log;
+        LevelReadResult result = (d.*c.read)(1);
+        EXPECT_FALSE(result.Ok) << c.kind;
+        EXPECT_NE(result.Message.find(c.why), std::string::npos) << c.kind << ": " << result.Message;
+        EXPECT_TRUE(log.Contains("Level read failed", eng::LogLevel::Error)) << c.kind;
+        EXPECT_EQ(d.LevelData().minSteps, 1) << c.kind; // the level before stays current
+        EXPECT_EQ(d.CurrentChallengeLevelData(), nullptr) << c.kind;
+    }
+    // The largest board a line may ask for still plays.
+    DataFixture fx;
+    fx.Levels->Files[setA] = "{\"ids\":[" + tubes(17, 12) + "]}";
+    EXPECT_TRUE(fx.Start().ReadNewLevelA(1));
 }
 
 TEST(LevelReaders, ChallengeScenesComeFromTheLevelReadLast) {

@@ -35,6 +35,10 @@ TEST(LevelData, InitMergesRunsTopFirst) {
         {{1, 2, 3, 4, 5, 6}, "1x1 2x1 3x1 4x1 ", "[1,2,3,4,;]"}, // trailing ids ignored
         {{1, 2, 1, 2}, "1x1 2x1 1x1 2x1 ", "[1,2,1,2,;]"},
         {{}, "", "[]"},
+        // An id equal to the "no colour yet" mark starts a run of its own instead of merging
+        // into a run that does not exist.
+        {{-1, -1, 2, 2}, "-1x2 2x2 ", "[-1,-1,2,2,;]"},
+        {{0, -1, 0, 0}, "-1x1 ", "[-1,;]"},
     };
     for (const Case& c : cases) {
         LevelData level;
@@ -121,6 +125,14 @@ TEST(SpecialLevelData, RemainingIdsMakeThePrefilledExtraTube) {
     EXPECT_EQ(extra.pipeOriginPos.x, 5.0f);
     EXPECT_EQ(extra.pipeOriginPos.y, 6.0f);
     EXPECT_EQ(level.specialLevelMaxVolume, 3); // the extra tube does not count
+}
+
+TEST(SpecialLevelData, ARunOfTheNoColourMarkStartsItsOwnRun) {
+    SpecialLevelData level;
+    level.pipesMaxVolume = {2, 3};
+    level.ids = {-1, -1, 0, -1, 4};
+    level.Init();
+    EXPECT_EQ(Runs(level), "-1x2 |-1x1 4x1 ");
 }
 
 TEST(SpecialLevelData, ShortArraysDoNotReadPastTheirEnds) {

@@ -270,14 +270,28 @@ TEST_F(LocatorTest, RegisteringDuringTheStartPhaseIsRefused) {
     EXPECT_THROW(TestLocator::I().GetService<IBetaService>(), ServiceNotFoundException);
 }
 
-TEST_F(LocatorTest, DeInitReachesInitialisedServicesAndClearsTheInstance) {
+TEST_F(LocatorTest, DeInitReachesInitialisedServicesAndClearsOnlyTheInstance) {
     SyncLocator::Initialize();
+    SyncLocator* locator = &SyncLocator::I();
     auto service = std::make_shared<RecordingService>("s");
-    SyncLocator::I().RegisterService<IAlphaService>(service);
+    auto uninitialised = std::make_shared<RecordingService>("u");
+    locator->RegisterService<IAlphaService>(service);
+    locator->RegisterService<IBetaService>(uninitialised);
+    uninitialised->Initialized = false;
+    std::weak_ptr<RecordingService> alive = service;
+    service.reset();
     Journal().clear();
-    SyncLocator::I().DeInit();
+
+    locator->DeInit();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"s.DeInit"}));
     EXPECT_FALSE(SyncLocator::Exists());
+    // The map, the list and the flags stay; the services live as long as the locator's owner.
+    EXPECT_FALSE(alive.expired());
+    EXPECT_TRUE(locator->IsInitialized());
+    EXPECT_EQ(locator->Services().size(), 2u);
+    EXPECT_EQ(locator->GetService<IAlphaService>(), static_cast<IAlphaService*>(alive.lock().get()));
+    SyncLocator::Reset();
+    EXPECT_TRUE(alive.expired());
 }
 
 } // namespace

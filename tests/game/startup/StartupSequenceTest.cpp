@@ -10,6 +10,7 @@
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Service/CountDownService.h"
+#include "game/Manager/GoogleReviewManager.h"
 #include "game/Service/GameStartService.h"
 #include "game/Service/IAudioService.h"
 #include "game/Service/ISpriteAtlasService.h"
@@ -34,6 +35,8 @@ std::string NameOf(const Vortan::VFramework::IService& service) {
         return "Firebase";
     if (dynamic_cast<const GameStartService*>(&service))
         return "GameStart";
+    if (dynamic_cast<const GoogleReviewManager*>(&service))
+        return "Review";
     if (dynamic_cast<const SpriteAtlasService*>(&service))
         return "SpriteAtlas";
     if (dynamic_cast<const standin::AdService*>(&service))
@@ -131,20 +134,20 @@ TEST_F(StartupSequence, RegistersInOrderReportsAfterEachStepThenStartsInTheSameO
     EXPECT_TRUE(std::is_sorted(progress.Values.begin(), progress.Values.end()));
     // Each value comes once its step's registration has completed (steps not in this build
     // report without registering).
-    EXPECT_EQ(progress.Registered, (std::vector<size_t>{1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 11, 12, 13}));
+    EXPECT_EQ(progress.Registered, (std::vector<size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 12, 12, 13, 14}));
 
     std::vector<std::string> order;
     for (const auto& service : MainServiceLocator::I().Services())
         order.push_back(NameOf(*service));
-    EXPECT_EQ(order, (std::vector<std::string>{"UI", "Firebase", "GameStart", "SpriteAtlas", "AD", "Timer", "CountDown", "Data",
-                                               "Experiment", "Audio", "Localization", "Achievement", "Dog"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"UI", "Firebase", "GameStart", "Review", "SpriteAtlas", "AD", "Timer", "CountDown",
+                                               "Data", "Experiment", "Audio", "Localization", "Achievement", "Dog"}));
 
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "init IFirebaseService", "init IADService", "init IExperimentService",
                            "init IAchievementService", "init IDogService", "background layer",
                            "start IFirebaseService", "start IADService", "start IExperimentService",
                            "start IAchievementService", "start IDogService"}));
-    EXPECT_EQ(registeredAtBgLayer, 13u);
+    EXPECT_EQ(registeredAtBgLayer, 14u);
     EXPECT_EQ(bgLayerFrame, lastInitFrame + 1) << "the background layer waits one frame after the registrations";
     EXPECT_TRUE(MainServiceLocator::I().IsInitialized());
     for (const auto& service : MainServiceLocator::I().Services())
@@ -177,14 +180,14 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
     ASSERT_TRUE(RunStartup(&progress));
 
     EXPECT_EQ(progress.Values.size(), 16u);
-    for (const char* line : {"FirebaseService Init Complete: ", "ExperimentService Init Complete: ",
+    for (const char* line : {"FirebaseService Init Complete: ", "GoogleReviewManager Init Complete: ", "ExperimentService Init Complete: ",
                              "SpriteAtlasService Init Complete: ", "DataManager Init Complete: ",
                              "AudioManager Init Complete: ", "TimerSystem Init Complete: ",
                              "CountDownService Init Complete: ", "LocalizationManager Init Complete: ",
                              "UIService Init Complete: ",
                              "Start-up step 16 (IDogService): not in this build, skipped",
                              "GameStartService Init Complete: ",
-                             "MainServiceLocator: start-up finished, 10 services started"})
+                             "MainServiceLocator: start-up finished, 11 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.
     auto& locator = MainServiceLocator::I();

@@ -1,0 +1,77 @@
+#include "game/Utility/AttributionStartup.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/task/Scheduler.h"
+#include "game/Data/UserData.h"
+#include "game/Service/IDataService.h"
+#include "game/Service/IFirebaseService.h"
+#include "game/Utility/AttributionSettings.h"
+#include "game/Utility/AttributionStatus.h"
+
+namespace {
+
+// The status's own work as a task of the scheduler, keeping the status alive while it runs. A
+// step that fails is logged here: the report still follows, with what the status holds.
+eng::Task<void> WorkOut(std::shared_ptr<AttributionStatus> status) {
+    try {
+        co_await status->intitializeAsync();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("AttributionStatus: the attribution update failed: ") + e.what());
+    }
+}
+
+// Stops the status's work when the step ends in any way (also when the splash goes mid-wait).
+struct StopOnExit {
+    eng::TaskHandle& Handle;
+    ~StopOnExit() { Handle.Stop(); }
+};
+
+} // namespace
+
+eng::Task<std::shared_ptr<AttributionStatus>> AttributionStartup::Run(IFirebaseService& firebase, IDataService& data) {
+    const double bound = AttributionSettings::Get().WaitSeconds;
+    const double deadline = eng::Time::UnscaledTime() + bound;
+    auto pastBound = [deadline] { return eng::Time::UnscaledTime() >= deadline; };
+    auto status = std::make_shared<AttributionStatus>();
+
+    co_await eng::Scheduler::WaitUntil([&firebase, pastBound] { return firebase.InitDone() || pastBound(); });
+    if (!firebase.InitDone()) {
+        eng::Log::Warning("AttributionStatus: the analytics SDK was not ready after " + std::to_string(bound) +
+                          "s; the attribution is reported as it stands");
+    } else {
+        eng::TaskHandle work = eng::Scheduler::Current().Start(WorkOut(status));
+        StopOnExit stop{work};
+        int frames = 0;
+        while (work.IsRunning()) {
+            if (pastBound()) {
+                eng::Log::Warning("AttributionStatus: no attribution answer after " + std::to_string(bound) +
+                                  "s; the attribution is reported as it stands");
+                break;
+            }
+            ++frames;
+            co_await eng::Scheduler::NextFrame();
+            if (frames % WaitLogFrames == 0)
+                eng::Log::Info("wait attribution");
+        }
+    }
+    ReportResult(*status, data.UserData(), firebase);
+    co_return status;
+}
+
+void AttributionStartup::ReportResult(const AttributionStatus& status, UserData& user, IFirebaseService& firebase) {
+    status.printStatus();
+    const bool offerWall = status.isOfferWallUser();
+    if (!user.isFirstAttribution) {
+        firebase.OnFirstGetOfferWallAttribution(offerWall ? "yes" : "no");
+        user.isFirstAttribution = true;
+        user.lastOfferWallAttribution = offerWall;
+    } else if (offerWall != user.lastOfferWallAttribution) {
+        firebase.OnOfferWallAttributionChanged(offerWall ? "no2yes" : "yes2no");
+        user.lastOfferWallAttribution = offerWall;
+    }
+    firebase.OnGetAttributionPlatform(status.getPlatform());
+}

@@ -1,0 +1,187 @@
+// The game binary's runs end with the player's records saved: a headless run of N frames, a
+// closed window, and a window run that finds no display, which fails with a non-zero status.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/TestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+struct GameExit {
+    int Code = -1; // the exit status; -1 when it did not exit by itself
+    std::string Errors;
+};
+
+// The environment of this process with `changes` applied ("NAME=value" sets, "NAME" removes).
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    for (const std::string& change : changes) {
+        const std::string name = change.substr(0, change.find('='));
+        std::erase_if(env, [&](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; });
+        if (change.find('=') != std::string::npos)
+            env.push_back(change);
+    }
+    return env;
+}
+
+class GameProcess {
+public:
+    GameProcess(const std::vector<std::string>& args, const std::vector<std::string>& envChanges,
+                const std::filesystem::path& errorFile) {
+        std::vector<std::string> argv{VW_GAME_BINARY};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<std::string> env = EnvironmentWith(envChanges);
+        std::vector<char*> argp, envp;
+        for (std::string& a : argv)
+            argp.push_back(a.data());
+        argp.push_back(nullptr);
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawn(&m_Pid, argp[0], &files, nullptr, argp.data(), envp.data()) != 0)
+            m_Pid = -1;
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~GameProcess() {
+        if (m_Pid > 0 && !m_Ended) {
+            kill(m_Pid, SIGKILL);
+            waitpid(m_Pid, nullptr, 0);
+        }
+    }
+    bool Started() const { return m_Pid > 0; }
+    // The exit status once it ended by itself within `limit`; -1 when it had to be killed. The
+    // limit only keeps a hung game from hanging the test; nothing here is timed.
+    int Wait(std::chrono::seconds limit = std::chrono::seconds(60)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
+                m_Ended = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+private:
+    pid_t m_Pid = -1;
+    bool m_Ended = false;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+GameExit RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::filesystem::path& folder) {
+    GameProcess game(args, env, folder / "stderr.txt");
+    GameExit run;
+    if (game.Started())
+        run.Code = game.Wait();
+    run.Errors = ReadFile(folder / "stderr.txt");
+    return run;
+}
+
+// The player record the data service writes on focus loss.
+bool SavedTheRecords(const std::filesystem::path& data) { return std::filesystem::exists(data / "UserData.es3"); }
+
+} // namespace
+
+TEST(GameRun, AHeadlessRunThatEndsSavesThePlayersRecords) {
+    vw::test::TempDir data, logs;
+    GameExit run = RunGame({"--headless", "--frames", "3"}, {"VW_DATA_DIR=" + data.Path().string()}, logs.Path());
+    ASSERT_EQ(run.Code, 0) << run.Errors;
+    EXPECT_TRUE(SavedTheRecords(data.Path())) << "the run ended without the focus loss that saves";
+}
+
+TEST(GameRun, AWindowRunWithNoRealDisplaySaysSoAndFails) {
+    // "offscreen" is the driver SDL falls back to when it reaches no display; the game must not
+    // run on in it with a window nobody can see or close.
+    for (const std::vector<std::string>& env :
+         {std::vector<std::string>{"SDL_VIDEODRIVER=offscreen"}, std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=dummy"}}) {
+        vw::test::TempDir data, logs;
+        std::vector<std::string> changes = env;
+        changes.push_back("VW_DATA_DIR=" + data.Path().string());
+        GameExit run = RunGame({"--frames", "5"}, changes, logs.Path());
+        EXPECT_NE(run.Code, 0) << env[0];
+        EXPECT_NE(run.Errors.find("No display"), std::string::npos) << run.Errors;
+        EXPECT_FALSE(SavedTheRecords(data.Path())) << "a run that never started must not touch the records";
+    }
+}
+
+// The close a window manager sends: WM_DELETE_WINDOW to the first window of the game that
+// appears on the screen, at once, before the game has drawn anything.
+TEST(GameRun, ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave) {
+    if (!vw::test::HasDisplay()) {
+        int status = vw::test::RunSelfUnderXvfb("GameRun.ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave");
+        if (status == -2)
+            GTEST_SKIP() << "no display and no xvfb-run";
+        EXPECT_EQ(status, 0);
+        return;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    // A close sent to a window that is already gone is lost, as it is for a window manager.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    vw::test::TempDir data, logs;
+    // The system graphics stack's own process-long blocks stay out of the leak check under the
+    // sanitizers, as in the window smoke test; the headless runs above are checked in full.
+    GameProcess game({}, {"VW_DATA_DIR=" + data.Path().string(), "ASAN_OPTIONS=detect_leaks=0"}, logs / "stderr.txt");
+    ASSERT_TRUE(game.Started());
+    Window first = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!first && std::chrono::steady_clock::now() < end) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && event.xmap.event == root && !first)
+                first = event.xmap.window;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(first, 0u) << "no window of the game appeared";
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = first;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, first, False, NoEventMask, &close);
+    XFlush(display);
+
+    const int status = game.Wait();
+    XCloseDisplay(display);
+    EXPECT_EQ(status, 0) << "the close was lost: the game ran on\n" << ReadFile(logs / "stderr.txt");
+    EXPECT_TRUE(SavedTheRecords(data.Path()));
+}
