@@ -11,7 +11,9 @@
 class DailyRefreshData {
 public:
     int lastRefreshDayOfYear = 0;
+    // The year of that day; 0 in a record written before the year was kept.
+    int lastRefreshYear = 0;
     eng::DateTime lastGetCoinDate;
 };
 
-VW_JSON_RECORD(DailyRefreshData, lastRefreshDayOfYear, lastGetCoinDate)
+VW_JSON_RECORD(DailyRefreshData, lastRefreshDayOfYear, lastRefreshYear, lastGetCoinDate)

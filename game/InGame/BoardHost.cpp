@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,30 +10,17 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GamePlay/BoardServices.h"
 #include "game/GamePlay/PipeTemplates.h"
-#include "game/InGame/BoardGameService.h"
 #include "game/InGame/BoardScreen.h"
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/InGame/SaveFailureNotice.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
+#include "game/Manager/GameManager.h"
 #include "game/Manager/PipeManager.h"
-#include "game/Service/LevelAnalytics.h"
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
-
-// The game service of the host: normal levels only; a win moves the player on and starts the
-// next level once the won sequence has run.
-class HostGameService : public BoardGameService {
-public:
-    BoardHost* Host = nullptr;
-    // For the analytics of the level's start and end: none has started yet, and when this did.
-    bool NoLevelStartedYet = true;
-    double LevelStartedAt = 0.0;
-    void LevelWin() override;
-    void ToolBlink() override { eng::Log::Info("No useful move is left"); }
-};
 
 namespace {
 
@@ -48,28 +34,35 @@ public:
     void UpdateTapBtn() override {}
 };
 
-eng::Task<void> NextLevelSoon(BoardHost* host, int level) {
-    co_await eng::Scheduler::Delay(0.6);
-    host->StartLevel(level);
-}
+// Without a level end screen to press Next on, a won level is saved and the next one starts
+// once the won sequence has run.
+class HostLevelFlow : public eng::Component {
+public:
+    BoardHost* Host = nullptr;
+    IGameService* Game = nullptr;
+    IDataService* Data = nullptr;
+
+protected:
+    void Update() override {
+        if (!Game || Game->GameState() != GameStatus::Won || m_Waiting)
+            return;
+        m_Waiting = true;
+        StartRoutine(NextLevelSoon());
+    }
+
+private:
+    eng::Task<void> NextLevelSoon() {
+        co_await eng::Scheduler::Delay(0.6);
+        if (!Data->SaveOnFocusData())
+            eng::Log::Warning("The player's progress could not be saved");
+        eng::Log::Info("Level " + std::to_string(Data->UserData().Level - 1) + " won");
+        Host->StartLevel(Data->UserData().Level);
+        m_Waiting = false;
+    }
+    bool m_Waiting = false;
+};
 
 } // namespace
-
-void HostGameService::LevelWin() {
-    Won = true;
-    int next = Host ? Host->CurrentLevel() + 1 : 1;
-    if (auto* data = FindMainService<IDataService>()) {
-        LevelAnalytics::NormalLevelWon(next - 1, data->ShopData().CurrentPipeSkinID(),
-                                       data->ShopData().CurrentBackgroundID(),
-                                       static_cast<int>(eng::Time::GameTime() - LevelStartedAt));
-        data->UserData().Level = std::max(data->UserData().Level, next);
-        if (!data->SaveOnFocusData())
-            eng::Log::Warning("The player's progress could not be saved");
-    }
-    eng::Log::Info("Level " + std::to_string(next - 1) + " won");
-    if (Host)
-        eng::Scheduler::Current().Start(NextLevelSoon(Host, next));
-}
 
 BoardHost::BoardHost() = default;
 
@@ -85,14 +78,12 @@ void BoardHost::Provide(const std::filesystem::path& assets, const std::filesyst
     DataManagerSettings settings;
     settings.SaveFolder = saveFolder;
     m_Data = std::make_shared<DataManager>(settings, std::make_shared<FileLevelTextSource>(assets));
-    m_Game = std::make_shared<HostGameService>();
-    m_Game->Host = this;
-    // The game's own start-up, in its fixed order, with this host's data and level flow on
-    // their rows; every step is logged.
+    m_Game = nullptr;
+    // The game's own start-up, in its fixed order, with this host's data on its row; every step
+    // is logged.
     MainServiceLocator::Reset();
     MainServiceLocator::ResetSteps();
     MainServiceLocator::Provide<IDataService>(9, "DataManager", [data = m_Data] { return data; });
-    MainServiceLocator::Provide<IGameService>(14, "GameManager", [game = m_Game] { return game; });
 }
 
 bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem::path& saveFolder, int level) {
@@ -108,7 +99,13 @@ bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem
 }
 
 bool BoardHost::BuildScreen(int level) {
+    m_Game = dynamic_cast<GameManager*>(MainServiceLocator::I().GetService<IGameService>());
+    if (!m_Game) {
+        eng::Log::Error("The board host needs the game service, which start-up did not register");
+        return false;
+    }
     PipeTemplates::EnsureRegistered();
+
     eng::Scene& scene = eng::Scene::Current();
     auto* ui = dynamic_cast<Vortan::UI::UIManager*>(Vortan::UI::UIManager::I());
     if (!ui || !ui->DefaultRoot()) {
@@ -148,29 +145,21 @@ bool BoardHost::BuildScreen(int level) {
         if (events != uiEvents.Get())
             scene.Destroy(events->GetSceneObject());
 
+    auto* flow = screen.Screen->AddComponent<HostLevelFlow>();
+    flow->Host = this;
+    flow->Game = m_Game;
+    flow->Data = m_Data.get();
     StartLevel(level > 0 ? level : m_Data->UserData().Level);
     return true;
 }
 
 void BoardHost::StartLevel(int level) {
-    PipeManager* board = Board();
-    if (!board)
+    if (!Board() || !m_Game)
         return;
-    m_Level = level;
-    m_Game->Won = false;
-    m_Game->Moves.clear();
-    if (!m_Data->ReadLevel(level)) {
-        eng::Log::Error("Level " + std::to_string(level) + " could not be read");
-        return;
-    }
-    board->Init();
-    if (PipeSkinData* skin = m_Data->ShopData().GetCurrentPipeSkinData())
-        board->SetPipeStandard(*skin);
-    board->InitNewPipe(m_Data->LevelData());
-    m_Game->LevelStartedAt = eng::Time::GameTime();
-    LevelAnalytics::NormalLevelStarted(level, false, false, m_Game->NoLevelStartedYet);
-    m_Game->NoLevelStartedYet = false;
-    eng::Log::Info("Playing level " + std::to_string(level));
+    m_Data->UserData().Level = level;
+    m_Game->StartLevel(GameMode::Normal);
+    m_Level = m_Data->UserData().Level;
+    eng::Log::Info("Playing level " + std::to_string(m_Level));
 }
 
 void BoardHost::Draw(eng::DrawList& list) { m_Renderer.Build(eng::Scene::Current(), list); }

@@ -7,7 +7,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/task/Scheduler.h"
 #include "game/Manager/AudioManager.h"
+#include "game/Manager/DailyManager.h"
 #include "game/Manager/DataManager.h"
+#include "game/Manager/GameManager.h"
 #include "game/Manager/GoogleReviewManager.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Manager/ResourceLevelTextSource.h"
@@ -89,8 +91,10 @@ void FillBuiltServices() {
     MainServiceLocator::Provide<IExperimentService>(10, "ExperimentService",
                                                     [] { return std::make_shared<ExperimentService>(); });
     MainServiceLocator::Provide<IAudioService>(11, "AudioManager", [] { return std::make_shared<AudioManager>(); });
+    MainServiceLocator::Provide<IDailyService>(12, "DailyManager", [] { return std::make_shared<DailyManager>(); });
     MainServiceLocator::Provide<ILocalizationService>(13, "LocalizationManager",
                                                       [] { return std::make_shared<LocalizationManager>(); });
+    MainServiceLocator::Provide<IGameService>(14, "GameManager", [] { return std::make_shared<GameManager>(); });
 }
 
 void EnsureFilled() {

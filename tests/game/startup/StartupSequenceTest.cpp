@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "game/Manager/AudioManager.h"
+#include "game/Manager/DailyManager.h"
+#include "game/Manager/GameManager.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Service/CountDownService.h"
 #include "game/Manager/GoogleReviewManager.h"
@@ -53,6 +55,10 @@ std::string NameOf(const Vortan::VFramework::IService& service) {
         return "Experiment";
     if (dynamic_cast<const AudioManager*>(&service))
         return "Audio";
+    if (dynamic_cast<const DailyManager*>(&service))
+        return "Daily";
+    if (dynamic_cast<const GameManager*>(&service))
+        return "Game";
     if (dynamic_cast<const standin::AchievementService*>(&service))
         return "Achievement";
     if (dynamic_cast<const standin::DogService*>(&service))
@@ -134,20 +140,21 @@ TEST_F(StartupSequence, RegistersInOrderReportsAfterEachStepThenStartsInTheSameO
     EXPECT_TRUE(std::is_sorted(progress.Values.begin(), progress.Values.end()));
     // Each value comes once its step's registration has completed (steps not in this build
     // report without registering).
-    EXPECT_EQ(progress.Registered, (std::vector<size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 12, 12, 13, 14}));
+    EXPECT_EQ(progress.Registered, (std::vector<size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 
     std::vector<std::string> order;
     for (const auto& service : MainServiceLocator::I().Services())
         order.push_back(NameOf(*service));
-    EXPECT_EQ(order, (std::vector<std::string>{"UI", "Firebase", "GameStart", "Review", "SpriteAtlas", "AD", "Timer", "CountDown",
-                                               "Data", "Experiment", "Audio", "Localization", "Achievement", "Dog"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"UI", "Firebase", "GameStart", "Review", "SpriteAtlas", "AD", "Timer",
+                                               "CountDown", "Data", "Experiment", "Audio", "Daily", "Localization", "Game",
+                                               "Achievement", "Dog"}));
 
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "init IFirebaseService", "init IADService", "init IExperimentService",
                            "init IAchievementService", "init IDogService", "background layer",
                            "start IFirebaseService", "start IADService", "start IExperimentService",
                            "start IAchievementService", "start IDogService"}));
-    EXPECT_EQ(registeredAtBgLayer, 14u);
+    EXPECT_EQ(registeredAtBgLayer, 16u);
     EXPECT_EQ(bgLayerFrame, lastInitFrame + 1) << "the background layer waits one frame after the registrations";
     EXPECT_TRUE(MainServiceLocator::I().IsInitialized());
     for (const auto& service : MainServiceLocator::I().Services())
@@ -187,7 +194,8 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
                              "UIService Init Complete: ",
                              "Start-up step 16 (IDogService): not in this build, skipped",
                              "GameStartService Init Complete: ",
-                             "MainServiceLocator: start-up finished, 11 services started"})
+                             "DailyManager Init Complete: ", "GameManager Init Complete: ",
+                             "MainServiceLocator: start-up finished, 13 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.
     auto& locator = MainServiceLocator::I();
