@@ -133,13 +133,15 @@ TEST_F(DebugPanel, LevelButtonsMoveTheCountersOfTheModeInsideTheirFilesAndRestar
         game->Mode = c.Mode;
         game->Calls.clear();
         window->ChangeLevel(c.Delta);
-        if (counter)
+        if (counter) {
             EXPECT_EQ(*counter, c.After);
+        }
         // The other counters stay where they were.
         for (int* other : {&user.Level, &user.dogLevel, &user.specialLevel, &data->DailyChallengeData().DayOfYear,
                            &game->Test})
-            if (other != counter)
+            if (other != counter) {
                 EXPECT_EQ(*other, 3);
+            }
         EXPECT_EQ(game->Calls, (std::vector<std::string>{"StartLevel(false, false)"}));
     }
 }
