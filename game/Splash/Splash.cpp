@@ -212,6 +212,8 @@ eng::Task<void> Splash::StartupRoutine() {
     try {
         SetMainTitle();
         co_await MainServiceLocator::InitializeAsync(this);
+        eng::Log::Info("Splash: start-up finished, " + std::to_string(MainServiceLocator::I().Services().size()) +
+                       " services started after " + std::to_string(Stopwatch().ElapsedMilliseconds()) + "ms");
         dataService = FindMainService<IDataService>();
         firebaseService = FindMainService<IFirebaseService>();
         SetMainTitle();
