@@ -35,6 +35,12 @@ public:
     static void RemovePass(int id);
     static bool HasPasses();
     static void RunPasses(ImmediateGui& gui);
+
+    // Characters beyond Latin that windows will draw (the Chinese labels): the GUI makes room
+    // for them in its font. The version grows with every text that adds a character.
+    static void UseGlyphs(std::string_view text);
+    static const std::u32string& Glyphs();
+    static int GlyphsVersion();
 };
 
 } // namespace eng

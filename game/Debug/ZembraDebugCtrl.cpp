@@ -49,12 +49,6 @@ void ShowScreen(const std::string& name) {
 
 Vortan::VFramework::IServiceLocator& ZembraDebugCtrl::GetLocator() { return MainServiceLocator::I(); }
 
-void ZembraDebugCtrl::Awake() {
-    dataService = FindMainService<IDataService>();
-    gameService = FindMainService<IGameService>();
-    dogService = FindMainService<IDogService>();
-    experimentService = FindMainService<IExperimentService>();
-}
 
 int ZembraDebugCtrl::MoveCounter(int value, int delta, int last) {
     int moved = value + delta;
@@ -214,41 +208,49 @@ int ZembraDebugCtrl::DeleteAllFiles(const std::filesystem::path& folder) {
     return removed;
 }
 
+namespace {
+
+// The column, top to bottom: label, width and action.
+struct DebugButton {
+    const char* Label;
+    int Width;
+    void (*Action)(ZembraDebugCtrl&);
+};
+
+const DebugButton kButtons[] = {
+    {"+1关", 80, [](ZembraDebugCtrl& w) { w.ChangeLevel(1); }},
+    {"+10关", 80, [](ZembraDebugCtrl& w) { w.ChangeLevel(10); }},
+    {"-1关", 80, [](ZembraDebugCtrl& w) { w.ChangeLevel(-1); }},
+    {"-10关", 80, [](ZembraDebugCtrl& w) { w.ChangeLevel(-10); }},
+    {"+1000金币", 160, [](ZembraDebugCtrl& w) { w.AddMoney(); }},
+    {"关卡胜利", 160, [](ZembraDebugCtrl& w) { w.WinGame(); }},
+    {"保存关卡", 160, [](ZembraDebugCtrl& w) { w.SaveLevel(); }},
+    {"重置狗子", 160, [](ZembraDebugCtrl& w) { w.ResetDog(); }},
+    {"道具+99", 160, [](ZembraDebugCtrl& w) { w.AddTools(); }},
+    {"进入特殊关", 160, [](ZembraDebugCtrl& w) { w.EnterSpecialLevel(); }},
+    {"解锁皮肤", 160, [](ZembraDebugCtrl& w) { w.UnlockAllSkins(); }},
+    {"进入奖励关", 160, [](ZembraDebugCtrl& w) { w.EnterBonusLevel(); }},
+    {"进入测试关", 160, [](ZembraDebugCtrl& w) { w.EnterTestLevel(); }},
+    {"对照组S", 160, [](ZembraDebugCtrl& w) { w.ChangeNewLevelGroup(ExperimentGroup::S); }},
+    {"实验组A", 160, [](ZembraDebugCtrl& w) { w.ChangeNewLevelGroup(ExperimentGroup::A); }},
+    {"实验组B", 160, [](ZembraDebugCtrl& w) { w.ChangeNewLevelGroup(ExperimentGroup::B); }},
+    {"解锁困难挑战", 200, [](ZembraDebugCtrl& w) { w.FinishSpecialLevels(36); }},
+    {"困难挑战全开", 200, [](ZembraDebugCtrl& w) { w.FinishSpecialLevels(70); }},
+};
+
+} // namespace
+
 void ZembraDebugCtrl::OnShow(eng::ImmediateGui& gui) {
-    if (GUIExtensions::Button(gui, "+1关"))
-        ChangeLevel(1);
-    if (GUIExtensions::Button(gui, "+10关"))
-        ChangeLevel(10);
-    if (GUIExtensions::Button(gui, "-1关"))
-        ChangeLevel(-1);
-    if (GUIExtensions::Button(gui, "-10关"))
-        ChangeLevel(-10);
-    if (GUIExtensions::Button(gui, "+1000金币", 160))
-        AddMoney();
-    if (GUIExtensions::Button(gui, "关卡胜利", 160))
-        WinGame();
-    if (GUIExtensions::Button(gui, "保存关卡", 160))
-        SaveLevel();
-    if (GUIExtensions::Button(gui, "重置狗子", 160))
-        ResetDog();
-    if (GUIExtensions::Button(gui, "道具+99", 160))
-        AddTools();
-    if (GUIExtensions::Button(gui, "进入特殊关", 160))
-        EnterSpecialLevel();
-    if (GUIExtensions::Button(gui, "解锁皮肤", 160))
-        UnlockAllSkins();
-    if (GUIExtensions::Button(gui, "进入奖励关", 160))
-        EnterBonusLevel();
-    if (GUIExtensions::Button(gui, "进入测试关", 160))
-        EnterTestLevel();
-    if (GUIExtensions::Button(gui, "对照组S", 160))
-        ChangeNewLevelGroup(ExperimentGroup::S);
-    if (GUIExtensions::Button(gui, "实验组A", 160))
-        ChangeNewLevelGroup(ExperimentGroup::A);
-    if (GUIExtensions::Button(gui, "实验组B", 160))
-        ChangeNewLevelGroup(ExperimentGroup::B);
-    if (GUIExtensions::Button(gui, "解锁困难挑战", 200))
-        FinishSpecialLevels(36);
-    if (GUIExtensions::Button(gui, "困难挑战全开", 200))
-        FinishSpecialLevels(70);
+    for (const DebugButton& button : kButtons)
+        if (GUIExtensions::Button(gui, button.Label, button.Width))
+            button.Action(*this);
+}
+
+void ZembraDebugCtrl::Awake() {
+    for (const DebugButton& button : kButtons)
+        eng::ImmediateGui::UseGlyphs(button.Label);
+    dataService = FindMainService<IDataService>();
+    gameService = FindMainService<IGameService>();
+    dogService = FindMainService<IDogService>();
+    experimentService = FindMainService<IExperimentService>();
 }
