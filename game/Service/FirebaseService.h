@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/task/CancellationTokenSource.h"
-#include "game/Service/AbstractService.h"
 #include "game/Manager/FirebaseManager.h"
+#include "game/Service/AbstractService.h"
 #include "game/Service/IFirebaseService.h"
 
 class ShopData;
