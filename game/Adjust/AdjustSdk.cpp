@@ -1,7 +1,6 @@
 #include "game/Adjust/AdjustSdk.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "game/Firebase/EnvironmentSetting.h"
 #include "game/Firebase/FirebaseSdk.h"
 
 namespace Vortan::Attribution {
@@ -30,8 +30,8 @@ State& S() {
 std::filesystem::path AnswerFile() {
     if (!S().Settings.AnswerFile.empty())
         return S().Settings.AnswerFile;
-    if (const char* file = std::getenv("VW_ATTRIBUTION_FILE"); file && *file)
-        return file;
+    if (std::optional<std::string> file = Firebase::TextSetting("VW_ATTRIBUTION_FILE"))
+        return *file;
     return eng::DataFolder::Path() / "attribution.json";
 }
 

@@ -1,11 +1,11 @@
 #include "game/Facebook/FacebookSdk.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/task/Scheduler.h"
+#include "game/Firebase/EnvironmentSetting.h"
 
 namespace Vortan::Social {
 
@@ -13,21 +13,14 @@ namespace {
 
 FacebookSdk::Settings FromEnvironment() {
     FacebookSdk::Settings settings;
-    if (const char* outcome = std::getenv("VW_SOCIAL_INIT"); outcome && *outcome) {
-        const std::string text = outcome;
-        if (text == "Failure")
+    if (std::optional<std::string> outcome = Firebase::TextSetting("VW_SOCIAL_INIT")) {
+        if (*outcome == "Failure")
             settings.InitSucceeds = false;
-        else if (text != "Success")
-            eng::Log::Warning("VW_SOCIAL_INIT: unknown outcome \"" + text + "\"; initialisation succeeds");
+        else if (*outcome != "Success")
+            eng::Log::Warning("VW_SOCIAL_INIT: unknown outcome \"" + *outcome + "\"; initialisation succeeds");
     }
-    if (const char* delay = std::getenv("VW_SOCIAL_INIT_DELAY"); delay && *delay) {
-        char* end = nullptr;
-        const double seconds = std::strtod(delay, &end);
-        if (end && *end == '\0' && seconds >= 0 && std::isfinite(seconds))
-            settings.InitDelaySeconds = seconds;
-        else
-            eng::Log::Warning("VW_SOCIAL_INIT_DELAY: not a number of seconds: " + std::string(delay));
-    }
+    if (std::optional<double> delay = Firebase::SecondsSetting("VW_SOCIAL_INIT_DELAY"))
+        settings.InitDelaySeconds = *delay;
     return settings;
 }
 

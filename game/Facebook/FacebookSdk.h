@@ -2,8 +2,8 @@
 // The social-network SDK's start-up calls as the game makes them. No such SDK exists on this
 // desktop, so this is our stand-in: initialisation succeeds or fails after a delay (unscaled
 // seconds), app activations are counted and logged, and the SDK's "game hidden / shown" hook
-// can be driven by hand (a developer key, or a test) through NotifyGameShown. Static,
-// process-wide, main thread only; it needs a running scheduler for the delayed answer.
+// is called through NotifyGameShown (nothing on the desktop covers the game; tests call it).
+// Static, process-wide, main thread only; it needs a running scheduler for the delayed answer.
 //
 // Settings, also from the environment at first use: VW_SOCIAL_INIT ("Success" or "Failure") and
 // VW_SOCIAL_INIT_DELAY (seconds).

@@ -32,10 +32,7 @@ public:
     // The worker has answered and the delay has passed.
     bool IsDone() const;
     // Blocks until the worker has answered; the delay still counts.
-    void Wait() const {
-        if (m_Result.valid())
-            m_Result.wait();
-    }
+    void Wait() const { m_Result.wait(); }
     // The status; rethrows what the check threw. Call after IsDone.
     DependencyStatus Result() const { return m_Result.get(); }
 

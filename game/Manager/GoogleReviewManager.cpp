@@ -24,7 +24,10 @@ eng::Task<void> GoogleReviewManager::IE_PreRequire() {
     playReviewInfo = nullptr;
     rm = std::make_shared<Vortan::StoreReview::ReviewManager>();
     std::shared_ptr<ReviewOperation> request = rm->RequestReviewFlow();
-    co_await eng::Scheduler::WaitUntil([request] { return request->IsDone(); });
+    // The wait's condition holds a plain pointer (the frame's `request` keeps the operation):
+    // a condition that owns something is destroyed twice by this compiler.
+    ReviewOperation* pendingRequest = request.get();
+    co_await eng::Scheduler::WaitUntil([pendingRequest] { return pendingRequest->IsDone(); });
     if (request->Error() != ReviewErrorCode::NoError) {
         eng::Log::Info(eng::Format("requestFlowOperation:{0}", ReviewErrorCodeName(request->Error())));
         co_return;
@@ -44,7 +47,8 @@ eng::Task<void> GoogleReviewManager::IE_Review(std::function<void()> callback) {
         co_return;
     }
     std::shared_ptr<ReviewOperation> launch = rm->LaunchReviewFlow(*playReviewInfo);
-    co_await eng::Scheduler::WaitUntil([launch] { return launch->IsDone(); });
+    ReviewOperation* pendingLaunch = launch.get(); // a plain pointer, as above
+    co_await eng::Scheduler::WaitUntil([pendingLaunch] { return pendingLaunch->IsDone(); });
     if (launch->Error() != ReviewErrorCode::NoError) {
         eng::Log::Info(eng::Format("launchFlowError:{0}", ReviewErrorCodeName(launch->Error())));
         OpenStorePage();

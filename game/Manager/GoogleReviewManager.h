@@ -27,9 +27,6 @@ public:
     eng::Task<void> IE_PreRequire() override;
     eng::Task<void> IE_Review(std::function<void()> callback) override;
 
-    // Review information is at hand (a request ended without error and none began since).
-    bool HasReviewInfo() const { return static_cast<bool>(playReviewInfo); }
-
 private:
     static void OpenStorePage();
 

@@ -1,7 +1,6 @@
 #include "game/StoreReview/ReviewManager.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "game/Firebase/EnvironmentSetting.h"
 
 namespace Vortan::StoreReview {
 
@@ -39,8 +39,8 @@ void ReadError(const nlohmann::json& json, const char* key, ReviewErrorCode& out
 ReviewManager::Settings FromFile() {
     ReviewManager::Settings settings;
     std::filesystem::path file = eng::DataFolder::Path() / "store_review.json";
-    if (const char* named = std::getenv("VW_STORE_REVIEW_FILE"); named && *named)
-        file = named;
+    if (std::optional<std::string> named = Firebase::TextSetting("VW_STORE_REVIEW_FILE"))
+        file = *named;
     std::ifstream in(file);
     if (!in)
         return settings;

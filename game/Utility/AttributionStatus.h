@@ -27,7 +27,6 @@ public:
     eng::Task<void> UpdateAttributioDataAsync(std::function<void()> callback);
 
     const std::string& getPlatform() const { return platform; }
-    const std::string& getCampaignName() const { return campaignName; }
     bool isIAPUser() const;
     bool isIAAUser() const;
     bool isOfferWallUser() const;

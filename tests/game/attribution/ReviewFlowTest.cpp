@@ -16,6 +16,7 @@
 #include "game/Manager/GoogleReviewManager.h"
 #include "game/Service/IDataService.h"
 #include "game/UI/UIManagerExtension.h"
+#include "game/UI/UIService.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/game/startup/DataOnlySteps.h"
 #include "tests/support/TestSupport.h"
@@ -43,15 +44,9 @@ protected:
         ReviewManager::Config() = {};
         // The UI, the review service and the data service: the three the flow works with.
         startup::DataOnlySteps(temp.Path());
-        MainServiceLocator::ResetSteps();
-        for (int step : {2, 3, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16})
-            MainServiceLocator::Withdraw(step);
-        std::filesystem::path saves = temp.Path();
-        MainServiceLocator::Provide<IDataService>(9, "DataManager", [saves] {
-            DataManagerSettings settings;
-            settings.SaveFolder = saves;
-            return std::make_shared<DataManager>(settings, std::make_shared<MemoryLevelTextSource>());
-        });
+        MainServiceLocator::Provide<IUIService>(1, "UIService", [] { return std::make_shared<UIService>(); });
+        MainServiceLocator::Provide<IGoogleReviewService>(4, "GoogleReviewManager",
+                                                          [] { return std::make_shared<GoogleReviewManager>(); });
         MainServiceLocator::Initialize();
         review = MainServiceLocator::I().GetService<IGoogleReviewService>();
         eng::Application::DefaultUrlOpener().Clear();

@@ -156,8 +156,8 @@ TEST_F(GameStartTest, TheDefaultBoundIsTenSecondsAndABuildWithoutAnalyticsGoesOn
     EXPECT_DOUBLE_EQ(GameStartService::AnalyticsReadyTimeout, 10.0);
     ProvideAnalytics(false);
     eng::TaskHandle handle = MainServiceLocator::RunStartup(nullptr);
-    // The bound runs from the game-start step, however many frames the rows before it take.
-    ASSERT_TRUE(engine->RunUntil([this] { return started > 0; }, 600));
+    // The bound counts from the announcement, however many frames the registrations took.
+    ASSERT_TRUE(engine->RunUntil([&] { return started == 1; }, 600));
     engine->RunFor(9.5f);
     EXPECT_TRUE(handle.IsRunning());
     engine->RunFor(1.0f);
