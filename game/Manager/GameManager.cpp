@@ -64,23 +64,27 @@ eng::Task<void> GameManager::InitAsync(Vortan::VFramework::IProgress*) {
     co_await eng::Scheduler::NextFrame();
     CreateMono();
     co_await eng::Scheduler::NextFrame();
-    m_Version = eng::Application::Version();
-    eng::Application::SetTargetFrameRate(60);
+    SetPlatformValues();
     co_await eng::Scheduler::NextFrame();
-    m_SaveHandler = std::make_unique<::SaveHandler>(dataService, this);
-    m_SaveHandler->ReadAll();
-    if (!m_FocusRegistered && MainServiceLocator::Exists()) {
-        MainServiceLocator::I().GetEvents().Register<FocusSaveEvent>(this, &GameManager::OnFocusSave);
-        m_FocusRegistered = true;
-    }
+    ReadSnapshotsAndListen();
 }
 
 void GameManager::Init() {
     dataService = FindMainService<IDataService>();
     uiService = FindMainService<IUIService>();
     CreateMono();
+    SetPlatformValues();
+    ReadSnapshotsAndListen();
+}
+
+void GameManager::SetPlatformValues() {
     m_Version = eng::Application::Version();
     eng::Application::SetTargetFrameRate(60);
+}
+
+// The four snapshot records, and the focus-save event that takes a snapshot for the life of
+// the process.
+void GameManager::ReadSnapshotsAndListen() {
     m_SaveHandler = std::make_unique<::SaveHandler>(dataService, this);
     m_SaveHandler->ReadAll();
     if (!m_FocusRegistered && MainServiceLocator::Exists()) {
@@ -177,6 +181,10 @@ void GameManager::OpenScreen(const std::string& className) {
     }
     ui->ShowUI(Vortan::UI::PanelType{className, [](const Vortan::UI::Panels::AbstractUIPanel*) { return true; }},
                {}, "UI");
+}
+
+std::string GameManager::Localised(const char* key) const {
+    return localizationService ? localizationService->GetText(key) : std::string(key);
 }
 
 void GameManager::ClearLevelState() {
@@ -292,11 +300,11 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     if (level > 9 && m_GameMode == ::GameMode::Normal) {
         if (!user.DCUnlocked) {
             user.DCUnlocked = true;
-            WaitUntilNormalLevelDo([this] { PopMsgSystem::I().Show(localizationService ? localizationService->GetText("dc_unlocked") : "dc_unlocked"); });
+            WaitUntilNormalLevelDo([this] { PopMsgSystem::I().Show(Localised("dc_unlocked")); });
         }
         if (level > 10 && !user.dogUnlocked) {
             user.dogUnlocked = true;
-            WaitUntilNormalLevelDo([this] { PopMsgSystem::I().Show(localizationService ? localizationService->GetText("dog_unlocked") : "dog_unlocked"); });
+            WaitUntilNormalLevelDo([this] { PopMsgSystem::I().Show(Localised("dog_unlocked")); });
         }
     }
     m_AutoPlay = false;
@@ -464,7 +472,8 @@ void GameManager::StartSpecialLevel(int level, bool restart) {
     ClearLevelState();
     IDataService* data = dataService;
     // The data service maps the level number to its line.
-    if (!ReadOrFallBack("Special level " + std::to_string(level), [data, level] { return data->ReadSpecialLevel(level); },
+    if (!ReadOrFallBack("Special level " + std::to_string(level),
+                        [data, level] { return data->ReadSpecialLevel(level); },
                         [data] { return data->ReadSpecialLevel(1); }))
         return;
     if (!restart)
@@ -476,11 +485,11 @@ void GameManager::StartSpecialLevel(int level, bool restart) {
     if (game)
         game->UpdateAllToolButtons();
     if (!data->SpecialLevelUIData().specialLevelUIDatas.empty())
-        UIManagerExtension::ChangeBackground(Vortan::UI::UIManager::I(), data->SpecialLevelUIData().specialLevelUIDatas[0]);
+        UIManagerExtension::ChangeBackground(Vortan::UI::UIManager::I(),
+                                             data->SpecialLevelUIData().specialLevelUIDatas[0]);
     if (game) {
         if (eng::Text* title = game->SPTitle.Get())
-            title->SetText((localizationService ? localizationService->GetText("specialLevel_title") : "specialLevel_title") +
-                           " " + std::to_string(level));
+            title->SetText(Localised("specialLevel_title") + " " + std::to_string(level));
         game->SetUICG(::GameMode::SpecialLevel);
     }
     if (dogService)
@@ -514,7 +523,8 @@ void GameManager::StartBonusLevel(bool restart) {
     const int half = 10 * (user.bonusLevelPassLevelCount % 2);
     const int number = random->Range(half + 1, half + 11);
     IDataService* data = dataService;
-    if (!ReadOrFallBack("Bonus level " + std::to_string(number), [data, number] { return data->ReadBonusLevel(number); },
+    if (!ReadOrFallBack("Bonus level " + std::to_string(number),
+                        [data, number] { return data->ReadBonusLevel(number); },
                         [data] { return data->ReadBonusLevel(1); }))
         return;
     if (board) {
@@ -524,7 +534,8 @@ void GameManager::StartBonusLevel(bool restart) {
     if (game)
         game->UpdateAllToolButtons();
     if (data->SpecialLevelUIData().specialLevelUIDatas.size() > 1)
-        UIManagerExtension::ChangeBackground(Vortan::UI::UIManager::I(), data->SpecialLevelUIData().specialLevelUIDatas[1]);
+        UIManagerExtension::ChangeBackground(Vortan::UI::UIManager::I(),
+                                             data->SpecialLevelUIData().specialLevelUIDatas[1]);
     if (dogService)
         dogService->UpdateDogState();
 }

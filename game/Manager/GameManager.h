@@ -148,11 +148,15 @@ public:
 private:
     void FetchServices();
     void CreateMono();
+    void SetPlatformValues();
+    void ReadSnapshotsAndListen();
     void OnFocusSave(const FocusSaveEvent& e);
     PipeManager* Board() const;
     GameUIForm* GameUI() const;
     bool GameScreenIsCurrent() const;
     void ClearLevelState();
+    // The text of a localisation key; the key itself without the localisation service.
+    std::string Localised(const char* key) const;
     // Reads the level through `read`; a line that cannot be read is logged and `fallback`
     // read instead, so the board never sits on a half-set-up level. False when both fail.
     bool ReadOrFallBack(const std::string& what, const std::function<LevelReadResult()>& read,

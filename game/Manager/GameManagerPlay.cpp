@@ -98,8 +98,10 @@ void GameManager::GameRestart(bool hintRestart) {
     const int pipeAddCount = m_PipeAddCount;
     const bool unlockedHint = m_UnlockedHint;
     const bool toolUsed = m_IsToolUsed;
-    StartLevel(true, hintRestart);
+    // The board's new layout disarms the tap, so an armed tap is noted before it.
     PipeManager* board = Board();
+    const bool tapArmed = board && board->TapShow();
+    StartLevel(true, hintRestart);
     if (pipeAdded) {
         m_PipeAddCount = pipeAddCount;
         if (board) {
@@ -114,8 +116,9 @@ void GameManager::GameRestart(bool hintRestart) {
         if (game)
             game->UpdateAllToolButtons();
     }
-    if (board && board->TapShow()) {
-        board->SetTapShow(false);
+    if (tapArmed) {
+        if (board)
+            board->SetTapShow(false);
         ++user.Tap;
         if (game)
             game->UpdateTapBtn();

@@ -35,12 +35,6 @@ void GameManager::Update() {
 
 // ---- Texts ---------------------------------------------------------------------------------
 
-namespace {
-
-std::string Localised(ILocalizationService* l10n, const char* key) { return l10n ? l10n->GetText(key) : key; }
-
-} // namespace
-
 void GameManager::UpdateMoveText() {
     if (m_GameMode != ::GameMode::DailyChallenge)
         return;
@@ -52,7 +46,7 @@ void GameManager::UpdateMoveText() {
     if (!text)
         return;
     text->SetColor(left < 3 ? eng::Color{1, 0, 0, 1} : eng::Color{135 / 255.0f, 154 / 255.0f, 194 / 255.0f, 1});
-    text->SetText(Localised(localizationService, "move") + ": " + std::to_string(MoveStackCount()) + "/" +
+    text->SetText(Localised("move") + ": " + std::to_string(MoveStackCount()) + "/" +
                   std::to_string(m_MaxMove));
 }
 
@@ -64,7 +58,7 @@ void GameManager::UpdateDateText() {
     if (!text)
         return;
     const ::DailyChallengeData& daily = dataService->DailyChallengeData();
-    text->SetText(Localised(localizationService, "daily_challenge") + " " + std::to_string(daily.Month) + "." +
+    text->SetText(Localised("daily_challenge") + " " + std::to_string(daily.Month) + "." +
                   std::to_string(daily.Day));
 }
 
@@ -83,7 +77,7 @@ void GameManager::UpdateTimeText() {
     if (!text)
         return;
     text->SetColor(m_TimeLeft < 10 ? eng::Color{1, 0, 0, 1} : eng::Color::White());
-    text->SetText(Localised(localizationService, "time") + ": " + TimeString(m_TimeLeft));
+    text->SetText(Localised("time") + ": " + TimeString(m_TimeLeft));
 }
 
 // ---- Bonus count-down ----------------------------------------------------------------------
@@ -101,6 +95,8 @@ void GameManager::StopCountDown() {
 }
 
 eng::Task<void> GameManager::CountDownRoutine() {
+    // Each second is counted from the run's clock, so frame steps never add up to a late time-out.
+    double next = eng::Time::GameTime();
     while (true) {
         if (m_TimeLeft <= 0) {
             // The handler stops this routine's handle; nothing runs after it.
@@ -119,7 +115,8 @@ eng::Task<void> GameManager::CountDownRoutine() {
                     .SetId("TimeTextPop");
         }
         UpdateTimeText();
-        co_await eng::Scheduler::Delay(1.0);
+        next += 1.0;
+        co_await eng::Scheduler::Delay(std::max(0.0, next - eng::Time::GameTime()));
     }
 }
 

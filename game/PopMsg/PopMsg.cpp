@@ -13,15 +13,15 @@ namespace Zembra::PopMsg {
 
 namespace {
 
-// A rounded dark slip a little above the middle of the screen, in the board's panel art,
-// with one line of white text.
+// A rounded dark slip in the lower part of the screen, between the board and the bottom row
+// of buttons, in the board's panel art, with one line of white text.
 eng::SceneObject* BuildPopMsg(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* root = scene.CreateObject<eng::RectTransform>("PopMsg", parent);
     auto* rect = static_cast<eng::RectTransform*>(root->GetTransform());
-    rect->SetAnchorMin({0.08f, 0.5f});
-    rect->SetAnchorMax({0.92f, 0.5f});
+    rect->SetAnchorMin({0.08f, 0.15f});
+    rect->SetAnchorMax({0.92f, 0.15f});
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition({0, 220});
+    rect->SetAnchoredPosition({0, 0});
     rect->SetSizeDelta({0, 120});
     root->AddComponent<eng::CanvasGroup>();
     auto* back = root->AddComponent<eng::Image>();

@@ -22,7 +22,8 @@ PopMsg* PopMsgSystem::GetPopMsg() {
         return nullptr;
     }
     PopMsg::EnsureRegistered();
-    eng::SceneObject* view = layer->GetSceneObject()->GetScene().Instantiate(PopMsg::TemplatePath, layer->GetSceneObject());
+    eng::SceneObject* parent = layer->GetSceneObject();
+    eng::SceneObject* view = parent->GetScene().Instantiate(PopMsg::TemplatePath, parent);
     popMsg = view ? view->GetComponent<PopMsg>() : nullptr;
     return popMsg.Get();
 }

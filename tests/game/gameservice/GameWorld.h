@@ -237,8 +237,16 @@ public:
     // A player's two touches: lift tube `from`, pour into tube `to` (0-based).
     void Pour(int from, int to) {
         ASSERT_TRUE(Settle());
+        ASSERT_TRUE(P(from) && P(to)) << "no tube " << from << " or " << to;
         P(from)->OnPointerDown();
         P(to)->OnPointerDown();
+    }
+    // The daily challenge of day 1 on a level of `ids` with `minSteps`, started fresh.
+    void StartDaily(const std::vector<int>& ids = kTwoPours, int minSteps = 2, const std::vector<int>& hint = kTwoPoursHint) {
+        Levels->Give("LevelData/DailyChallengeLevelData/DailyChallengeLevelData", {LevelLine(ids, minSteps, hint)}, true);
+        Data->DailyChallengeData().DayOfYear = 1;
+        Game->StartLevel(GameMode::DailyChallenge);
+        Frames(1);
     }
     // A screen over the game screen, open once its fade has run, and closed again.
     void Cover() {

@@ -90,11 +90,7 @@ TEST(LevelEnd, AtTheReviewLevelsThePromptOpensInPlaceOfTheEndScreen) {
 TEST(LevelEnd, TheAnswerReplaysWinRewardsNothingAndRestartsTheLevelASecondLater) {
     vw::test::TempDir save;
     GameWorld world(save.Path());
-    world.Levels->Give("LevelData/DailyChallengeLevelData/DailyChallengeLevelData",
-                       {LevelLine(kTwoPours, 2, kTwoPoursHint)}, true);
-    world.Data->DailyChallengeData().DayOfYear = 1;
-    world.Game->StartLevel(GameMode::DailyChallenge);
-    world.Frames(1);
+    world.StartDaily();
     world.Game->IsHintShowing() = true;
     world.Game->GameRestart(true);
     world.Game->StartDcAutoPlay();
@@ -123,10 +119,7 @@ TEST(LevelEnd, OutOfDailyMovesOffersTheReviveOnlyWithAnAdAndOnlyOnce) {
         vw::test::TempDir save;
         GameWorld world(save.Path());
         eng::LogCapture log;
-        world.Levels->Give("LevelData/DailyChallengeLevelData/DailyChallengeLevelData",
-                           {LevelLine(kTwoPours, 2, kTwoPoursHint)}, true);
-        world.Data->DailyChallengeData().DayOfYear = 1;
-        world.Game->StartLevel(GameMode::DailyChallenge);
+        world.StartDaily();
         world.Game->SaveHandler().DailyChallengeSave().level = 1;
         world.Ads->RewardLoaded = c.adLoaded;
         world.Game->Revived() = c.revived;

@@ -47,12 +47,8 @@ TEST(LevelRoad, ADailyLevelLostByMovesIsRevivedAndPlaysOn) {
     vw::test::TempDir save;
     GameWorld world(save.Path());
     eng::LogCapture log;
-    world.Levels->Give("LevelData/DailyChallengeLevelData/DailyChallengeLevelData",
-                       {LevelLine({1, 2, 1, 2, 2, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 1, {})}, true);
-    world.Data->DailyChallengeData().DayOfYear = 1;
     world.Ads->RewardLoaded = true;
-    world.Game->StartLevel(GameMode::DailyChallenge);
-    world.Frames(2);
+    world.StartDaily({1, 2, 1, 2, 2, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 1, {});
     ASSERT_EQ(world.Game->MaxMove(), 3) << "minimum steps + 2";
     // Three pours spend the limit without winning; the revive offer opens.
     world.Pour(0, 2);

@@ -69,11 +69,7 @@ TEST(LevelStart, AnUnlockToastQueuedUnderAPopUpShowsWhenTheGameScreenIsCurrentAg
 TEST(LevelStart, DailyMoveLimitIsMinimumStepsPlusTwoUnlessASnapshotBringsItsOwn) {
     vw::test::TempDir save;
     GameWorld world(save.Path());
-    world.Levels->Give("LevelData/DailyChallengeLevelData/DailyChallengeLevelData",
-                       {LevelLine(kTwoPours, 8, kTwoPoursHint)}, true);
-    world.Data->DailyChallengeData().DayOfYear = 1;
-    world.Game->StartLevel(GameMode::DailyChallenge);
-    world.Frames(1);
+    world.StartDaily(kTwoPours, 8, kTwoPoursHint);
     EXPECT_EQ(world.Game->MaxMove(), 10);
     EXPECT_EQ(world.Game->MoveLeft(), 10);
     EXPECT_EQ(world.Game->TimeLeft(), 3 * 10 - 20);

@@ -1,0 +1,170 @@
+// The unfinished-level snapshot: what it keeps, when it restores, what clears it, and the
+// modes that have none.
+#include <gtest/gtest.h>
+
+#include "tests/game/gameservice/GameWorld.h"
+
+using namespace gametest;
+
+namespace {
+
+DataManager Reread(const std::filesystem::path& folder, std::shared_ptr<ILevelTextSource> levels) {
+    DataManagerSettings settings;
+    settings.SaveFolder = folder;
+    return DataManager(settings, std::move(levels));
+}
+
+TEST(Snapshot, GameFinishedIsTrueWhenEveryGroupHoldsOneValue) {
+    struct Case {
+        std::vector<int> ids;
+        bool sorted;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{1, 1, 1, 1, 0, 0, 0, 0}, true}, Case{{1, 1, 1, 2}, false},
+                          Case{{0, 0, 1, 1}, false}, Case{{2, 2, 2, 2, 3, 3}, true}, Case{{2, 2, 2, 2, 3, 4}, false}}) {
+        EXPECT_EQ(SaveHandler::GameFinished(c.ids, 4), c.sorted) << ::testing::PrintToString(c.ids);
+    }
+}
+
+TEST(Snapshot, ANormalLevelRoundTripsItsBoardMovesFlagsAndKeepsTheLiveUndoStock) {
+    vw::test::TempDir save;
+    auto give = [](GameWorld& w) {
+        w.Levels->Give("LevelData/NormalLevelData/NormalLevelData",
+                       {LevelLine(kTwoPours, 2, kTwoPoursHint), LevelLine(kTwoPours, 2, kTwoPoursHint)}, true);
+    };
+    std::vector<int> board;
+    {
+        GameWorld world(save.Path(), give);
+        world.User().Level = 2;
+        world.User().Undo = 4;
+        world.Game->StartLevel(GameMode::Normal);
+        world.Frames(1);
+        world.Pour(0, 1);
+        ASSERT_TRUE(world.Settle());
+        world.Game->IsToolUsed() = true;
+        board = world.Board->PipesToIntArr();
+        ASSERT_TRUE(world.Data->SaveOnFocusData());
+        const NormalSave stored = Reread(save.Path(), world.Levels).ReadData<NormalSave>();
+        EXPECT_EQ(stored.level, 2);
+        EXPECT_EQ(stored.ids, board);
+        EXPECT_EQ(stored.undoCount, 4);
+        EXPECT_TRUE(stored.useToolOrNot);
+        ASSERT_EQ(stored.moves.size(), 1u);
+    }
+    GameWorld again(save.Path(), [&](GameWorld& w) {
+        give(w);
+        w.User().Undo = 9; // bought since the snapshot was taken
+    });
+    again.Game->StartLevel(GameMode::Normal);
+    again.Frames(1);
+    EXPECT_EQ(again.Board->PipesToIntArr(), board);
+    EXPECT_EQ(again.Game->MoveStackCount(), 1);
+    EXPECT_TRUE(again.Game->IsToolUsed());
+    EXPECT_EQ(again.User().Undo, 9) << "the live stock is the player's, not the snapshot's";
+}
+
+TEST(Snapshot, TheMovesComeBackInTheirOrder) {
+    vw::test::TempDir save;
+    GameWorld world(save.Path());
+    NormalSave snapshot;
+    snapshot.level = world.User().Level;
+    snapshot.ids = kTwoPours;
+    snapshot.moves = {Move(2, 1, 1, false), Move(0, 2, 3, true)}; // most recent first
+    world.Game->SaveHandler().NormalSave() = snapshot;
+    world.Game->StartLevel(GameMode::Normal);
+    ASSERT_EQ(world.Game->MoveStackCount(), 2);
+    EXPECT_EQ(world.Game->moveStack().back().from, 2) << "the top of the stack is the most recent move";
+    EXPECT_EQ(world.Game->moveStack().front().count, 3);
+}
+
+TEST(Snapshot, RestoresByModeKeyAndBoard) {
+    struct Case {
+        GameMode mode;
+        int recordKey;
+        bool sorted;
+        bool restored;
+        int keyAfter; // the record's key once the start has looked at it
+    };
+    const std::vector<int> sorted = {1, 1, 1, 1, 0, 0, 0, 0};
+    const Case cases[] = {
+        {GameMode::Normal, 5, false, true, 5},   {GameMode::Normal, 5, true, false, 5},
+        {GameMode::Normal, 4, false, false, -1}, {GameMode::DailyChallenge, 71, false, true, 71},
+        {GameMode::DailyChallenge, 70, false, false, -1}, {GameMode::DogLevel, 2, false, true, 2},
+        {GameMode::DogLevel, 1, false, false, -1}, {GameMode::SpecialLevel, 3, true, true, 3},
+        {GameMode::SpecialLevel, 2, false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(c.mode)) + " key " + std::to_string(c.recordKey));
+        vw::test::TempDir save;
+        GameWorld world(save.Path());
+        world.User().Level = 5;
+        world.User().dogLevel = 2;
+        world.User().specialLevel = 3;
+        world.Data->DailyChallengeData().DayOfYear = 71;
+        world.Game->GameMode() = c.mode;
+        NormalSave record;
+        record.level = c.recordKey;
+        record.ids = c.sorted ? sorted : kTwoPours;
+        record.moves = {Move(0, 1, 1, false)};
+        ::SaveHandler& handler = world.Game->SaveHandler();
+        switch (c.mode) {
+        case GameMode::Normal: static_cast<NormalSave&>(handler.NormalSave()) = record; break;
+        case GameMode::DailyChallenge: static_cast<NormalSave&>(handler.DailyChallengeSave()) = record; break;
+        case GameMode::DogLevel: static_cast<NormalSave&>(handler.DogLevelSave()) = record; break;
+        default: static_cast<NormalSave&>(handler.specialLevelSave()) = record; break;
+        }
+        EXPECT_EQ(handler.Load(), c.restored);
+        const int key = c.mode == GameMode::Normal            ? handler.NormalSave().level
+                        : c.mode == GameMode::DailyChallenge ? handler.DailyChallengeSave().level
+                        : c.mode == GameMode::DogLevel       ? handler.DogLevelSave().level
+                                                             : handler.specialLevelSave().level;
+        EXPECT_EQ(key, c.keyAfter);
+        if (c.restored) {
+            EXPECT_EQ(world.Data->LevelData().ids, record.ids);
+        }
+    }
+}
+
+TEST(Snapshot, BonusTestNewLevelAndChallengeWriteNothingAndAWonLevelIsNotSaved) {
+    vw::test::TempDir save;
+    GameWorld world(save.Path());
+    world.Game->StartLevel(GameMode::Normal);
+    world.Frames(1);
+    for (GameMode mode : {GameMode::BonusLevel, GameMode::TestLevel, GameMode::NewLevel, GameMode::ChallengeLevel}) {
+        world.Game->GameMode() = mode;
+        world.Game->SaveHandler().Save();
+    }
+    EXPECT_FALSE(std::filesystem::exists(save.Path() / "NormalSave.es3"));
+    EXPECT_EQ(Reread(save.Path(), world.Levels).ReadData<NormalSave>().level, -1);
+    world.Game->GameMode() = GameMode::Normal;
+    world.Game->LevelWin();
+    world.Game->SaveHandler().Save();
+    EXPECT_EQ(Reread(save.Path(), world.Levels).ReadData<NormalSave>().level, -1) << "nothing after a win";
+}
+
+TEST(Snapshot, PetAndSpecialWinsWriteTheirClearedRecords) {
+    for (GameMode mode : {GameMode::DogLevel, GameMode::SpecialLevel}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        vw::test::TempDir save;
+        GameWorld world(save.Path());
+        world.User().specialLevel = 1;
+        world.User().dogLevel = 1;
+        world.Game->GameMode() = mode;
+        ::SaveHandler& handler = world.Game->SaveHandler();
+        handler.DogLevelSave().level = 1;
+        handler.specialLevelSave().level = 1;
+        ASSERT_TRUE(world.Data->SaveData(&handler.DogLevelSave()));
+        ASSERT_TRUE(world.Data->SaveData(&handler.specialLevelSave()));
+        DataManager before = Reread(save.Path(), world.Levels);
+        ASSERT_NE(mode == GameMode::DogLevel ? before.ReadData<DogLevelSave>().level
+                                             : before.ReadData<SpecialLevelSave>().level,
+                  -1);
+        world.Game->LevelWin();
+        DataManager after = Reread(save.Path(), world.Levels);
+        EXPECT_EQ(mode == GameMode::DogLevel ? after.ReadData<DogLevelSave>().level
+                                             : after.ReadData<SpecialLevelSave>().level,
+                  -1)
+            << "a relaunch cannot resume the won board";
+    }
+}
+
+} // namespace
