@@ -1,7 +1,7 @@
 // The game's entry point: a window, or a headless run of N frames that can end in a screenshot.
-// It starts through the splash page and the awaited start-up; until the game screen exists it
-// then plays the board of normal levels, from --level or the player's own level; a won level
-// starts the next one. A missing or empty resource folder stops it with exit code 2.
+// It starts through the splash page and the awaited start-up behind it, then opens the game
+// screen on the player's normal level (or --level N); a won level shows the level end screen,
+// whose Next starts the next one. A missing or empty resource folder stops it with exit code 2.
 // --demo shows the engine's demo canvas instead (every script's text, a sliced panel, a masked glass).
 //   vortan_game [--headless] [--frames N] [--screenshot FILE] [--screen SETTINGS.json] [--assets DIR] [--level N] [--demo] [--debug]
 #include <CLI/CLI.hpp>
@@ -18,7 +18,6 @@
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
-#include "game/InGame/BoardHost.h"
 #include "game/Splash/ResourceFolderCheck.h"
 #include "game/Splash/SplashStart.h"
 #include "game/Utility/ScreenShooter.h"
@@ -38,7 +37,7 @@ int main(int argc, char** argv) {
     app.add_option("--screen", screenSettings, "screen settings JSON (size, safe-area insets)");
     app.add_option("--assets", assets, "the built resource folder");
     app.add_option("--level", level, "the normal level to play (default: the player's level)");
-    app.add_flag("--demo", demo, "show the demo canvas instead of the board");
+    app.add_flag("--demo", demo, "show the demo canvas instead of the game");
     app.add_flag("--debug", debug, "open the debug panel after the splash (also VW_DEBUG=1)");
     app.add_flag("--quit-when-interactive", quitWhenInteractive, "end the run on the first frame the game takes touches");
     CLI11_PARSE(app, argc, argv);
@@ -83,10 +82,9 @@ int main(int argc, char** argv) {
         return 1;
     // Both draw through the host, which turns the scene's UI into each frame's draw list.
     DemoCanvas demoCanvas;
-    BoardHost board;
     if (demo)
         demoCanvas.Build(host.GetScene());
-    else if (!SplashStart::Begin({assets, eng::DataFolder::Path(), level, debug, quitWhenInteractive}, board))
+    else if (!SplashStart::Begin({assets, eng::DataFolder::Path(), level, debug, quitWhenInteractive}))
         return 1;
 #ifdef VW_DEVELOPER_BUILD
     // Q saves a screenshot (developer builds only).

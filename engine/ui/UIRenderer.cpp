@@ -71,7 +71,7 @@ void UIRenderer::Emit(DrawList& out) {
         Color tint{1, 1, 1, alpha};
         if (material)
             tint = tint * material->Tint;
-        if (tint.a <= 0.0f)
+        if (tint.a <= 0.0f || graphic.GetColor().a <= 0.0f)
             continue;  // nothing to see; ray casts still find it through the collector
         RectTransform* rt = graphic.GetRectTransform();
         if (!rt)

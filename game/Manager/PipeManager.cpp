@@ -380,8 +380,11 @@ void PipeManager::AddNewPiecePipe(int addVolume) {
 // ---- Skins and colours ------------------------------------------------------------------------
 
 eng::Sprite* PipeManager::ResolveSprite(const SpriteRef& ref) {
-    if (ref.IsEmpty() || ref.Atlas.empty())
+    if (ref.IsEmpty())
         return nullptr;
+    // A single picture by path (the full-screen backgrounds); the resource cache keeps it.
+    if (ref.Atlas.empty())
+        return eng::Resources::Exists<eng::Sprite>(ref.Name) ? eng::Resources::Load<eng::Sprite>(ref.Name).get() : nullptr;
     SpriteAtlasManager::EnsureRegistered();
     std::string path = std::string(SpriteAtlasManager::AtlasFolder) + ref.Atlas;
     if (!eng::Resources::Exists<eng::SpriteAtlas>(path))

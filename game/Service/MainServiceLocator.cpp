@@ -27,6 +27,8 @@
 #include "game/Service/ISpriteAtlasService.h"
 #include "game/Service/SpriteAtlasService.h"
 #include "game/Service/CountDownService.h"
+#include "game/Service/RecordingADService.h"
+#include "game/Service/RecordingFirebaseService.h"
 #include "game/Service/TimerSystem.h"
 #include "game/UI/UIManagerExtension.h"
 #include "game/UI/UIService.h"
@@ -75,6 +77,10 @@ void FillBuiltServices() {
         UIManagerExtension::InitBgLayer(Vortan::UI::UIManager::I());
     };
     MainServiceLocator::Provide<IFirebaseService>(2, "FirebaseService", [] { return std::make_shared<FirebaseService>(); });
+    // A stand-in until the advertising library is wired in: no rewarded advertisement is ever
+    // loaded.
+    MainServiceLocator::Provide<IADService>(6, "RecordingADService",
+                                            [] { return std::make_shared<RecordingADService>(); });
     MainServiceLocator::Provide<IGameStartService>(3, "GameStartService",
                                                    [] { return std::make_shared<GameStartService>(); });
     MainServiceLocator::Provide<IGoogleReviewService>(4, "GoogleReviewManager",

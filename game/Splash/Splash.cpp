@@ -26,6 +26,7 @@
 #include "game/Service/ILocalizationService.h"
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
@@ -45,10 +46,6 @@ bool HasScreen(const std::string& name) {
         return true;
     eng::Log::Info("Splash: " + name + " is not in this build, skipped");
     return false;
-}
-
-bool IsEndScreen(const Vortan::UI::Panels::AbstractUIPanel* panel) {
-    return panel && panel->GetSceneObject() && panel->GetSceneObject()->Name() == "EndScreenUIForm";
 }
 
 // The attribution task, its failure logged here: a failed answer still leads to the result step.
@@ -115,7 +112,7 @@ Splash::Steps Splash::DefaultSteps() {
     };
     s.PreloadEndScreen = []() -> eng::Task<void> {
         if (HasScreen("EndScreenUIForm"))
-            co_await Vortan::UI::UIManager::I()->PreloadUIAsync(PanelType{"EndScreenUIForm", &IsEndScreen}, "UI");
+            co_await Vortan::UI::UIManager::I()->PreloadUIAsync(PanelType::Of<EndScreenUIForm>(), "UI");
     };
     s.LoadAttributionObject = []() -> eng::Task<void> {
         const std::string path = "Managers/Adjust";

@@ -1,17 +1,33 @@
 #include "game/Splash/SplashStart.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/InGame/BoardHost.h"
+#include "game/Data/ShopData.h"
+#include "game/Data/UserData.h"
+#include "game/Manager/DataManager.h"
+#include "game/Manager/FileLevelTextSource.h"
+#include "game/Service/MainServiceLocator.h"
 #include "game/Splash/Splash.h"
+#include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIForms/InLevelScreens.h"
 #include "game/UI/UIForms/SplashUIForm.h"
+#include "game/UI/UIManagerExtension.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
 
-Splash* SplashStart::Begin(const Options& options, BoardHost& board) {
+Splash* SplashStart::Begin(const Options& options) {
     SplashUIForm::EnsureRegistered();
-    board.Provide(options.Assets, options.SaveFolder);
+    InLevelScreens::EnsureRegistered();
+    DataManagerSettings settings;
+    settings.SaveFolder = options.SaveFolder;
+    auto data = std::make_shared<DataManager>(settings, std::make_shared<FileLevelTextSource>(options.Assets));
+    MainServiceLocator::Reset();
+    MainServiceLocator::ResetSteps();
+    MainServiceLocator::Provide<IDataService>(9, "DataManager", [data] { return data; });
+
     eng::SceneObject* page = eng::Resources::Instantiate(SplashUIForm::Path);
     Splash* splash = page ? page->GetComponent<Splash>() : nullptr;
     if (!splash) {
@@ -20,14 +36,13 @@ Splash* SplashStart::Begin(const Options& options, BoardHost& board) {
     }
     splash->debug = options.Debug;
     Splash::Steps steps = Splash::DefaultSteps();
-    if (!eng::Resources::HasTemplate("UI/GameUIForm")) {
-        const int level = options.Level;
-        steps.OpenGameScreen = [&board, level]() -> eng::Task<void> {
-            if (!board.BuildScreen(level))
-                throw std::runtime_error("the board's screen could not be built");
-            co_return;
-        };
-    }
+    steps.OpenGameScreen = [open = steps.OpenGameScreen, data = data.get(), level = options.Level]() -> eng::Task<void> {
+        if (level > 0)
+            data->UserData().Level = level;
+        co_await open();
+        if (BackgroundData* bg = data->ShopData().GetCurrentBackgroundData())
+            UIManagerExtension::ChangeBackground(Vortan::UI::UIManager::I(), *bg);
+    };
     steps.Interactive = [quit = options.QuitWhenInteractive] {
         eng::Log::Info("Splash: the game takes touches after " + std::to_string(Splash::Stopwatch().ElapsedMilliseconds()) +
                        "ms");

@@ -19,7 +19,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/Firebase/FirebaseSdk.h"
-#include "game/InGame/BoardHost.h"
+#include "game/UI/UIForms/EndScreenUIForm.h"
+#include "game/UI/UIForms/GameUIForm.h"
 #include "game/Manager/PipeManager.h"
 #include "game/ParticleControl/ParticleManager.h"
 #include "game/Service/MainServiceLocator.h"
@@ -53,9 +54,8 @@ TEST(WholeStart, FromTheFirstFrameThroughTheSplashToTheFirstInteractiveFrame) {
     {
         eng::Engine engine;
         eng::SdlImageIO::Install();
-        BoardHost board;
         bool interactive = false;
-        Splash* splash = SplashStart::Begin({vw::test::AssetBuildDir(), temp / "saves", 0, false, false}, board);
+        Splash* splash = SplashStart::Begin({vw::test::AssetBuildDir(), temp / "saves", 0, false, false});
         ASSERT_NE(splash, nullptr);
         auto tell = splash->steps.Interactive;
         splash->steps.Interactive = [&] {
@@ -72,8 +72,11 @@ TEST(WholeStart, FromTheFirstFrameThroughTheSplashToTheFirstInteractiveFrame) {
         EXPECT_TRUE(splash->pageCg.Get()->GetSceneObject()->ActiveInHierarchy());
 
         ASSERT_TRUE(engine.RunUntil([&] { return interactive; }, 3000));
-        ASSERT_NE(board.Board(), nullptr);
-        EXPECT_GT(board.Board()->PipeCount(), 0) << "the level is laid out under the page";
+        auto* ui = Vortan::UI::UIManager::I();
+        EXPECT_NE(dynamic_cast<GameUIForm*>(ui->CurrentAbstractUIPanel()), nullptr) << "the game screen is current";
+        EXPECT_NE(ui->GetUI<EndScreenUIForm>(), nullptr) << "the end screen is preloaded";
+        ASSERT_NE(PipeManager::I(), nullptr);
+        EXPECT_GT(PipeManager::I()->PipeCount(), 0) << "the level is laid out under the page";
         EXPECT_FALSE(splash->pageCg.Get()->GetSceneObject()->ActiveSelf());
         EXPECT_FALSE(splash->Failed());
     }
@@ -90,7 +93,7 @@ TEST(WholeStart, FromTheFirstFrameThroughTheSplashToTheFirstInteractiveFrame) {
         ASSERT_NE(found, std::string::npos) << "row " << step.Number << " " << step.Interface;
         at = found + 1;
     }
-    for (const char* line : {"services registered", "Splash: start-up finished", "Playing level 1", "ConsentUtil Init Complete: ",
+    for (const char* line : {"services registered", "Splash: start-up finished", "ConsentUtil Init Complete: ",
                              "Splash: the game takes touches after "}) {
         size_t found = Find(log, line, at);
         ASSERT_NE(found, std::string::npos) << line;

@@ -1,0 +1,123 @@
+#pragma once
+// The analytics service until the analytics SDK is wired in: ready at once, and every event is
+// kept in order ("OnPropBuy 3") for tests and logs instead of being sent. Registered on the
+// analytics row; the locator owns it.
+#include <string>
+#include <vector>
+
+#include "game/Service/AbstractService.h"
+#include "game/Service/IFirebaseService.h"
+
+class RecordingFirebaseService : public Vortan::VFramework::AbstractService, public IFirebaseService {
+public:
+    std::vector<std::string> Events;
+
+    eng::Task<void> InitAsync(Vortan::VFramework::IProgress*) override { co_return; }
+    bool InitDone() const override { return true; }
+
+    void OnLevelStart(int level) override { Events.push_back("OnLevelStart" + Join({Arg(level)})); }
+    void OnNormalLevelStart(int level) override { Events.push_back("OnNormalLevelStart" + Join({Arg(level)})); }
+    void OnNewLevelTypeSStart(int level) override { Events.push_back("OnNewLevelTypeSStart" + Join({Arg(level)})); }
+    void OnNewLevelTypeAStart(int level) override { Events.push_back("OnNewLevelTypeAStart" + Join({Arg(level)})); }
+    void OnNewLevelTypeBStart(int level) override { Events.push_back("OnNewLevelTypeBStart" + Join({Arg(level)})); }
+    void OnLessAdGroupSNormalStart(int level) override { Events.push_back("OnLessAdGroupSNormalStart" + Join({Arg(level)})); }
+    void OnLessAdGroupANormalStart(int level) override { Events.push_back("OnLessAdGroupANormalStart" + Join({Arg(level)})); }
+    void OnNewUserNormalLevelStart(int level) override { Events.push_back("OnNewUserNormalLevelStart" + Join({Arg(level)})); }
+    void OnNoDogGroupSNormalStart(int level) override { Events.push_back("OnNoDogGroupSNormalStart" + Join({Arg(level)})); }
+    void OnNoDogGroupANormalStart(int level) override { Events.push_back("OnNoDogGroupANormalStart" + Join({Arg(level)})); }
+    void OnAnyLevelWin() override { Events.push_back("OnAnyLevelWin"); }
+    void OnNormalLevelWin(int level) override { Events.push_back("OnNormalLevelWin" + Join({Arg(level)})); }
+    void OnLevelEnd(int level, int bottleId, int backgroundId, int duration) override { Events.push_back("OnLevelEnd" + Join({Arg(level), Arg(bottleId), Arg(backgroundId), Arg(duration)})); }
+    void OnNewLevelTypeSWin(int level) override { Events.push_back("OnNewLevelTypeSWin" + Join({Arg(level)})); }
+    void OnNewLevelTypeAWin(int level) override { Events.push_back("OnNewLevelTypeAWin" + Join({Arg(level)})); }
+    void OnNewLevelTypeBWin(int level) override { Events.push_back("OnNewLevelTypeBWin" + Join({Arg(level)})); }
+    void OnLessAdGroupSNormalWin(int level) override { Events.push_back("OnLessAdGroupSNormalWin" + Join({Arg(level)})); }
+    void OnLessAdGroupANormalWin(int level) override { Events.push_back("OnLessAdGroupANormalWin" + Join({Arg(level)})); }
+    void OnNewUserNormalLevelWin(int level) override { Events.push_back("OnNewUserNormalLevelWin" + Join({Arg(level)})); }
+    void OnNoDogGroupSNormalWin(int level) override { Events.push_back("OnNoDogGroupSNormalWin" + Join({Arg(level)})); }
+    void OnNoDogGroupANormalWin(int level) override { Events.push_back("OnNoDogGroupANormalWin" + Join({Arg(level)})); }
+    void OnDailyStart(const std::string& date) override { Events.push_back("OnDailyStart" + Join({Arg(date)})); }
+    void OnDailyEnd(const std::string& date, const std::string& result, const std::string& failureReason, int wins) override { Events.push_back("OnDailyEnd" + Join({Arg(date), Arg(result), Arg(failureReason), Arg(wins)})); }
+    void OnDailyRestart(const std::string& date) override { Events.push_back("OnDailyRestart" + Join({Arg(date)})); }
+    void OnDogLevelWin1(int dayOfYear) override { Events.push_back("OnDogLevelWin1" + Join({Arg(dayOfYear)})); }
+    void OnDogLevelWin2(int dayOfYear) override { Events.push_back("OnDogLevelWin2" + Join({Arg(dayOfYear)})); }
+    void OnDogLevelWin3(int dayOfYear) override { Events.push_back("OnDogLevelWin3" + Join({Arg(dayOfYear)})); }
+    void OnNormalLevelReset(int level) override { Events.push_back("OnNormalLevelReset" + Join({Arg(level)})); }
+    void OnLevelRestart(int levelId, int duration) override { Events.push_back("OnLevelRestart" + Join({Arg(levelId), Arg(duration)})); }
+    void OnClickDailyChallenge(int level) override { Events.push_back("OnClickDailyChallenge" + Join({Arg(level)})); }
+    void OnNormalLevelUseTap(int level) override { Events.push_back("OnNormalLevelUseTap" + Join({Arg(level)})); }
+    void OnNormalLevelAddPipe(int level) override { Events.push_back("OnNormalLevelAddPipe" + Join({Arg(level)})); }
+    void OnPropUse(PropItemType type) override { Events.push_back("OnPropUse" + Join({Arg(type)})); }
+    void OnPropBuy(PropItemType type) override { Events.push_back("OnPropBuy" + Join({Arg(type)})); }
+    void OnPropsUse(const std::string& which, int level) override { Events.push_back("OnPropsUse" + Join({Arg(which), Arg(level)})); }
+    void OnDailyPropsUse(const std::string& which, const std::string& date) override { Events.push_back("OnDailyPropsUse" + Join({Arg(which), Arg(date)})); }
+    void OnFreeGift(const std::string& result, int levelId) override { Events.push_back("OnFreeGift" + Join({Arg(result), Arg(levelId)})); }
+    void OnFirstGetOfferWallAttribution(const std::string& value) override { Events.push_back("OnFirstGetOfferWallAttribution" + Join({Arg(value)})); }
+    void OnOfferWallAttributionChanged(const std::string& value) override { Events.push_back("OnOfferWallAttributionChanged" + Join({Arg(value)})); }
+    void OnGetAttributionPlatform(const std::string& platform) override { Events.push_back("OnGetAttributionPlatform" + Join({Arg(platform)})); }
+    // The events of the advertising, shop, daily and experiment groups.
+    void SetDebug(bool) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void LogEvent(Vortan::Firebase::NameProvider, std::vector<Vortan::Firebase::FirebaseParameter>) override {}
+    void OnRewardAdShow(RewardADType a0) override { Events.push_back("OnRewardAdShow" + Join({Arg(static_cast<int>(a0))})); }
+    void OnInterShowSuccess() override { Events.push_back("OnInterShowSuccess"); }
+    void OnInterShowFail(InterShowFailReason a0) override { Events.push_back("OnInterShowFail" + Join({Arg(static_cast<int>(a0))})); }
+    void OnNoDogGroupSInterShow() override { Events.push_back("OnNoDogGroupSInterShow"); }
+    void OnNoDogGroupAInterShow() override { Events.push_back("OnNoDogGroupAInterShow"); }
+    void OnNoDogGroupSRewardShow() override { Events.push_back("OnNoDogGroupSRewardShow"); }
+    void OnNoDogGroupARewardShow() override { Events.push_back("OnNoDogGroupARewardShow"); }
+    void OnDailyChallengeWin5(int a0) override { Events.push_back("OnDailyChallengeWin5" + Join({Arg(a0)})); }
+    void OnDailyChallengeWin15(int a0) override { Events.push_back("OnDailyChallengeWin15" + Join({Arg(a0)})); }
+    void OnDailyChallengeWin30(int a0) override { Events.push_back("OnDailyChallengeWin30" + Join({Arg(a0)})); }
+    void OnNewUserA() override { Events.push_back("OnNewUserA"); }
+    void OnNewUserB() override { Events.push_back("OnNewUserB"); }
+    void OnRewardAdShowA(int a0) override { Events.push_back("OnRewardAdShowA" + Join({Arg(a0)})); }
+    void OnRewardAdShowB(int a0) override { Events.push_back("OnRewardAdShowB" + Join({Arg(a0)})); }
+    void OnInterAdShowA() override { Events.push_back("OnInterAdShowA"); }
+    void OnInterAdShowB() override { Events.push_back("OnInterAdShowB"); }
+    void OnNormalWinA(int a0) override { Events.push_back("OnNormalWinA" + Join({Arg(a0)})); }
+    void OnNormalWinB(int a0) override { Events.push_back("OnNormalWinB" + Join({Arg(a0)})); }
+    void OnHardLevelResetA(int a0) override { Events.push_back("OnHardLevelResetA" + Join({Arg(a0)})); }
+    void OnHardLevelResetB(int a0) override { Events.push_back("OnHardLevelResetB" + Join({Arg(a0)})); }
+    void OnHardLevelAddPipeA(int a0) override { Events.push_back("OnHardLevelAddPipeA" + Join({Arg(a0)})); }
+    void OnHardLevelAddPipeB(int a0) override { Events.push_back("OnHardLevelAddPipeB" + Join({Arg(a0)})); }
+    void OnHardLevelUseTapA(int a0) override { Events.push_back("OnHardLevelUseTapA" + Join({Arg(a0)})); }
+    void OnHardLevelUseTapB(int a0) override { Events.push_back("OnHardLevelUseTapB" + Join({Arg(a0)})); }
+    void OnHardLevelUserHintB(int a0) override { Events.push_back("OnHardLevelUserHintB" + Join({Arg(a0)})); }
+    void OnHardLevelSkipB(int a0) override { Events.push_back("OnHardLevelSkipB" + Join({Arg(a0)})); }
+    void OnRewardShow(const std::string& a0) override { Events.push_back("OnRewardShow" + Join({Arg(a0)})); }
+    void OnOpenAdShow() override { Events.push_back("OnOpenAdShow"); }
+    void OnInterShow(const std::string& a0, int a1) override { Events.push_back("OnInterShow" + Join({Arg(a0), Arg(a1)})); }
+    void OnClickSetting() override { Events.push_back("OnClickSetting"); }
+    void OnClickShop() override { Events.push_back("OnClickShop"); }
+    void OnChangeBottle(int a0) override { Events.push_back("OnChangeBottle" + Join({Arg(a0)})); }
+    void OnBuyBottle(int a0) override { Events.push_back("OnBuyBottle" + Join({Arg(a0)})); }
+    void OnChangeBackground(int a0) override { Events.push_back("OnChangeBackground" + Join({Arg(a0)})); }
+    void OnBuyBackground(int a0) override { Events.push_back("OnBuyBackground" + Join({Arg(a0)})); }
+    void OnClickTrophies() override { Events.push_back("OnClickTrophies"); }
+    void OnGetDailyTrophy(const std::string& a0) override { Events.push_back("OnGetDailyTrophy" + Join({Arg(a0)})); }
+    void OnDailyRevive(const std::string& a0, const std::string& a1) override { Events.push_back("OnDailyRevive" + Join({Arg(a0), Arg(a1)})); }
+    void OnNewLevelTypeSInterShow() override { Events.push_back("OnNewLevelTypeSInterShow"); }
+    void OnNewLevelTypeAInterShow() override { Events.push_back("OnNewLevelTypeAInterShow"); }
+    void OnNewLevelTypeBInterShow() override { Events.push_back("OnNewLevelTypeBInterShow"); }
+    void OnNewLevelTypeSRewardShow() override { Events.push_back("OnNewLevelTypeSRewardShow"); }
+    void OnNewLevelTypeARewardShow() override { Events.push_back("OnNewLevelTypeARewardShow"); }
+    void OnNewLevelTypeBRewardShow() override { Events.push_back("OnNewLevelTypeBRewardShow"); }
+    void OnLessAdGroupSInterShow() override { Events.push_back("OnLessAdGroupSInterShow"); }
+    void OnLessAdGroupAInterShow() override { Events.push_back("OnLessAdGroupAInterShow"); }
+    void OnLessAdGroupSInterFail(InterShowFailReason a0) override { Events.push_back("OnLessAdGroupSInterFail" + Join({Arg(static_cast<int>(a0))})); }
+    void OnLessAdGroupAInterFail(InterShowFailReason a0) override { Events.push_back("OnLessAdGroupAInterFail" + Join({Arg(static_cast<int>(a0))})); }
+    void OnLessAdGroupSRewardShow() override { Events.push_back("OnLessAdGroupSRewardShow"); }
+    void OnLessAdGroupARewardShow() override { Events.push_back("OnLessAdGroupARewardShow"); }
+
+private:
+    static std::string Arg(int value) { return std::to_string(value); }
+    static std::string Arg(PropItemType value) { return std::to_string(static_cast<int>(value)); }
+    static std::string Arg(const std::string& value) { return value; }
+    static std::string Join(std::initializer_list<std::string> args) {
+        std::string line;
+        for (const std::string& a : args)
+            line += " " + a;
+        return line;
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The extra-tube prop: one more unit of room a press, in an extra tube that the first use makes,
+// up to the tubes' capacity.
+#include "game/UI/PropBtn.h"
+
+class AddPipeBtn : public PropBtn {
+public:
+    void OnBtnClicked() override;
+    void UpdateBtn() override;
+    void ChangeCount(int amount);
+    // How many units the extra tube may hold in this level.
+    int Limit() const;
+};

@@ -1,0 +1,157 @@
+// The stored template "UI/EndScreenUIForm": a dark cover, the coin counter at the top right,
+// the title ribbon, the won-coins panel, the gift with its halos and bar, the gift's contents,
+// and the four button groups at the bottom.
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "game/EndScreen/GiftCtrl.h"
+#include "game/UI/LocalizedText.h"
+#include "game/UI/UIAdaptScreenSafeArea.h"
+#include "game/UI/UIForms/EndScreenUIForm.h"
+#include "game/UI/UIForms/TemplateKit.h"
+
+using namespace TemplateKit;
+
+namespace {
+
+// A wide pill button with a localised word, and an optional icon before it.
+eng::Button* WideButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& sprite,
+                        const std::string& key, const std::string& icon, eng::Vector2 position, LocalizedText** text = nullptr) {
+    eng::Image* face = Picture(scene, parent, name, "", sprite, {0.5f, 0.5f}, position, {440, 150});
+    float x = icon.empty() ? 0.0f : 36.0f;
+    if (!icon.empty())
+        Picture(scene, face->GetSceneObject(), "Icon", "", icon, {0, 0.5f}, {70, 6}, {84, 84});
+    LocalizedText* word = Localized(scene, face->GetSceneObject(), "Text", key, {0.5f, 0.5f}, {x, 6}, {330, 110}, 54);
+    if (text)
+        *text = word;
+    return MakeButton(face->GetSceneObject());
+}
+
+eng::CanvasGroup* ButtonCase(eng::Scene& scene, eng::SceneObject* parent, const char* name) {
+    eng::SceneObject* group = Box(scene, parent, name, {0.5f, 0}, {0, 260}, {1000, 200});
+    return Group(group, 0);
+}
+
+eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
+    eng::SceneObject* root = ScreenRoot(scene, parent, "EndScreenUIForm");
+    auto* form = root->AddComponent<EndScreenUIForm>();
+
+    // The cover behind everything, on a canvas of its own under the fireworks.
+    eng::Image* dim = Dimmer(scene, root, 0.78f);
+    auto* dark = dim->GetSceneObject()->AddComponent<eng::Canvas>();
+    dark->OverrideSorting = true;
+    dark->SortingLayerName = "UI";
+    form->darkCanvas = dark;
+
+    eng::SceneObject* safe = Fill(scene, root, "SafeArea");
+    safe->AddComponent<UIAdaptScreenSafeArea>();
+
+    // The coin counter, where the coins land.
+    {
+        eng::Image* frame = Picture(scene, safe, "CoinBar", "Bg_UISkins_SA", "img_coin_0", {1, 1}, {-196, -104}, {330, 108});
+        form->CoinBar = frame->GetTransform();
+        form->coinFrameImage = frame;
+        eng::Image* coin = Picture(scene, frame->GetSceneObject(), "CoinBar_Coin", "Common", "coin", {0, 0.5f}, {8, 0}, {112, 112});
+        form->CoinBar_Coin = coin->GetTransform();
+        form->CoinBar_Text = Label(scene, frame->GetSceneObject(), "CoinBar_Text", "0", {0.5f, 0.5f}, {24, 0}, {210, 90}, 50);
+    }
+
+    // The title on its ribbon, with streamers behind.
+    eng::Image* streamers = Picture(scene, safe, "streamers", "", "streamers", {0.5f, 1}, {0, -330}, {1000, 300});
+    form->streamers = RectOf(streamers->GetSceneObject());
+    eng::Image* ribbon = Picture(scene, safe, "Ribbon", "", "ribbon", {0.5f, 1}, {0, -360}, {900, 200});
+    form->victoryText = Localized(scene, ribbon->GetSceneObject(), "victoryText", "victory_0", {0.5f, 0.5f}, {0, 14}, {700, 120}, 74);
+
+    // The middle: halos, the gift with its bar, the won coins and the gift's contents.
+    eng::SceneObject* middle = Box(scene, safe, "Middle", {0.5f, 0.5f}, {0, 60}, {1000, 900});
+    form->Halo1 = Picture(scene, middle, "Halo1", "GameUIFx_SA", "halo", {0.5f, 0.5f}, {0, 40}, {820, 820}, {1, 0.93f, 0.6f, 0.55f})->GetTransform();
+    form->Halo2 = Picture(scene, middle, "Halo2", "GameUIFx_SA", "halo", {0.5f, 0.5f}, {0, 40}, {620, 620}, {1, 1, 1, 0.35f})->GetTransform();
+    {
+        eng::SceneObject* gift = Box(scene, middle, "GiftCtrl", {0.5f, 0.5f}, {0, 60}, {380, 380});
+        auto* ctrl = gift->AddComponent<GiftCtrl>();
+        eng::SceneObject* closed = Box(scene, gift, "GiftClose", {0.5f, 0.5f}, {0, 0}, {380, 380});
+        form->GiftCloseCG = Group(closed);
+        eng::Image* grey = Picture(scene, closed, "BlackGift", "", "gift_grey", {0.5f, 0.5f}, {0, 0}, {380, 380});
+        eng::Image* colour = Picture(scene, closed, "ColoredGift", "", "gift_color", {0.5f, 0.5f}, {0, 0}, {380, 380});
+        colour->Type = eng::ImageType::Filled;
+        colour->Method = eng::FillMethod::Vertical;
+        colour->FillOrigin = 0;
+        colour->SetFillAmount(0);
+        ctrl->BlackGift = RectOf(grey->GetSceneObject());
+        ctrl->ColoredGift = RectOf(colour->GetSceneObject());
+        ctrl->ColoredGiftImage = colour;
+        eng::Image* open = Picture(scene, gift, "GiftOpen", "", "gift_open", {0.5f, 0.5f}, {0, 0}, {380, 380});
+        form->GiftOpen = open->GetSceneObject();
+        open->GetSceneObject()->SetActive(false);
+        form->giftCtrl = ctrl;
+        form->Percentage = Label(scene, gift, "Percentage", "0%", {0.5f, 0}, {0, -36}, {260, 90}, 56, Gold);
+    }
+    {
+        // The won coins: a coin and the count, popping over the gift.
+        eng::SceneObject* coins = Box(scene, middle, "Coins", {0.5f, 0.5f}, {0, -300}, {420, 150});
+        Picture(scene, coins, "Pill", "", "pill_dark", {0.5f, 0.5f}, {0, 0}, {420, 140});
+        Picture(scene, coins, "Coin", "Common", "coin", {0.5f, 0.5f}, {-110, 0}, {110, 110});
+        Label(scene, coins, "Plus", "+", {0.5f, 0.5f}, {-30, 0}, {60, 100}, 64, Gold);
+        form->CoinsText = Label(scene, coins, "CoinsText", "0", {0.5f, 0.5f}, {70, 0}, {180, 110}, 68, Gold);
+        form->Coins = coins->GetTransform();
+    }
+    {
+        // The gift's contents, shown one at a time where the gift opens.
+        eng::SceneObject* rewards = Box(scene, middle, "Rewards", {0.5f, 0.5f}, {0, 80}, {420, 320});
+        form->RewardsCG = Group(rewards);
+        auto content = [&](const char* name, const std::string& atlas, const char* sprite, const char* count) {
+            eng::SceneObject* o = Box(scene, rewards, name, {0.5f, 0.5f}, {0, 0}, {420, 320});
+            Picture(scene, o, "Picture", atlas, sprite, {0.5f, 0.5f}, {0, 30}, {220, 220});
+            eng::Text* label = Label(scene, o, "Count", count, {0.5f, 0}, {0, 30}, {300, 90}, 64, Gold);
+            eng::CanvasGroup* group = Group(o, 0);
+            return std::make_pair(group, label);
+        };
+        form->Reward_NewPipeSkin = content("Reward_NewPipeSkin", "Common", "tube", "").first;
+        auto coins = content("Reward_Coins", "Common", "coin", "x250");
+        form->Reward_Coins = coins.first;
+        form->Reward_CoinsText = coins.second;
+        form->Reward_AddPipeX2 = content("Reward_AddPipeX2", "", "icon_addpipe", "x2").first;
+        form->Reward_TapX2 = content("Reward_TapX2", "", "icon_tap", "x2").first;
+    }
+
+    // The button groups at the bottom.
+    eng::SceneObject* bottom = Box(scene, safe, "Buttons", {0.5f, 0}, {0, 0}, {1080, 10});
+    RectOf(bottom)->SetPivot({0.5f, 0});
+    {
+        eng::CanvasGroup* c1 = ButtonCase(scene, bottom, "Case_1");
+        form->Case_1 = c1;
+        LocalizedText* nextText = nullptr;
+        form->Case_1_Next = WideButton(scene, c1->GetSceneObject(), "Case_1_Next", "button_blue", "next", "", {-235, 0}, &nextText);
+        form->Case_1_NextText = nextText;
+        form->Case_1_Collect = WideButton(scene, c1->GetSceneObject(), "Case_1_Collect", "button_green", "more_coins", "icon_video", {235, 0});
+        form->case1HardHint = RectOf(Box(scene, c1->GetSceneObject(), "case1HardHint", {0.5f, 1}, {0, 40}, {10, 10}));
+    }
+    {
+        eng::CanvasGroup* c2 = ButtonCase(scene, bottom, "Case_2");
+        form->Case_2 = c2;
+        form->Case_2_Next = WideButton(scene, c2->GetSceneObject(), "Case_2_Next", "button_blue", "next", "", {-235, 0});
+        form->Case_2_Collect = WideButton(scene, c2->GetSceneObject(), "Case_2_Collect", "button_green", "open_gift", "icon_video", {235, 0});
+        form->case2HardHint = RectOf(Box(scene, c2->GetSceneObject(), "case2HardHint", {0.5f, 1}, {0, 40}, {10, 10}));
+    }
+    {
+        eng::CanvasGroup* c3 = ButtonCase(scene, bottom, "Case_3");
+        form->Case_3 = c3;
+        LocalizedText* text = nullptr;
+        form->Case_3_Claim = WideButton(scene, c3->GetSceneObject(), "Case_3_Claim", "button_green", "next", "", {0, 0}, &text);
+        form->Case_3_text = text;
+        form->case3HardHint = RectOf(Box(scene, c3->GetSceneObject(), "case3HardHint", {0.5f, 1}, {0, 40}, {10, 10}));
+    }
+    {
+        eng::CanvasGroup* c4 = ButtonCase(scene, bottom, "Case_4");
+        form->Case_4 = c4;
+        form->Case_4_Collect = WideButton(scene, c4->GetSceneObject(), "Case_4_Collect", "button_orange", "free_gift", "", {0, 0});
+    }
+    return root;
+}
+
+} // namespace
+
+void EndScreenUIForm::RegisterTemplate() {
+    if (!eng::TemplateRegistry::Instance().Has("UI/EndScreenUIForm"))
+        eng::TemplateRegistry::Instance().Register("UI/EndScreenUIForm", Build);
+}

@@ -1,0 +1,19 @@
+#include "game/UI/UIForms/InLevelScreens.h"
+
+#include "game/GamePlay/PipeTemplates.h"
+#include "game/Handler/CoinHandler.h"
+#include "game/ParticleControl/ParticleTemplates.h"
+#include "game/UI/UIForms/EndScreenUIForm.h"
+#include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIForms/PropsBuyUIForm.h"
+#include "game/UI/UIForms/QuitConfirmUIForm.h"
+
+void InLevelScreens::EnsureRegistered() {
+    PipeTemplates::EnsureRegistered();
+    ParticleTemplates::EnsureRegistered();
+    CoinHandler::RegisterTemplates();
+    GameUIForm::RegisterTemplate();
+    EndScreenUIForm::RegisterTemplate();
+    UI::UIForms::PropsBuyUIForm::RegisterTemplate();
+    QuitConfirmUIForm::RegisterTemplate();
+}

@@ -1,0 +1,108 @@
+#include "game/UI/UIForms/TemplateKit.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/Manager/PipeManager.h"
+#include "game/UI/ButtonClickAnim.h"
+#include "game/UI/ButtonSound.h"
+#include "game/UI/LocalizedText.h"
+
+namespace TemplateKit {
+
+eng::RectTransform* RectOf(eng::SceneObject* object) { return static_cast<eng::RectTransform*>(object->GetTransform()); }
+
+eng::SceneObject* Box(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, eng::Vector2 anchor,
+                      eng::Vector2 position, eng::Vector2 size) {
+    eng::SceneObject* o = scene.CreateObject<eng::RectTransform>(name, parent);
+    eng::RectTransform* r = RectOf(o);
+    r->SetAnchorMin(anchor);
+    r->SetAnchorMax(anchor);
+    r->SetPivot({0.5f, 0.5f});
+    r->SetSizeDelta(size);
+    r->SetAnchoredPosition(position);
+    return o;
+}
+
+void Stretch(eng::SceneObject* object) {
+    eng::RectTransform* r = RectOf(object);
+    r->SetAnchorMin({0, 0});
+    r->SetAnchorMax({1, 1});
+    r->SetOffsetMin({0, 0});
+    r->SetOffsetMax({0, 0});
+}
+
+eng::SceneObject* Fill(eng::Scene& scene, eng::SceneObject* parent, const std::string& name) {
+    eng::SceneObject* o = scene.CreateObject<eng::RectTransform>(name, parent);
+    Stretch(o);
+    return o;
+}
+
+eng::Image* Picture(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& atlas,
+                    const std::string& sprite, eng::Vector2 anchor, eng::Vector2 position, eng::Vector2 size,
+                    eng::Color color) {
+    eng::SceneObject* o = Box(scene, parent, name, anchor, position, size);
+    auto* image = o->AddComponent<eng::Image>();
+    if (!sprite.empty())
+        image->SetSprite(PipeManager::ResolveSprite({atlas.empty() ? Atlas : atlas, sprite}));
+    image->SetColor(color);
+    image->RaycastTarget = false;
+    return image;
+}
+
+eng::Text* Label(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& value,
+                 eng::Vector2 anchor, eng::Vector2 position, eng::Vector2 size, int fontSize, eng::Color color) {
+    eng::SceneObject* o = Box(scene, parent, name, anchor, position, size);
+    auto* text = o->AddComponent<eng::Text>();
+    text->SetText(value);
+    text->FontSize = fontSize;
+    text->Style = eng::FontStyle::Bold;
+    text->Alignment = eng::TextAnchor::MiddleCenter;
+    text->HorizontalOverflow = eng::HorizontalWrapMode::Wrap;
+    text->VerticalOverflow = eng::VerticalWrapMode::Overflow;
+    text->SetColor(color);
+    text->RaycastTarget = false;
+    return text;
+}
+
+LocalizedText* Localized(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& key,
+                         eng::Vector2 anchor, eng::Vector2 position, eng::Vector2 size, int fontSize, eng::Color color) {
+    eng::Text* text = Label(scene, parent, name, "", anchor, position, size, fontSize, color);
+    auto* localized = text->GetSceneObject()->AddComponent<LocalizedText>();
+    localized->Key = key;
+    return localized;
+}
+
+eng::Button* MakeButton(eng::SceneObject* object) {
+    if (auto* image = object->GetComponent<eng::Image>())
+        image->RaycastTarget = true;
+    auto* button = object->AddComponent<eng::Button>();
+    object->AddComponent<ButtonClickAnim>();
+    object->AddComponent<ButtonSound>();
+    return button;
+}
+
+eng::CanvasGroup* Group(eng::SceneObject* object, float alpha) {
+    auto* group = object->GetComponent<eng::CanvasGroup>();
+    if (!group)
+        group = object->AddComponent<eng::CanvasGroup>();
+    group->Alpha = alpha;
+    return group;
+}
+
+eng::SceneObject* ScreenRoot(eng::Scene& scene, eng::SceneObject* parent, const std::string& name) {
+    eng::SceneObject* root = Fill(scene, parent, name);
+    root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::CanvasGroup>();
+    return root;
+}
+
+eng::Image* Dimmer(eng::Scene& scene, eng::SceneObject* parent, float alpha) {
+    eng::SceneObject* o = Fill(scene, parent, "Dimmer");
+    auto* image = o->AddComponent<eng::Image>();
+    image->SetColor({0.02f, 0.03f, 0.1f, alpha});
+    image->RaycastTarget = true;
+    return image;
+}
+
+} // namespace TemplateKit
