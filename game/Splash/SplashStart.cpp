@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "game/Data/ShopData.h"
 #include "game/Data/UserData.h"
@@ -45,7 +46,8 @@ Splash* SplashStart::Begin(const Options& options) {
     };
     steps.Interactive = [quit = options.QuitWhenInteractive] {
         eng::Log::Info("Splash: the game takes touches after " + std::to_string(Splash::Stopwatch().ElapsedMilliseconds()) +
-                       "ms");
+                       "ms, frame " + std::to_string(eng::Time::FrameCount()) + " (" +
+                       std::to_string(static_cast<int>(eng::Time::UnscaledTime() * 1000)) + "ms of frame time)");
         if (quit)
             eng::Engine::Current().RequestQuit();
     };

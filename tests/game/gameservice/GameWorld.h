@@ -82,6 +82,21 @@ inline std::string LevelLine(const std::vector<int>& ids, int minSteps, const st
 inline const std::vector<int> kTwoPours = {2, 1, 1, 1, 0, 2, 2, 2, 0, 0, 0, 1};
 inline const std::vector<int> kTwoPoursHint = {1, 2, 1, 3};
 
+// The twenty lines of a bonus file, each the two-pour board as the special-level record bonus
+// lines are (three tubes of four), line n with minSteps n.
+inline std::vector<std::string> TwoPourBonusLines() {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 20; ++i)
+        lines.push_back(nlohmann::json{{"ids", kTwoPours},
+                                       {"pipesMaxVolume", {4, 4, 4}},
+                                       {"pipesOriginPosX", {-200, 0, 200}},
+                                       {"pipesOriginPosY", {0, 0, 0}},
+                                       {"minSteps", i},
+                                       {"hintPath", kTwoPoursHint}}
+                            .dump());
+    return lines;
+}
+
 class RecordingDog : public standin::DogService {
 public:
     using DogService::DogService;

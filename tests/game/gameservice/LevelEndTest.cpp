@@ -141,17 +141,7 @@ TEST(LevelEnd, OutOfDailyMovesOffersTheReviveOnlyWithAnAdAndOnlyOnce) {
 TEST(LevelEnd, EachBonusWinPassesALevelAndTheNextComesFromTheOtherHalf) {
     vw::test::TempDir save;
     GameWorld world(save.Path());
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 20; ++i)
-        // Bonus lines are special-level records: three tubes of four.
-        lines.push_back(nlohmann::json{{"ids", kTwoPours},
-                                       {"pipesMaxVolume", {4, 4, 4}},
-                                       {"pipesOriginPosX", {-200, 0, 200}},
-                                       {"pipesOriginPosY", {0, 0, 0}},
-                                       {"minSteps", i},
-                                       {"hintPath", kTwoPoursHint}}
-                            .dump());
-    world.Levels->Give("LevelData/BonusLevelData/BonusLevelData", lines, true);
+    world.Levels->Give("LevelData/BonusLevelData/BonusLevelData", TwoPourBonusLines(), true);
     world.Game->StartLevel(GameMode::BonusLevel);
     for (int win = 1; win <= 3; ++win) {
         world.Game->LevelWin();

@@ -117,17 +117,7 @@ TEST(LevelStart, PetLevelLineByTheLevelOfTheDay) {
 TEST(LevelStart, BonusRunDrawsFromAlternateHalvesAndKeepsItsOwnFiveUndos) {
     vw::test::TempDir save;
     GameWorld world(save.Path());
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 20; ++i)
-        // Bonus lines are special-level records: three tubes of four.
-        lines.push_back(nlohmann::json{{"ids", kTwoPours},
-                                       {"pipesMaxVolume", {4, 4, 4}},
-                                       {"pipesOriginPosX", {-200, 0, 200}},
-                                       {"pipesOriginPosY", {0, 0, 0}},
-                                       {"minSteps", i},
-                                       {"hintPath", kTwoPoursHint}}
-                            .dump());
-    world.Levels->Give("LevelData/BonusLevelData/BonusLevelData", lines, true);
+    world.Levels->Give("LevelData/BonusLevelData/BonusLevelData", TwoPourBonusLines(), true);
     world.User().Undo = 2;
     world.User().bonusLevelTime = 60;
     world.Game->StartLevel(GameMode::BonusLevel);
