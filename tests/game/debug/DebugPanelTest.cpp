@@ -248,6 +248,10 @@ TEST_F(DebugPanel, OneWindowWhoseToggleOpensTheColumnOnTheLeftHalf) {
     EXPECT_EQ(gui.Drawn[5], "+1000金币 160x80@25");
     EXPECT_EQ(gui.Drawn[18], "困难挑战全开 200x80@25");
     EXPECT_EQ(told, (std::vector<bool>{true}));
+    // Going away while open tells the listener that the column closed.
+    DebugCtrl::Hide();
+    EXPECT_EQ(DebugCtrl::instance(), nullptr);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
 TEST_F(DebugPanel, TheSaveFileDeleterRemovesEveryRecordAndSnapshotFile) {
