@@ -335,23 +335,26 @@ void EndScreenUIForm::StartCollectPulse() {
 
 // ---- More coins --------------------------------------------------------------------------------
 
-void EndScreenUIForm::OnMoreCoinClick() {
-    if (m_Leaving)
-        return;
+void EndScreenUIForm::RewardedAfterDelay(RewardADType placement, void (EndScreenUIForm::*granted)()) {
     eng::Handle<EndScreenUIForm> self = this;
-    UIManagerExtension::DelayToDo(UI(), 0.15f, [self] {
+    UIManagerExtension::DelayToDo(UI(), 0.15f, [self, placement, granted] {
         EndScreenUIForm* me = self.Get();
         if (!me || me->m_Leaving)
             return;
         if (me->adService && me->adService->IsRewardLoaded()) {
-            me->adService->ShowRewardAd([self] {
+            me->adService->ShowRewardAd([self, granted] {
                 if (EndScreenUIForm* again = self.Get(); again && !again->m_Leaving)
-                    again->GetMoreCoin();
-            }, RewardADType::NormalLevelEndGetMoreCoin);
+                    (again->*granted)();
+            }, placement);
             return;
         }
         InLevelToast::Show(me->localizationService ? me->localizationService->GetText("hint_noad") : "hint_noad");
     }, true);
+}
+
+void EndScreenUIForm::OnMoreCoinClick() {
+    if (!m_Leaving)
+        RewardedAfterDelay(RewardADType::NormalLevelEndGetMoreCoin, &EndScreenUIForm::GetMoreCoin);
 }
 
 void EndScreenUIForm::GetMoreCoin() {
@@ -389,20 +392,7 @@ void EndScreenUIForm::OnCollectClick() {
         OnCollectRwdADEnd();
         return;
     }
-    eng::Handle<EndScreenUIForm> self = this;
-    UIManagerExtension::DelayToDo(UI(), 0.15f, [self] {
-        EndScreenUIForm* me = self.Get();
-        if (!me || me->m_Leaving)
-            return;
-        if (me->adService && me->adService->IsRewardLoaded()) {
-            me->adService->ShowRewardAd([self] {
-                if (EndScreenUIForm* again = self.Get(); again && !again->m_Leaving)
-                    again->OnCollectRwdADEnd();
-            }, RewardADType::NormalLevelEndGetGift);
-            return;
-        }
-        InLevelToast::Show(me->localizationService ? me->localizationService->GetText("hint_noad") : "hint_noad");
-    }, true);
+    RewardedAfterDelay(RewardADType::NormalLevelEndGetGift, &EndScreenUIForm::OnCollectRwdADEnd);
 }
 
 void EndScreenUIForm::OnCollectRwdADEnd() {

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/Service/ICanGetLocator.h"
 #include "game/Service/MainServiceLocator.h"
+#include "game/Service/RewardADType.h"
 #include "packages/com.vortan.ui/Runtime/Panels/FadeUIPanel.h"
 
 class GiftCtrl;
@@ -124,6 +125,9 @@ private:
     void PaysCoinsPanel(eng::Sequence& s, float at, int amount);
     void FlyCoins(eng::Vector3 from, float at, eng::Sequence& s);
     void StartCollectPulse();
+    // After 0.15 s with touches held: a loaded rewarded advertisement whose reward runs
+    // `granted`, or the "hint_noad" toast.
+    void RewardedAfterDelay(RewardADType placement, void (EndScreenUIForm::*granted)());
     void GrantGift();
     eng::Task<void> NextRun();
     void Achieve(int type, int amount);

@@ -530,6 +530,16 @@ void GameUIForm::HideGuidePage() {
 
 // ---- Board fades -------------------------------------------------------------------------------
 
+namespace {
+
+// Joins a fade of a group to the sequence's last step; a missing group adds nothing.
+void JoinFade(eng::Sequence& s, const eng::Handle<eng::CanvasGroup>& g, float to, float duration) {
+    if (eng::CanvasGroup* group = g.Get())
+        s.Join(eng::UITweens::Fade(group, to, duration));
+}
+
+} // namespace
+
 void GameUIForm::GameUIFadeOut(GameMode mode, std::function<void()> callback) {
     fadeAnim.Kill(false);
     eng::CanvasGroup* board = cg_pipes.Get();
@@ -540,13 +550,6 @@ void GameUIForm::GameUIFadeOut(GameMode mode, std::function<void()> callback) {
     }
     eng::Transform* t = board->GetTransform();
     eng::Sequence s = eng::Sequence::Create();
-    auto fade = [](const eng::Handle<eng::CanvasGroup>& g, float to, float d) {
-        return g ? eng::UITweens::Fade(g.Get(), to, d) : eng::Tween();
-    };
-    auto join = [&s](eng::Tween tween) {
-        if (tween)
-            s.Join(tween);
-    };
     if (mode == GameMode::ChallengeLevel) {
         float width = rectTransform ? rectTransform->GetRect().width : 1080.0f;
         s.Append(eng::UITweens::Fade(board, 0.0f, 0.5f).SetEase(eng::Ease::InBack));
@@ -557,14 +560,14 @@ void GameUIForm::GameUIFadeOut(GameMode mode, std::function<void()> callback) {
         s.Join(eng::TransformTweens::Scale(t, 0.9f, 0.3f));
         s.Join(eng::TransformTweens::LocalMoveY(t, 100.0f, 0.3f));
         if (mode == GameMode::Normal) {
-            join(fade(cg_DailyChallenge, 0, 0.3f));
-            join(fade(cg_LevelText, 0, 0.3f));
-            join(fade(cg_Setting, 0, 0.3f));
+            JoinFade(s, cg_DailyChallenge, 0, 0.3f);
+            JoinFade(s, cg_LevelText, 0, 0.3f);
+            JoinFade(s, cg_Setting, 0, 0.3f);
         } else if (mode == GameMode::DogLevel) {
-            join(fade(cg_Back, 0, 0.3f));
+            JoinFade(s, cg_Back, 0, 0.3f);
         } else if (mode == GameMode::SpecialLevel) {
-            join(fade(cg_SPTitle, 0, 0.3f));
-            join(fade(cg_Back, 0, 0.3f));
+            JoinFade(s, cg_SPTitle, 0, 0.3f);
+            JoinFade(s, cg_Back, 0, 0.3f);
         }
         if (mode != GameMode::BonusLevel)
             s.AppendInterval(0.2f);
@@ -584,13 +587,6 @@ void GameUIForm::GameUIFadeIn(GameMode mode) {
         return;
     eng::Transform* t = board->GetTransform();
     eng::Sequence s = eng::Sequence::Create();
-    auto fade = [](const eng::Handle<eng::CanvasGroup>& g, float to, float d) {
-        return g ? eng::UITweens::Fade(g.Get(), to, d) : eng::Tween();
-    };
-    auto join = [&s](eng::Tween tween) {
-        if (tween)
-            s.Join(tween);
-    };
     auto zero = [](const eng::Handle<eng::CanvasGroup>& g) {
         if (eng::CanvasGroup* group = g.Get())
             group->Alpha = 0;
@@ -616,14 +612,14 @@ void GameUIForm::GameUIFadeIn(GameMode mode) {
         s.Join(eng::TransformTweens::Scale(t, 1.0f, 0.3f));
         s.Join(eng::TransformTweens::LocalMoveY(t, 30.0f, 0.3f));
         if (mode == GameMode::Normal) {
-            join(fade(cg_DailyChallenge, 1, 0.3f));
-            join(fade(cg_LevelText, 1, 0.3f));
-            join(fade(cg_Setting, 1, 0.3f));
+            JoinFade(s, cg_DailyChallenge, 1, 0.3f);
+            JoinFade(s, cg_LevelText, 1, 0.3f);
+            JoinFade(s, cg_Setting, 1, 0.3f);
         } else if (mode == GameMode::DogLevel) {
-            join(fade(cg_Back, 1, 0.3f));
+            JoinFade(s, cg_Back, 1, 0.3f);
         } else if (mode == GameMode::SpecialLevel) {
-            join(fade(cg_SPTitle, 1, 0.3f));
-            join(fade(cg_Back, 1, 0.3f));
+            JoinFade(s, cg_SPTitle, 1, 0.3f);
+            JoinFade(s, cg_Back, 1, 0.3f);
         }
         if (mode != GameMode::BonusLevel)
             s.AppendInterval(0.2f);
