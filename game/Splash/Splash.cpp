@@ -17,10 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/ConsentUtil/ConsentUtil.h"
 #include "game/Debug/DebugCtrl.h"
 #include "game/Debug/ZembraDebugCtrl.h"
 #include "game/GamePlay/BoardServices.h"
 #include "game/Service/FirebaseService.h"
+#include "game/Utility/AttributionStatus.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/IFirebaseService.h"
 #include "game/Service/ILocalizationService.h"
@@ -104,6 +106,22 @@ void Splash::HandleAttributionResult(const ISplashAttribution& status, IDataServ
 
 // ---- Defaults ---------------------------------------------------------------------------------
 
+namespace {
+
+// The attribution SDK's status object as the splash reads it.
+class SdkAttribution : public ISplashAttribution {
+public:
+    eng::Task<void> intitializeAsync() override { return m_Status.intitializeAsync(); }
+    const std::string& platform() const override { return m_Status.getPlatform(); }
+    bool isOfferWallUser() const override { return m_Status.isOfferWallUser(); }
+    void printStatus() const override { m_Status.printStatus(); }
+
+private:
+    AttributionStatus m_Status;
+};
+
+} // namespace
+
 Splash::Steps Splash::DefaultSteps() {
     Steps s;
     s.OpenGameScreen = []() -> eng::Task<void> {
@@ -124,8 +142,8 @@ Splash::Steps Splash::DefaultSteps() {
         if (eng::SceneObject* object = eng::Resources::Instantiate(path))
             eng::Scene::Current().DontDestroyOnLoad(object);
     };
-    s.MakeAttribution = [] { return std::make_unique<StandInAttributionStatus>(); };
-    s.StartConsent = [] { eng::Log::Info("Consent: this build asks for no consent"); };
+    s.MakeAttribution = [] { return std::make_unique<SdkAttribution>(); };
+    s.StartConsent = [] { ConsentUtil::StartAfterSplash(Stopwatch().ElapsedMilliseconds()); };
     s.OpenDebugPanel = [] { DebugCtrl::Show<ZembraDebugCtrl>(); };
     return s;
 }
@@ -298,7 +316,6 @@ void Splash::Update() {
 void Splash::FadeOutFinished() {
     if (steps.StartConsent)
         steps.StartConsent();
-    eng::Log::Info("ConsentUtil Init Complete: " + std::to_string(Stopwatch().ElapsedMilliseconds()) + "ms");
     if (DebugOn && steps.OpenDebugPanel)
         steps.OpenDebugPanel();
     if (eng::CanvasGroup* page = pageCg.Get())

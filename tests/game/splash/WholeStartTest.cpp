@@ -73,7 +73,7 @@ TEST(WholeStart, FromTheFirstFrameThroughTheSplashToTheFirstInteractiveFrame) {
 
         ASSERT_TRUE(engine.RunUntil([&] { return interactive; }, 3000));
         auto* ui = Vortan::UI::UIManager::I();
-        EXPECT_NE(dynamic_cast<GameUIForm*>(ui->CurrentAbstractUIPanel()), nullptr) << "the game screen is current";
+        EXPECT_NE(ui->GetUI<GameUIForm>(), nullptr) << "the game screen is open (the consent form may stand over it)";
         EXPECT_NE(ui->GetUI<EndScreenUIForm>(), nullptr) << "the end screen is preloaded";
         ASSERT_NE(PipeManager::I(), nullptr);
         EXPECT_GT(PipeManager::I()->PipeCount(), 0) << "the level is laid out under the page";
