@@ -1,8 +1,9 @@
 // The game's entry point: a window, or a headless run of N frames that can end in a screenshot.
-// It opens the game screen on the player's normal level (or --level N); a won level shows the
-// level end screen, whose Next starts the next one.
+// It starts through the splash page and the awaited start-up behind it, then opens the game
+// screen on the player's normal level (or --level N); a won level shows the level end screen,
+// whose Next starts the next one. A missing or empty resource folder stops it with exit code 2.
 // --demo shows the engine's demo canvas instead (every script's text, a sliced panel, a masked glass).
-//   vortan_game [--headless] [--frames N] [--screenshot FILE] [--screen SETTINGS.json] [--assets DIR] [--level N] [--demo]
+//   vortan_game [--headless] [--frames N] [--screenshot FILE] [--screen SETTINGS.json] [--assets DIR] [--level N] [--demo] [--debug]
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -17,7 +18,8 @@
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
-#include "apps/game/GameScreenHost.h"
+#include "game/Splash/ResourceFolderCheck.h"
+#include "game/Splash/SplashStart.h"
 #include "game/Utility/ScreenShooter.h"
 #include "game/Platform/DeviceProfile.h"
 
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     int frames = -1;
     int level = 0;
     bool demo = false;
+    bool debug = false, quitWhenInteractive = false;
     std::string screenshot, screenSettings, assets;
     app.add_flag("--headless", headless, "run without a window");
     app.add_option("--frames", frames, "stop after this many frames (headless default 1)");
@@ -35,9 +38,18 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "the built resource folder");
     app.add_option("--level", level, "the normal level to play (default: the player's level)");
     app.add_flag("--demo", demo, "show the demo canvas instead of the game");
+    app.add_flag("--debug", debug, "open the debug panel after the splash (also VW_DEBUG=1)");
+    app.add_flag("--quit-when-interactive", quitWhenInteractive, "end the run on the first frame the game takes touches");
     CLI11_PARSE(app, argc, argv);
     if (assets.empty())
         assets = std::getenv("VW_ASSETS") ? std::getenv("VW_ASSETS") : VW_ASSET_BUILD_DIR;
+    if (const char* flag = std::getenv("VW_DEBUG"))
+        debug = debug || std::string(flag) == "1";
+    if (auto problem = ResourceFolderCheck::Problem(assets); problem && !demo) {
+        eng::Log::Error(*problem);
+        std::cerr << *problem << "\n";
+        return 2;
+    }
 
     // One game per data folder: a second one would mix its saves with the first one's.
     const std::string appFolder = "colour-tubes";
@@ -70,10 +82,9 @@ int main(int argc, char** argv) {
         return 1;
     // Both draw through the host, which turns the scene's UI into each frame's draw list.
     DemoCanvas demoCanvas;
-    GameScreenHost game;
     if (demo)
         demoCanvas.Build(host.GetScene());
-    else if (!game.Start(assets, eng::DataFolder::Path(), level))
+    else if (!SplashStart::Begin({assets, eng::DataFolder::Path(), level, debug, quitWhenInteractive}))
         return 1;
 #ifdef VW_DEVELOPER_BUILD
     // Q saves a screenshot (developer builds only).

@@ -1,5 +1,6 @@
 #include "game/InGame/BoardHost.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
@@ -73,16 +74,31 @@ BoardHost::~BoardHost() {
 
 PipeManager* BoardHost::Board() const { return PipeManager::I(); }
 
-bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem::path& saveFolder, int level) {
+void BoardHost::Provide(const std::filesystem::path& assets, const std::filesystem::path& saveFolder) {
     DataManagerSettings settings;
     settings.SaveFolder = saveFolder;
     m_Data = std::make_shared<DataManager>(settings, std::make_shared<FileLevelTextSource>(assets));
-    // The game's own start-up, in its fixed order, with this host's data and level flow on
-    // their rows; every step is logged.
+    m_Game = nullptr;
+    // The game's own start-up, in its fixed order, with this host's data on its row; every step
+    // is logged.
     MainServiceLocator::Reset();
     MainServiceLocator::ResetSteps();
     MainServiceLocator::Provide<IDataService>(9, "DataManager", [data = m_Data] { return data; });
-    MainServiceLocator::Initialize();
+}
+
+bool BoardHost::Start(const std::filesystem::path& assets, const std::filesystem::path& saveFolder, int level) {
+    Provide(assets, saveFolder);
+    // The awaited start-up, frame by frame on the current engine, as the splash runs it.
+    eng::TaskHandle startup = MainServiceLocator::RunStartup(nullptr);
+    eng::Engine::Current().RunUntil([&] { return startup.IsDone(); }, StartupFrameLimit);
+    if (startup.Status() != eng::TaskStatus::Succeeded) {
+        eng::Log::Error("The board host's start-up did not finish");
+        return false;
+    }
+    return BuildScreen(level);
+}
+
+bool BoardHost::BuildScreen(int level) {
     m_Game = dynamic_cast<GameManager*>(MainServiceLocator::I().GetService<IGameService>());
     if (!m_Game) {
         eng::Log::Error("The board host needs the game service, which start-up did not register");

@@ -16,9 +16,15 @@ class BoardHost {
 public:
     BoardHost();
     ~BoardHost();
-    // Registers the services and builds the screen in the current scene; `level` 0 plays the
-    // player's level. False when the services cannot start.
+    // Puts this host's data service on its start-up row.
+    void Provide(const std::filesystem::path& assets, const std::filesystem::path& saveFolder);
+    // After start-up: builds the screen in the current scene and plays `level` (0: the
+    // player's level). False without the game service or the UI root.
+    bool BuildScreen(int level);
+    // For tests: Provide, the real awaited start-up run to its end on the current engine (at
+    // most StartupFrameLimit frames), then BuildScreen. False when start-up fails.
     bool Start(const std::filesystem::path& assets, const std::filesystem::path& saveFolder, int level);
+    static constexpr int StartupFrameLimit = 2000;
     void StartLevel(int level);
     // The normal level on the board.
     int CurrentLevel() const { return m_Level; }

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libfribidi-dev libharfbuzz-dev libfreetype-dev
   fonts-noto-core fonts-noto-cjk
-  nlohmann-json3-dev libssl-dev libimgui-dev libcli11-dev
+  nlohmann-json3-dev libssl-dev libimgui-dev libstb-dev libcli11-dev
   librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -7,12 +7,14 @@
 #include <cstring>
 
 #include "engine/Engine.h"
+#include "engine/backend/sdl2/ImGuiLayer.h"
 #include "engine/backend/sdl2/SdlDrawListRenderer.h"
 #include "engine/backend/sdl2/SdlImageIO.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace eng {
 
@@ -52,6 +54,7 @@ bool HasRealDisplay(const char* driver) {
 SdlWindow::SdlWindow() : m_DrawList(std::make_unique<DrawList>()), m_Presented(std::make_unique<DrawList>()) {}
 
 SdlWindow::~SdlWindow() {
+    m_Gui.reset();
     m_Drawer.reset();
     if (m_Renderer)
         SDL_DestroyRenderer(m_Renderer);
@@ -110,6 +113,7 @@ bool SdlWindow::Open(const Options& options) {
     SDL_RendererInfo info;
     m_Vsync = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     m_Drawer = std::make_unique<SdlDrawListRenderer>(m_Renderer);
+    m_Gui = std::make_unique<ImGuiLayer>(m_Window, m_Renderer);
     SdlImageIO::Install();
     SDL_ShowWindow(m_Window);
     SDL_StartTextInput();
@@ -147,9 +151,28 @@ void SdlWindow::EndFrame() {
         SDL_RenderPresent(m_Renderer);
 }
 
+// The finished frame, GUI included, read back from the renderer into a PNG.
+static void CaptureFrame(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    ImageData image;
+    image.Width = w;
+    image.Height = h;
+    image.Pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels.data(), w * 4) != 0) {
+        Log::Error(std::string("Cannot read the window's frame back: ") + SDL_GetError());
+        return;
+    }
+    if (SdlImageIO::SavePng(path, image))
+        Log::Info("Window frame written to " + path);
+}
+
 const DrawList& SdlWindow::LastDrawList() const { return *m_Presented; }
 
 void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
+    // A touch on a developer window's control is the window's, not the game's.
+    if (m_Gui && ImmediateGui::HasPasses() && m_Gui->ProcessEvent(e))
+        return;
     // Window points to pixels, flipped so that y grows upwards as Input wants.
     auto toPixel = [this](int x, int y) {
         int ww = 1, wh = 1;
@@ -280,6 +303,12 @@ bool SdlWindow::SameAsPresented(const DrawList& list) const {
 void SdlWindow::Present(const DrawList& list) {
     BeginFrame(m_Options.ClearColor);
     Submit(list);
+    if (m_Gui && ImmediateGui::HasPasses())
+        m_Gui->Render();
+    if (!m_CapturePath.empty()) {
+        CaptureFrame(m_Renderer, m_CapturePath);
+        m_CapturePath.clear();
+    }
     EndFrame();
     m_PresentedTextures.clear();
     for (const DrawCommand& cmd : list.Commands) {
@@ -302,8 +331,9 @@ int SdlWindow::Run(Engine& engine, DrawFunction draw, int maxFrames) {
         m_DrawList->Clear();
         if (draw)
             draw(*m_DrawList);
-        // A still screen is not drawn again: the window keeps showing the last frame.
-        if (!m_NeedsPresent && SameAsPresented(*m_DrawList))
+        // A still screen is not drawn again: the window keeps showing the last frame. A
+        // developer window's GUI is drawn every frame.
+        if (!m_NeedsPresent && !ImmediateGui::HasPasses() && SameAsPresented(*m_DrawList))
             return;
         Present(*m_DrawList);
         std::swap(m_DrawList, m_Presented);
@@ -324,6 +354,11 @@ int SdlWindow::Run(Engine& engine, DrawFunction draw, int maxFrames) {
         Uint64 spent = SDL_GetPerformanceCounter() - now;
         if (spent < budget)
             SDL_Delay(static_cast<Uint32>((budget - spent) * 1000 / frequency));
+    }
+    // VW_WINDOW_SCREENSHOT: the last frame as the window showed it, developer windows included.
+    if (const char* shot = std::getenv("VW_WINDOW_SCREENSHOT"); shot && *shot && frames > 0) {
+        m_CapturePath = shot;
+        Present(*m_Presented);
     }
     engine.SetInputHook(nullptr);
     engine.SetDrawHook(nullptr);

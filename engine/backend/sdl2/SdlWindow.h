@@ -20,6 +20,7 @@ namespace eng {
 
 class Engine;
 class SdlDrawListRenderer;
+class ImGuiLayer;
 
 class SdlWindow : public IRenderer {
 public:
@@ -71,6 +72,8 @@ private:
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlDrawListRenderer> m_Drawer;
+    std::unique_ptr<ImGuiLayer> m_Gui;  // the developer windows' GUI, over the draw list
+    std::string m_CapturePath;          // where Present writes the finished frame, once
     std::unique_ptr<DrawList> m_DrawList;   // being built
     std::unique_ptr<DrawList> m_Presented;  // on screen
     std::vector<std::pair<TextureId, uint64_t>> m_PresentedTextures;  // with their versions then

@@ -115,7 +115,8 @@ bool SavedTheRecords(const std::filesystem::path& data) { return std::filesystem
 
 TEST(GameRun, AHeadlessRunThatEndsSavesThePlayersRecords) {
     vw::test::TempDir data, logs;
-    GameExit run = RunGame({"--headless", "--frames", "3"}, {"VW_DATA_DIR=" + data.Path().string()}, logs.Path());
+    // Enough frames for the start-up behind the splash to have read the records.
+    GameExit run = RunGame({"--headless", "--frames", "120"}, {"VW_DATA_DIR=" + data.Path().string()}, logs.Path());
     ASSERT_EQ(run.Code, 0) << run.Errors;
     EXPECT_TRUE(SavedTheRecords(data.Path())) << "the run ended without the focus loss that saves";
 }
@@ -183,5 +184,7 @@ TEST(GameRun, ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave) {
     const int status = game.Wait();
     XCloseDisplay(display);
     EXPECT_EQ(status, 0) << "the close was lost: the game ran on\n" << ReadFile(logs / "stderr.txt");
-    EXPECT_TRUE(SavedTheRecords(data.Path()));
+    // Closed on the splash, before start-up has read the records: new records in memory must
+    // not be written over the player's files.
+    EXPECT_FALSE(SavedTheRecords(data.Path()));
 }

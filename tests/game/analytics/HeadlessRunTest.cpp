@@ -93,20 +93,21 @@ TEST(HeadlessRun, TwoLevelsPlayedLeaveTheirEventsInTheDataFolder) {
     }
     using P = std::vector<std::pair<std::string, std::string>>;
 
-    // The first level's start waited for the SDK and went out first; then the start-up report
-    // of a new player on the day's first start: coins, level and every item.
-    EXPECT_EQ(lines[0].Name, "Level_Start");
-    EXPECT_EQ(lines[0].Params, (P{{"level_idx", "1"}}));
-    EXPECT_EQ(lines[1].Name, "player_gold_coin_0");
-    EXPECT_EQ(lines[2].Name, "finish_0");
-    EXPECT_EQ(lines[3].Name, "bg1_info");
-    EXPECT_EQ(Find(lines, "game_normal_start"), Find(lines, "Level_Start", 1) + 1)
+    // Start-up waits for the SDK, so its report of a new player on the day's first start goes
+    // out first: coins, level and every item; then the first level starts.
+    EXPECT_EQ(lines[0].Name, "player_gold_coin_0");
+    EXPECT_EQ(lines[1].Name, "finish_0");
+    EXPECT_EQ(lines[2].Name, "bg1_info");
+    const size_t first = Find(lines, "Level_Start");
+    ASSERT_LT(first, lines.size());
+    EXPECT_EQ(lines[first].Params, (P{{"level_idx", "1"}}));
+    EXPECT_EQ(Find(lines, "game_normal_start"), Find(lines, "Level_Start", first + 1) + 1)
         << "only the second start counts as a start after the first";
 
     for (int level = 1; level <= 2; ++level) {
         SCOPED_TRACE(level);
         const std::string n = std::to_string(level);
-        size_t start = level == 1 ? 0 : Find(lines, "Level_Start", 1);
+        size_t start = level == 1 ? first : Find(lines, "Level_Start", first + 1);
         size_t win = Find(lines, "player_win_any_level", start);
         ASSERT_LT(win + 3, lines.size());
         EXPECT_EQ(lines[win + 1].Name, "game_normal_win");
@@ -122,7 +123,7 @@ TEST(HeadlessRun, TwoLevelsPlayedLeaveTheirEventsInTheDataFolder) {
         EXPECT_LT(duration, 30);
         EXPECT_EQ(lines[win + 3].Name, "loss_level_win_" + n) << "every new player is in the retention group";
     }
-    size_t second = Find(lines, "Level_Start", 1);
+    size_t second = Find(lines, "Level_Start", first + 1);
     ASSERT_LT(second + 2, lines.size());
     EXPECT_EQ(lines[second].Params, (P{{"level_idx", "2"}}));
     EXPECT_EQ(lines[second + 1].Params, (P{{"para_1", "2"}}));
