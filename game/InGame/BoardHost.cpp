@@ -12,7 +12,6 @@
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/InGame/BoardScreen.h"
 #include "game/InGame/PipeFinishEffect.h"
-#include "game/InGame/SaveFailureNotice.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
 #include "game/Manager/GameManager.h"
@@ -123,11 +122,6 @@ bool BoardHost::BuildScreen(int level) {
         s.AddFlash();
     });
     screen.Board->RevealLevel = false;
-    // The first save that fails in this run puts a message on the board.
-    m_Data->SetSaveFailureListener([screenObject = eng::Handle<eng::SceneObject>(screen.Screen)](const auto&) {
-        if (eng::SceneObject* object = screenObject.Get())
-            SaveFailureNotice::Show(object);
-    });
 
     // The board screen stands where the game screen will: the first screen under the UI root's
     // "DefaultRoot", seen through the UI camera, scaled by the root canvas, over the background

@@ -12,6 +12,7 @@
 #include "game/Experiment/RemoveDogExperiment.h"
 #include "game/GamePlay/BoardServices.h"
 #include "game/Manager/PipeManager.h"
+#include "game/Manager/DataManager.h"
 #include "game/PopMsg/PopMsgSystem.h"
 #include "game/RedDot/RedDotSystem.h"
 #include "game/ChallengeLevel/ChallengeLevelCountDownCtrl.h"
@@ -96,7 +97,12 @@ void GameManager::CreateMono() {
     m_Mono = ::GameManagerMono::Create<::GameManagerMono>("GameManagerMono", this);
 }
 
-void GameManager::Start() { FetchServices(); }
+void GameManager::Start() {
+    FetchServices();
+    // The first save of the run that fails tells the player, once, that progress is not kept.
+    if (auto* data = dynamic_cast<DataManager*>(dataService))
+        data->SetSaveFailureListener([this](const std::filesystem::path&) { PopMsgSystem::I().Show(Localised("hint_savefailed")); });
+}
 
 void GameManager::FetchServices() {
     if (!dataService)

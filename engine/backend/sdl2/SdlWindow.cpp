@@ -113,7 +113,6 @@ bool SdlWindow::Open(const Options& options) {
     SDL_RendererInfo info;
     m_Vsync = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     m_Drawer = std::make_unique<SdlDrawListRenderer>(m_Renderer);
-    m_Gui = std::make_unique<ImGuiLayer>(m_Window, m_Renderer);
     SdlImageIO::Install();
     SDL_ShowWindow(m_Window);
     SDL_StartTextInput();
@@ -303,8 +302,13 @@ bool SdlWindow::SameAsPresented(const DrawList& list) const {
 void SdlWindow::Present(const DrawList& list) {
     BeginFrame(m_Options.ClearColor);
     Submit(list);
-    if (m_Gui && ImmediateGui::HasPasses())
+    // The developer GUI is set up the first time a pass wants drawing, so a player's window
+    // never starts it.
+    if (ImmediateGui::HasPasses()) {
+        if (!m_Gui)
+            m_Gui = std::make_unique<ImGuiLayer>(m_Window, m_Renderer);
         m_Gui->Render();
+    }
     if (!m_CapturePath.empty()) {
         CaptureFrame(m_Renderer, m_CapturePath);
         m_CapturePath.clear();

@@ -30,7 +30,7 @@ TEST_F(SpriteLoadersTest, TheBuiltCommonAtlasLoadsByPathAndItsSpritesByAtlasSlas
     Resources::SetRoot(vw::test::AssetBuildDir());
     std::shared_ptr<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("SpriteAtlas/Common");
     ASSERT_TRUE(atlas) << "build vw_assets first";
-    EXPECT_EQ(atlas->Names(), (std::vector<std::string>{"button_round", "cap", "coin", "notice", "panel", "tap", "tube", "tube_mask"}));
+    EXPECT_EQ(atlas->Names(), (std::vector<std::string>{"button_round", "cap", "coin", "panel", "tap", "tube", "tube_mask"}));
     std::shared_ptr<Sprite> panel = SpriteLoaders::LoadSprite("SpriteAtlas/Common/panel");
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Border.Left, 32);

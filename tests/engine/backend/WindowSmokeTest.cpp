@@ -29,13 +29,17 @@ struct SystemGraphicsLeaksIgnored {
 
 } // namespace
 
-// Without a display, the first test runs every window test again under xvfb-run.
+// Without a display, the first test runs every window test again under xvfb-run, each in a
+// process of its own, as the game opens one window per process.
 TEST(WindowSmoke, OpensRunsFramesAndQuitsWithFocusLossAndPause) {
     if (!vw::test::HasDisplay()) {
-        int status = vw::test::RunSelfUnderXvfb("WindowSmoke.*");
-        if (status == -2)
-            GTEST_SKIP() << "no display and no xvfb-run";
-        EXPECT_EQ(status, 0);
+        for (const char* test : {"WindowSmoke.OpensRunsFramesAndQuitsWithFocusLossAndPause",
+                                 "WindowSmoke.AStillFrameIsNotDrawnAgainAndAChangedOneIs"}) {
+            int status = vw::test::RunSelfUnderXvfb(test);
+            if (status == -2)
+                GTEST_SKIP() << "no display and no xvfb-run";
+            EXPECT_EQ(status, 0) << test;
+        }
         return;
     }
     Screen::Reset();

@@ -1,4 +1,4 @@
-// When the player's progress cannot be saved, the board says so once per run, briefly.
+// When the player's progress cannot be saved, a toast says so once per run.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -8,7 +8,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/InGame/BoardHost.h"
-#include "game/InGame/SaveFailureNotice.h"
+#include "game/PopMsg/PopMsg.h"
+#include "game/Service/ILocalizationService.h"
 #include "game/ParticleControl/ParticleManager.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/MainServiceLocator.h"
@@ -45,40 +46,43 @@ struct HostedBoard {
         eng::DataFolder::SetPath({});
     }
     IDataService& Data() { return *MainServiceLocator::I().GetService<IDataService>(); }
-    size_t Notices() { return Host->GetScene().FindObjectsOfType<SaveFailureNotice>().size(); }
+    // The toast's text and opacity; empty while no toast was ever made.
+    std::string ToastText() {
+        auto toasts = Host->GetScene().FindObjectsOfType<Zembra::PopMsg::PopMsg>();
+        return toasts.empty() || !toasts[0]->text.Get() ? std::string() : toasts[0]->text.Get()->GetText();
+    }
+    float ToastAlpha() {
+        auto toasts = Host->GetScene().FindObjectsOfType<Zembra::PopMsg::PopMsg>();
+        return toasts.empty() || !toasts[0]->canvasGroup.Get() ? 0.0f : toasts[0]->canvasGroup.Get()->Alpha;
+    }
     // A folder where the player record goes: every save of it fails from now on.
     void BreakTheSaves() { std::filesystem::create_directories(Save.Path() / "UserData.es3" / "inside"); }
 };
 
-TEST(SaveFailureNotice, TheFirstFailedSaveShowsOneMessageThatFades) {
+TEST(SaveFailureToast, TheFirstFailedSaveOfTheRunTellsThePlayerOnce) {
     HostedBoard board(540, 960);
-    EXPECT_EQ(board.Notices(), 0u);
+    const std::string message =
+        MainServiceLocator::I().GetService<ILocalizationService>()->GetText("hint_savefailed");
+    ASSERT_NE(message, "hint_savefailed") << "the text is in the dictionary";
     board.BreakTheSaves();
     eng::LogCapture log;
     board.Data().UserData().Coins = 10;
     EXPECT_FALSE(board.Data().SaveOnFocusData());
-    board.Data().UserData().Coins = 11;
-    EXPECT_FALSE(board.Data().SaveOnFocusData());
-    board.Host->Run(1);
-    auto notices = board.Host->GetScene().FindObjectsOfType<SaveFailureNotice>();
-    ASSERT_EQ(notices.size(), 1u);
     EXPECT_TRUE(log.Contains("cannot be saved in " + board.Save.Path().string(), eng::LogLevel::Error));
-
-    board.Host->Run(120);
-    auto* group = notices[0]->GetSceneObject()->GetComponent<eng::CanvasGroup>();
-    ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->Alpha, 1.0f);
-    board.Host->Run(static_cast<int>((SaveFailureNotice::ShowSeconds + SaveFailureNotice::FadeSeconds) * 60));
-    EXPECT_EQ(board.Notices(), 0u);
+    EXPECT_EQ(board.ToastText(), message);
+    board.Host->Run(40);
+    EXPECT_EQ(board.ToastAlpha(), 1.0f);
+    board.Host->Run(180);
+    EXPECT_EQ(board.ToastAlpha(), 0.0f);
 
     // Once per run: later failures stay in the log only.
-    board.Data().UserData().Coins = 12;
+    board.Data().UserData().Coins = 11;
     EXPECT_FALSE(board.Data().SaveOnFocusData());
-    board.Host->Run(1);
-    EXPECT_EQ(board.Notices(), 0u);
+    board.Host->Run(40);
+    EXPECT_EQ(board.ToastAlpha(), 0.0f);
 }
 
-TEST(SaveFailureNotice, PicturesFromThreeByFourToTwentyOneByNine) {
+TEST(SaveFailureToast, PicturesFromThreeByFourToTwentyOneByNine) {
     for (auto [w, h] : {std::pair{720, 960}, {540, 960}, {540, 1260}}) {
         HostedBoard board(w, h);
         board.BreakTheSaves();
