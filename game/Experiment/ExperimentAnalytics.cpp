@@ -1,5 +1,7 @@
 #include "game/Experiment/ExperimentAnalytics.h"
 
+#include <stdexcept>
+
 #include "game/Experiment/LessAdExperiment.h"
 #include "game/Experiment/NewLevelExperiment.h"
 #include "game/Experiment/RemoveDogExperiment.h"
@@ -12,25 +14,21 @@ using Op = void (IFirebaseService::*)();
 using LevelOp = void (IFirebaseService::*)(int);
 
 // The operation of the player's group among S, A and B (B only where the experiment has one).
+// An experiment the service does not hold is no group, as it is for the game service.
 template <class TExperiment, class TOp>
 TOp OfGroup(IExperimentService& experiments, TOp s, TOp a, TOp b = nullptr) {
-    TOp chosen = nullptr;
-    experiments.DoExperiment<TExperiment>([&](TExperiment& experiment) {
-        switch (experiment.group) {
-        case ExperimentGroup::S:
-            chosen = s;
-            break;
-        case ExperimentGroup::A:
-            chosen = a;
-            break;
-        case ExperimentGroup::B:
-            chosen = b;
-            break;
-        case ExperimentGroup::None:
-            break;
-        }
-    });
-    return chosen;
+    ExperimentGroup group = ExperimentGroup::None;
+    try {
+        experiments.DoExperiment<TExperiment>([&group](TExperiment& experiment) { group = experiment.group; });
+    } catch (const std::out_of_range&) {
+    }
+    switch (group) {
+    case ExperimentGroup::S: return s;
+    case ExperimentGroup::A: return a;
+    case ExperimentGroup::B: return b;
+    case ExperimentGroup::None: break;
+    }
+    return nullptr;
 }
 
 template <class TExperiment>

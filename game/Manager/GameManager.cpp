@@ -36,6 +36,7 @@
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "packages/com.vortan.ui/Runtime/UISettings.h"
 #include "game/Adjust/AdjustSdk.h"
+#include "game/Experiment/ExperimentAnalytics.h"
 #include "game/Handler/FacebookHandler.h"
 
 using V::RedDot::RedDotSystem;
@@ -167,8 +168,6 @@ ExperimentGroup GameManager::GroupOf() const {
     return group;
 }
 template ExperimentGroup GameManager::GroupOf<NewLevelExperiment>() const;
-template ExperimentGroup GameManager::GroupOf<LessAdExperiment>() const;
-template ExperimentGroup GameManager::GroupOf<RemoveDogExperiment>() const;
 
 bool GameManager::HasScreenTemplate(const std::string& className) const {
     auto* ui = Vortan::UI::UIManager::I();
@@ -362,24 +361,8 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     if (!m_LevelFirstStart && !restored && firebaseService) {
         if (!m_IsHintShowing)
             firebaseService->OnNormalLevelStart(level);
-        switch (levelSet) {
-        case ExperimentGroup::S: firebaseService->OnNewLevelTypeSStart(level); break;
-        case ExperimentGroup::A: firebaseService->OnNewLevelTypeAStart(level); break;
-        case ExperimentGroup::B: firebaseService->OnNewLevelTypeBStart(level); break;
-        default: break;
-        }
-        switch (GroupOf<LessAdExperiment>()) {
-        case ExperimentGroup::S: firebaseService->OnLessAdGroupSNormalStart(level); break;
-        case ExperimentGroup::A: firebaseService->OnLessAdGroupANormalStart(level); break;
-        default: break;
-        }
         if (experimentService)
-            firebaseService->OnNewUserNormalLevelStart(level);
-        switch (GroupOf<RemoveDogExperiment>()) {
-        case ExperimentGroup::S: firebaseService->OnNoDogGroupSNormalStart(level); break;
-        case ExperimentGroup::A: firebaseService->OnNoDogGroupANormalStart(level); break;
-        default: break;
-        }
+            ExperimentAnalytics::LevelStart(*firebaseService, *experimentService, level);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/Service/IAudioService.h"
 #include "game/Service/ICountDownService.h"
 #include "game/Service/IDataService.h"
+#include "game/Experiment/ExperimentAnalytics.h"
 #include "game/Service/IDogService.h"
 #include "game/Service/IExperimentService.h"
 #include "game/Service/IFirebaseService.h"
@@ -71,24 +72,8 @@ void GameManager::NormalWin() {
         firebaseService->OnAnyLevelWin();
         firebaseService->OnNormalLevelWin(n);
         firebaseService->OnLevelEnd(n, skin ? skin->id : 0, background ? background->id : 0, seconds);
-        switch (GroupOf<NewLevelExperiment>()) {
-        case ExperimentGroup::S: firebaseService->OnNewLevelTypeSWin(n); break;
-        case ExperimentGroup::A: firebaseService->OnNewLevelTypeAWin(n); break;
-        case ExperimentGroup::B: firebaseService->OnNewLevelTypeBWin(n); break;
-        default: break;
-        }
-        switch (GroupOf<LessAdExperiment>()) {
-        case ExperimentGroup::S: firebaseService->OnLessAdGroupSNormalWin(n); break;
-        case ExperimentGroup::A: firebaseService->OnLessAdGroupANormalWin(n); break;
-        default: break;
-        }
         if (experimentService)
-            firebaseService->OnNewUserNormalLevelWin(n);
-        switch (GroupOf<RemoveDogExperiment>()) {
-        case ExperimentGroup::S: firebaseService->OnNoDogGroupSNormalWin(n); break;
-        case ExperimentGroup::A: firebaseService->OnNoDogGroupANormalWin(n); break;
-        default: break;
-        }
+            ExperimentAnalytics::LevelWin(*firebaseService, *experimentService, n);
     }
     if (achievementService) {
         achievementService->SetAchieveProgress(AchieveRequestType::HighestLevel, n);
