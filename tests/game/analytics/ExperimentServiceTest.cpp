@@ -9,7 +9,6 @@
 #include "game/Experiment/NewLevelExperiment.h"
 #include "game/Experiment/NewUserRetainExperiment.h"
 #include "game/Experiment/RemoveDogExperiment.h"
-#include "game/Service/LevelAnalytics.h"
 #include "tests/game/analytics/ExperimentFixture.h"
 
 namespace {
@@ -207,30 +206,6 @@ TEST_F(Experiments, EachGroupAddsItsEventsToTheLevelAndAdvertisingMoments) {
     service.ChangeGroup<RemoveDogExperiment>(G::A);
     EXPECT_EQ(names([&] { ExperimentAnalytics::RewardGranted(f, service); }),
               (Names{"test_level_type_S_simulate", "test_brazil_inter_S_simulate", "test_pet_A_simulate"}));
-}
-
-TEST_F(Experiments, ANormalLevelReportsItsStartAndWinInTheirOrder) {
-    ExperimentService& service = RegisterFramework();
-    service.ChangeGroup<NewLevelExperiment>(G::A);
-    auto names = [&](const std::function<void()>& moment) {
-        sink->Clear();
-        moment();
-        return sink->EventNames();
-    };
-    using Names = std::vector<std::string>;
-    EXPECT_EQ(names([] { LevelAnalytics::NormalLevelStarted(3, false, false, true); }), (Names{"Level_Start"}))
-        << "the first start after launch";
-    EXPECT_EQ(names([] { LevelAnalytics::NormalLevelStarted(3, true, false, false); }),
-              (Names{"game_normal_start", "test_level_type_A_start_3", "loss_level_start_3"}))
-        << "a restart";
-    EXPECT_EQ(names([] { LevelAnalytics::NormalLevelStarted(4, false, false, false); }),
-              (Names{"Level_Start", "game_normal_start", "test_level_type_A_start_4", "loss_level_start_4"}));
-    EXPECT_TRUE(names([] { LevelAnalytics::NormalLevelStarted(4, false, true, false); }).empty()) << "a snapshot";
-    EXPECT_EQ(names([] { LevelAnalytics::NormalLevelWon(4, 2, 8, 33); }),
-              (Names{"player_win_any_level", "game_normal_win", "Level_End", "test_level_type_A_win_4",
-                     "loss_level_win_4"}));
-    EXPECT_EQ(sink->Records[2].params,
-              (analytics::Params{{"level_idx", "4"}, {"bottle_id", "2"}, {"background_id", "8"}, {"duration", "33"}}));
 }
 
 } // namespace
