@@ -1,7 +1,5 @@
 #include "game/Experiment/ExperimentAnalytics.h"
 
-#include <stdexcept>
-
 #include "game/Experiment/LessAdExperiment.h"
 #include "game/Experiment/NewLevelExperiment.h"
 #include "game/Experiment/RemoveDogExperiment.h"
@@ -17,12 +15,7 @@ using LevelOp = void (IFirebaseService::*)(int);
 // An experiment the service does not hold is no group, as it is for the game service.
 template <class TExperiment, class TOp>
 TOp OfGroup(IExperimentService& experiments, TOp s, TOp a, TOp b = nullptr) {
-    ExperimentGroup group = ExperimentGroup::None;
-    try {
-        experiments.DoExperiment<TExperiment>([&group](TExperiment& experiment) { group = experiment.group; });
-    } catch (const std::out_of_range&) {
-    }
-    switch (group) {
+    switch (ExperimentAnalytics::GroupOf<TExperiment>(&experiments)) {
     case ExperimentGroup::S: return s;
     case ExperimentGroup::A: return a;
     case ExperimentGroup::B: return b;

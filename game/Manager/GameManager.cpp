@@ -156,18 +156,6 @@ eng::TaskHandle GameManager::StartRoutine(eng::Task<void> routine) {
     return eng::Scheduler::Current().Start(std::move(routine));
 }
 
-template <class TExperiment>
-ExperimentGroup GameManager::GroupOf() const {
-    if (!experimentService)
-        return ExperimentGroup::None;
-    ExperimentGroup group = ExperimentGroup::None;
-    try {
-        experimentService->DoExperiment<TExperiment>([&group](TExperiment& e) { group = e.group; });
-    } catch (const std::out_of_range&) {
-    }
-    return group;
-}
-template ExperimentGroup GameManager::GroupOf<NewLevelExperiment>() const;
 
 bool GameManager::HasScreenTemplate(const std::string& className) const {
     auto* ui = Vortan::UI::UIManager::I();
@@ -317,7 +305,7 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     ClearLevelState();
     user.Level = level;
     IDataService* data = dataService;
-    const ExperimentGroup levelSet = GroupOf<NewLevelExperiment>();
+    const ExperimentGroup levelSet = ExperimentAnalytics::GroupOf<NewLevelExperiment>(experimentService);
     std::function<LevelReadResult()> read = [data, level] { return data->ReadLevel(level); };
     if (levelSet == ExperimentGroup::B)
         read = [data, level] { return data->ReadNewLevelB(level); };

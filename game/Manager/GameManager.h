@@ -186,8 +186,6 @@ private:
     }
     void OpenScreen(const std::string& className);
     bool HasScreenTemplate(const std::string& className) const;
-    template <class TExperiment>
-    ExperimentGroup GroupOf() const;
 
     IUIService* uiService = nullptr;
     IDataService* dataService = nullptr;

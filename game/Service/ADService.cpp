@@ -3,9 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/task/Scheduler.h"
 #include "game/ConfigUtility/ADManager/ADManager.h"
+#include "game/Experiment/ExperimentAnalytics.h"
 #include "game/Experiment/LessAdExperiment.h"
-#include "game/Experiment/NewLevelExperiment.h"
-#include "game/Experiment/RemoveDogExperiment.h"
 #include "game/Service/GameMode.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/IExperimentService.h"
@@ -18,26 +17,6 @@
 using Vortan::Talvo::AD::ADManager;
 
 namespace {
-
-template <class T>
-ExperimentGroup GroupOf(IExperimentService* experiments) {
-    ExperimentGroup group = ExperimentGroup::None;
-    if (experiments)
-        experiments->DoExperiment<T>([&](T& experiment) { group = experiment.group; });
-    return group;
-}
-
-// Sends the report of the player's group: S, A or B (an empty one for a group that sends none);
-// a player outside the experiment sends nothing.
-void ReportGroup(ExperimentGroup group, IFirebaseService* firebase, void (IFirebaseService::*s)(),
-                 void (IFirebaseService::*a)(), void (IFirebaseService::*b)() = nullptr) {
-    void (IFirebaseService::*report)() = group == ExperimentGroup::S   ? s
-                                         : group == ExperimentGroup::A ? a
-                                         : group == ExperimentGroup::B ? b
-                                                                       : nullptr;
-    if (report)
-        (firebase->*report)();
-}
 
 // A row of this build's start-up that is not built yet leaves its service missing; the ad
 // service then works without it (and says so) rather than stopping the start-up.
@@ -82,7 +61,7 @@ void ADService::Start() {
     gameService = Fetch<IGameService>("IGameService");
     dataService = Fetch<IDataService>("IDataService");
     // The running timer keeps its value; only the length changes.
-    bool groupA = GroupOf<LessAdExperiment>(experimentService) == ExperimentGroup::A;
+    bool groupA = ExperimentAnalytics::GroupOf<LessAdExperiment>(experimentService) == ExperimentGroup::A;
     ADManager::Instance().SetAdCoolDown(groupA ? 60 : 30);
 }
 
@@ -107,13 +86,8 @@ void ADService::ShowRewardAd(std::function<void()> onSuccess, RewardADType rewar
 void ADService::OnRewardEarned(RewardADType type) {
     if (!firebaseService)
         return;
-    IFirebaseService* f = firebaseService;
-    ReportGroup(GroupOf<NewLevelExperiment>(experimentService), f, &IFirebaseService::OnNewLevelTypeSRewardShow,
-                &IFirebaseService::OnNewLevelTypeARewardShow, &IFirebaseService::OnNewLevelTypeBRewardShow);
-    ReportGroup(GroupOf<LessAdExperiment>(experimentService), f, &IFirebaseService::OnLessAdGroupSRewardShow,
-                &IFirebaseService::OnLessAdGroupARewardShow);
-    ReportGroup(GroupOf<RemoveDogExperiment>(experimentService), f, &IFirebaseService::OnNoDogGroupSRewardShow,
-                &IFirebaseService::OnNoDogGroupARewardShow);
+    if (experimentService)
+        ExperimentAnalytics::RewardGranted(*firebaseService, *experimentService);
     firebaseService->OnRewardAdShow(type);
     int mode = gameService ? static_cast<int>(gameService->GameMode()) : static_cast<int>(GameMode::Normal);
     if (const char* where = RewardShowWhere(type, mode); where && *where)
@@ -151,21 +125,14 @@ bool ADService::ShowInterstitialAd(std::function<void()> onAdClosed) {
     bool shown = ADManager::Instance().ShowInter(reason, std::move(onAdClosed));
     if (!firebaseService)
         return shown;
-    ExperimentGroup lessAd = GroupOf<LessAdExperiment>(experimentService);
     if (!shown) {
         firebaseService->OnInterShowFail(reason);
-        if (lessAd == ExperimentGroup::S)
-            firebaseService->OnLessAdGroupSInterFail(reason);
-        else if (lessAd == ExperimentGroup::A)
-            firebaseService->OnLessAdGroupAInterFail(reason);
+        if (experimentService)
+            ExperimentAnalytics::InterstitialRefused(*firebaseService, *experimentService, reason);
         return false;
     }
-    IFirebaseService* f = firebaseService;
-    ReportGroup(GroupOf<NewLevelExperiment>(experimentService), f, &IFirebaseService::OnNewLevelTypeSInterShow,
-                &IFirebaseService::OnNewLevelTypeAInterShow, &IFirebaseService::OnNewLevelTypeBInterShow);
-    ReportGroup(lessAd, f, &IFirebaseService::OnLessAdGroupSInterShow, &IFirebaseService::OnLessAdGroupAInterShow);
-    ReportGroup(GroupOf<RemoveDogExperiment>(experimentService), f, &IFirebaseService::OnNoDogGroupSInterShow,
-                &IFirebaseService::OnNoDogGroupAInterShow);
+    if (experimentService)
+        ExperimentAnalytics::InterstitialShown(*firebaseService, *experimentService);
     firebaseService->OnInterShow(" ", dataService ? dataService->UserData().Level : 0);
     firebaseService->OnInterShowSuccess();
     return true;
