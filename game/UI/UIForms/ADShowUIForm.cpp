@@ -17,6 +17,8 @@
 #include "game/GamePlay/BoardServices.h"
 #include "game/Manager/PipeManager.h"
 #include "game/Service/IUIService.h"
+#include "game/UI/LocalizedText.h"
+#include "game/UI/UIForms/TemplateKit.h"
 
 namespace {
 
@@ -28,76 +30,37 @@ eng::Handle<ADShowUIForm>& Current() {
     return current;
 }
 
-eng::RectTransform* Rect(eng::SceneObject* o) { return static_cast<eng::RectTransform*>(o->GetTransform()); }
+using TemplateKit::Ink;
+using TemplateKit::RectOf;
 
-eng::SceneObject* Child(eng::Scene& scene, eng::SceneObject* parent, const char* name, eng::Vector2 anchor,
-                        eng::Vector2 position, eng::Vector2 size) {
-    eng::SceneObject* o = scene.CreateObject<eng::RectTransform>(name, parent);
-    Rect(o)->SetAnchorMin(anchor);
-    Rect(o)->SetAnchorMax(anchor);
-    Rect(o)->SetSizeDelta(size);
-    Rect(o)->SetAnchoredPosition(position);
-    return o;
-}
-
-void Stretch(eng::SceneObject* o) {
-    Rect(o)->SetAnchorMin({0, 0});
-    Rect(o)->SetAnchorMax({1, 1});
-    Rect(o)->SetOffsetMin({0, 0});
-    Rect(o)->SetOffsetMax({0, 0});
-}
-
+// A picture of the shared "Common" sheet; no sprite draws `color` alone.
 eng::Image* Picture(eng::Scene& scene, eng::SceneObject* parent, const char* name, const char* sprite,
-                    eng::Vector2 anchor, eng::Vector2 position, eng::Vector2 size, eng::Color color = {1, 1, 1, 1}) {
-    eng::Image* image = Child(scene, parent, name, anchor, position, size)->AddComponent<eng::Image>();
-    if (sprite) {
-        image->SetSprite(PipeManager::ResolveSprite({"Common", sprite}));
-        if (std::string(sprite) == "panel")
-            image->Type = eng::ImageType::Sliced;
-    }
-    image->SetColor(color);
-    return image;
+                    eng::Vector2 anchor, eng::Vector2 position, eng::Vector2 size,
+                    eng::Color color = TemplateKit::White) {
+    return TemplateKit::Picture(scene, parent, name, "Common", sprite ? sprite : "", anchor, position, size, color);
 }
 
-eng::Text* Label(eng::Scene& scene, eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size,
-                 int fontSize, eng::Color color, bool bold) {
-    eng::SceneObject* o = Child(scene, parent, name, {0.5f, 0.5f}, position, size);
-    auto* text = o->AddComponent<eng::Text>();
-    text->FontSize = fontSize;
-    text->Style = bold ? eng::FontStyle::Bold : eng::FontStyle::Normal;
-    text->Alignment = eng::TextAnchor::MiddleCenter;
-    text->SetColor(color);
-    text->RaycastTarget = false;
-    return text;
-}
-
+// A centred label showing a localisation key.
 LocalizedText* KeyedLabel(eng::Scene& scene, eng::SceneObject* parent, const char* name, const char* key,
                           eng::Vector2 position, eng::Vector2 size, int fontSize, eng::Color color, bool bold) {
-    eng::Text* text = Label(scene, parent, name, position, size, fontSize, color, bold);
-    auto* localized = text->GetSceneObject()->AddComponent<LocalizedText>();
-    localized->Key = key;
-    return localized;
+    LocalizedText* label =
+        TemplateKit::Localized(scene, parent, name, key, {0.5f, 0.5f}, position, size, fontSize, color);
+    if (!bold)
+        label->GetSceneObject()->GetComponent<eng::Text>()->Style = eng::FontStyle::Normal;
+    return label;
 }
 
-eng::SceneObject* ScreenRoot(eng::Scene& scene, eng::SceneObject* parent, const char* name) {
-    eng::SceneObject* root = scene.CreateObject<eng::RectTransform>(name, parent);
-    root->AddComponent<eng::Canvas>();
-    root->AddComponent<eng::CanvasGroup>();
-    return root;
-}
-
-const eng::Color Ink{0.16f, 0.2f, 0.32f, 1};
 // The board's liquid colours, for the tubes in the ad's picture.
-const eng::Color Liquids[] = {{0.93f, 0.33f, 0.36f, 1}, {0.30f, 0.64f, 0.95f, 1}, {0.98f, 0.78f, 0.25f, 1},
-                              {0.45f, 0.80f, 0.45f, 1}};
+const eng::Color Liquids[] = {
+    {0.93f, 0.33f, 0.36f, 1}, {0.30f, 0.64f, 0.95f, 1}, {0.98f, 0.78f, 0.25f, 1}, {0.45f, 0.80f, 0.45f, 1}};
 
 eng::SceneObject* BuildShow(eng::Scene& scene, eng::SceneObject* parent) {
-    eng::SceneObject* root = ScreenRoot(scene, parent, "ADShowUIForm");
-    eng::SceneObject* backdrop = scene.CreateObject<eng::RectTransform>("Backdrop", root);
-    Stretch(backdrop);
+    eng::SceneObject* root = TemplateKit::ScreenRoot(scene, parent, "ADShowUIForm");
+    eng::SceneObject* backdrop = TemplateKit::Fill(scene, root, "Backdrop");
     backdrop->AddComponent<eng::Image>()->SetColor({0.03f, 0.04f, 0.09f, 0.94f});
 
-    eng::Image* card = Picture(scene, root, "Card", "panel", {0.5f, 0.5f}, {0, 30}, {900, 1180}, {0.95f, 0.96f, 1.0f, 1});
+    eng::Image* card =
+        TemplateKit::Panel(scene, root, "Card", {0.5f, 0.5f}, {0, 30}, {900, 1180}, {0.95f, 0.96f, 1.0f, 1});
     eng::SceneObject* body = card->GetSceneObject();
     auto* form = root->AddComponent<ADShowUIForm>();
     form->kindText = KeyedLabel(scene, body, "Kind", "ad_kind_reward", {0, 480}, {820, 100}, 58, Ink, true);
@@ -116,41 +79,43 @@ eng::SceneObject* BuildShow(eng::Scene& scene, eng::SceneObject* parent) {
     KeyedLabel(scene, body, "Line", "ad_house_line", {0, -140}, {800, 150}, 50, Ink, true);
 
     eng::Image* badge = Picture(scene, body, "CountDown", "button_round", {0.5f, 0.5f}, {0, -330}, {180, 180});
-    form->countDownText = Label(scene, badge->GetSceneObject(), "Seconds", {0, 4}, {170, 150}, 84, Ink, true);
-    form->hintText = KeyedLabel(scene, body, "Hint", "ad_reward_in", {0, -490}, {820, 90}, 42, {0.3f, 0.34f, 0.46f, 1},
-                                false);
+    form->countDownText =
+        TemplateKit::Label(scene, badge->GetSceneObject(), "Seconds", "", {0.5f, 0.5f}, {0, 4}, {170, 150}, 84, Ink);
+    form->hintText =
+        KeyedLabel(scene, body, "Hint", "ad_reward_in", {0, -490}, {820, 90}, 42, {0.3f, 0.34f, 0.46f, 1}, false);
 
     eng::Image* close = Picture(scene, root, "BtnClose", "button_round", {1, 1}, {-100, -170}, {140, 140});
     for (float angle : {45.0f, -45.0f}) {
         eng::Image* bar = Picture(scene, close->GetSceneObject(), "Bar", nullptr, {0.5f, 0.5f}, {0, 4}, {66, 14},
                                   {0.45f, 0.48f, 0.58f, 1});
-        bar->RaycastTarget = false;
         bar->GetTransform()->SetLocalEulerAngles({0, 0, angle});
     }
+    close->RaycastTarget = true;
     form->btnClose = close->GetSceneObject()->AddComponent<eng::Button>();
     return root;
 }
 
 eng::SceneObject* BuildBanner(eng::Scene& scene, eng::SceneObject* parent) {
-    eng::SceneObject* root = ScreenRoot(scene, parent, "ADBannerUIForm");
+    eng::SceneObject* root = TemplateKit::ScreenRoot(scene, parent, "ADBannerUIForm");
     root->GetComponent<eng::CanvasGroup>()->BlocksRaycasts = false;
     eng::SceneObject* strip = scene.CreateObject<eng::RectTransform>("Strip", root);
-    Rect(strip)->SetAnchorMin({0, 0});
-    Rect(strip)->SetAnchorMax({1, 0});
-    Rect(strip)->SetPivot({0.5f, 0});
-    Rect(strip)->SetSizeDelta({0, 150});
-    Rect(strip)->SetAnchoredPosition({0, 0});
+    RectOf(strip)->SetAnchorMin({0, 0});
+    RectOf(strip)->SetAnchorMax({1, 0});
+    RectOf(strip)->SetPivot({0.5f, 0});
+    RectOf(strip)->SetSizeDelta({0, 150});
+    RectOf(strip)->SetAnchoredPosition({0, 0});
     strip->AddComponent<eng::Image>()->SetColor({0.95f, 0.96f, 1.0f, 1});
-    eng::Image* tag = Picture(scene, strip, "Tag", "panel", {0, 0.5f}, {120, 0}, {200, 64}, {0.98f, 0.78f, 0.25f, 1});
+    eng::Image* tag = TemplateKit::Panel(scene, strip, "Tag", {0, 0.5f}, {120, 0}, {200, 64}, {0.98f, 0.78f, 0.25f, 1});
     KeyedLabel(scene, tag->GetSceneObject(), "TagText", "ad_kind_open", {0, 0}, {190, 60}, 30, Ink, true);
     Picture(scene, strip, "Tube", "tube", {0, 0.5f}, {290, 0}, {44, 130});
     KeyedLabel(scene, strip, "Line", "ad_banner_line", {150, 0}, {700, 110}, 40, Ink, true);
     auto* form = root->AddComponent<ADBannerUIForm>();
-    form->strip = Rect(strip);
+    form->strip = RectOf(strip);
     return root;
 }
 
-// The overlay's last fade-out: a new ad waits for it, or the end of the fade would hide the new one.
+// The overlay's last fade-out: a new ad waits for it, or the end of the fade
+// would hide the new one.
 eng::TaskHandle& Hiding() {
     static eng::TaskHandle hiding;
     return hiding;
@@ -175,9 +140,8 @@ void ADShowUIForm::EnsureRegistered() {
 void ADShowUIForm::InstallPresenter(AdLibrary& library) {
     EnsureRegistered();
     // The library asks on its own thread; the screen opens on the main thread.
-    library.SetPresenter([](const FullScreenShow& show) {
-        ConfigUtility::AdHandler::ExecuteOnMainThread([show] { Present(show); });
-    });
+    library.SetPresenter(
+        [](const FullScreenShow& show) { ConfigUtility::AdHandler::ExecuteOnMainThread([show] { Present(show); }); });
 }
 
 ADShowUIForm* ADShowUIForm::Showing() {
@@ -199,8 +163,9 @@ void ADShowUIForm::Present(const FullScreenShow& show) {
 
 eng::Task<void> ADShowUIForm::OpenWhenHidden(IUIService* ui, FullScreenShow show) {
     co_await eng::Scheduler::WaitWhile([] { return Hiding().IsRunning(); });
-    // Over every screen but outside their stack, so the back key and the screens' order stay theirs.
-    // The callback is a named local: the compiler mishandles a lambda temporary inside co_await.
+    // Over every screen but outside their stack, so the back key and the screens'
+    // order stay theirs. The callback is a named local: the compiler mishandles a
+    // lambda temporary inside co_await.
     Vortan::UI::PanelCallback begin = [show](Vortan::UI::Panels::AbstractUIPanel* panel) {
         static_cast<ADShowUIForm*>(panel)->Begin(show);
     };
@@ -265,8 +230,8 @@ void ADBannerUIForm::ShowStrip(int heightPixels) {
     ADShowUIForm::EnsureRegistered();
     ui->ShowUIUnmanagable<ADBannerUIForm>(
         [heightPixels](ADBannerUIForm* form) {
-            // Screen pixels to the canvas's units: the root canvas scales its reference height
-            // to the screen's.
+            // Screen pixels to the canvas's units: the root canvas scales its
+            // reference height to the screen's.
             float screenHeight = eng::Camera::ScreenSize().y;
             float unitsPerPixel = 1.0f;
             if (form->CanvasRect && screenHeight > 0)

@@ -50,6 +50,13 @@ eng::Image* Picture(eng::Scene& scene, eng::SceneObject* parent, const std::stri
     return image;
 }
 
+eng::Image* Panel(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, eng::Vector2 anchor,
+                  eng::Vector2 position, eng::Vector2 size, eng::Color color) {
+    eng::Image* image = Picture(scene, parent, name, "Common", "panel", anchor, position, size, color);
+    image->Type = eng::ImageType::Sliced;
+    return image;
+}
+
 eng::Text* Label(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& value,
                  eng::Vector2 anchor, eng::Vector2 position, eng::Vector2 size, int fontSize, eng::Color color) {
     eng::SceneObject* o = Box(scene, parent, name, anchor, position, size);

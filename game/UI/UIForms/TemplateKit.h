@@ -37,6 +37,9 @@ void Stretch(eng::SceneObject* object);
 eng::Image* Picture(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& atlas,
                     const std::string& sprite, eng::Vector2 anchor, eng::Vector2 position, eng::Vector2 size,
                     eng::Color color = White);
+// A panel of the shared "Common" sheet, drawn sliced so its corners keep their size.
+eng::Image* Panel(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, eng::Vector2 anchor,
+                  eng::Vector2 position, eng::Vector2 size, eng::Color color = White);
 eng::Text* Label(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& value,
                  eng::Vector2 anchor, eng::Vector2 position, eng::Vector2 size, int fontSize, eng::Color color = White);
 // A label that shows a localisation key.
