@@ -1,8 +1,10 @@
 #include "game/UI/UIForms/InLevelScreens.h"
 
+#include "game/EndScreen/PaletteColorRewardCtrl.h"
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/ParticleControl/ParticleTemplates.h"
+#include "game/UI/UIForms/ClaimRewardUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
@@ -16,4 +18,6 @@ void InLevelScreens::EnsureRegistered() {
     EndScreenUIForm::RegisterTemplate();
     UI::UIForms::PropsBuyUIForm::RegisterTemplate();
     QuitConfirmUIForm::RegisterTemplate();
+    ClaimRewardUIForm::RegisterTemplate();
+    EndScreen::PaletteColorRewardCtrl::RegisterTemplate();
 }
