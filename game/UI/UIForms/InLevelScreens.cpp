@@ -3,10 +3,13 @@
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/ParticleControl/ParticleTemplates.h"
+#include "game/UI/UIForms/BannerSafeUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIForms/GuideUIForm.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
+#include "game/UI/UIForms/TimeOutUIForm.h"
 
 void InLevelScreens::EnsureRegistered() {
     PipeTemplates::EnsureRegistered();
@@ -16,4 +19,7 @@ void InLevelScreens::EnsureRegistered() {
     EndScreenUIForm::RegisterTemplate();
     UI::UIForms::PropsBuyUIForm::RegisterTemplate();
     QuitConfirmUIForm::RegisterTemplate();
+    TimeOutUIForm::RegisterTemplate();
+    BannerSafeUIForm::RegisterTemplate();
+    GuideUIForm::RegisterTemplate();
 }
