@@ -16,8 +16,10 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* blocker = cover->GetSceneObject();
     blocker->SetName("Blocker");
     blocker->AddComponent<eng::Canvas>();
-    // A plain button: the cover neither shrinks nor sounds when it is touched.
-    form->blocker = blocker->AddComponent<eng::Button>();
+    // A plain button: the cover neither shrinks, sounds nor changes its shade when touched.
+    auto* button = blocker->AddComponent<eng::Button>();
+    button->transition = eng::SelectableTransition::None;
+    form->blocker = button;
     eng::Image* finger = Picture(scene, root, "Finger", "", "finger", {0.5f, 0.5f}, {0, 0}, {200, 200});
     finger->GetSceneObject()->SetActive(false);
     form->finger = finger;
