@@ -25,8 +25,8 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         r->SetAnchoredPosition(at);
     }
     Picture(scene, banner, "Clock", "", "alarm_clock", {0.5f, 0.5f}, {0, 100}, {240, 240});
-    Localized(scene, banner, "Shadow", "time_up", {0.5f, 0.5f}, {0, -124}, {980, 140}, 100, {0.5f, 0.08f, 0.13f, 0.6f});
-    Localized(scene, banner, "Text", "time_up", {0.5f, 0.5f}, {0, -118}, {980, 140}, 100);
+    Localized(scene, banner, "Shadow", "time_up", {0.5f, 0.5f}, {0, -124}, {1040, 140}, 86, {0.5f, 0.08f, 0.13f, 0.6f});
+    Localized(scene, banner, "Text", "time_up", {0.5f, 0.5f}, {0, -118}, {1040, 140}, 86);
     auto* form = root->AddComponent<TimeOutUIForm>();
     form->panel = RectOf(banner);
     return root;
