@@ -148,8 +148,37 @@ def end_screen():
             '<rect x="6" y="6" width="428" height="126" rx="60" fill="none" stroke="#ffffff" stroke-opacity="0.5" stroke-width="3"/>')
 
 
+def time_out():
+    # The "time's up" banner: a band across the whole screen in the ribbon's warm red, with its
+    # darker lip, a gloss on top and a thin gold line along both edges; drawn at half size.
+    svg("banner_timeout", 540, 170, grad("band", "#ff7d5a", "#d93a4d") +
+        '<rect x="0" y="22" width="540" height="136" fill="#7e1624"/>'
+        '<rect x="0" y="12" width="540" height="136" fill="url(#band)"/>'
+        '<rect x="0" y="18" width="540" height="4" fill="#ffd65c"/><rect x="0" y="138" width="540" height="4" fill="#ffd65c"/>'
+        '<rect x="0" y="24" width="540" height="34" fill="#ffffff" fill-opacity="0.22"/>')
+    # An alarm clock ringing: two bells, a red case with a white face, navy hands and feet.
+    clock = ('<path d="M40 64 A34 34 0 0 1 92 26 Z" stroke-width="0"/><path d="M216 64 A34 34 0 0 0 164 26 Z" stroke-width="0"/>'
+             '<rect x="68" y="200" width="22" height="34" rx="10" transform="rotate(30 79 217)" stroke-width="0"/>'
+             '<rect x="166" y="200" width="22" height="34" rx="10" transform="rotate(-30 177 217)" stroke-width="0"/>'
+             '<rect x="118" y="22" width="20" height="26" rx="6" stroke-width="0"/>'
+             '<circle cx="128" cy="138" r="92" stroke-width="0"/>')
+    body = (f'<g transform="translate(0 6)" fill="#0d1640" opacity="0.35">{clock}</g>'
+            f'<g fill="#e8434f">{clock}</g>'
+            '<circle cx="128" cy="138" r="92" fill="url(#case)"/>'
+            '<circle cx="128" cy="138" r="70" fill="#ffffff" stroke="#8e1a26" stroke-width="6"/>'
+            + "".join(f'<rect x="125" y="76" width="6" height="14" rx="3" fill="#26346e" transform="rotate({a} 128 138)"/>'
+                      for a in range(0, 360, 30)) +
+            '<path d="M128 138 L128 92" stroke="#26346e" stroke-width="10" stroke-linecap="round"/>'
+            '<path d="M128 138 L162 154" stroke="#26346e" stroke-width="10" stroke-linecap="round"/>'
+            '<circle cx="128" cy="138" r="9" fill="#ffd65c" stroke="#26346e" stroke-width="4"/>'
+            '<path d="M70 80 A70 70 0 0 1 120 58" fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="10" stroke-linecap="round"/>'
+            '<path d="M26 22 L12 10 M18 42 L5 40 M230 22 L244 10 M238 42 L251 40" stroke="#ffd65c" stroke-width="8" stroke-linecap="round" transform="translate(0 8)"/>')
+    svg("alarm_clock", 256, 256, body, grad("case", "#ff7d5a", "#d93a4d"))
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     os.makedirs(FX, exist_ok=True)
     icons()
     end_screen()
+    time_out()

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TemplateRegistry.h"
 #include "engine/task/Scheduler.h"
 #include "game/Experiment/LessAdExperiment.h"
 #include "game/Experiment/NewLevelExperiment.h"
@@ -31,6 +30,7 @@
 #include "game/Service/IUIService.h"
 #include "game/Service/ServiceEventData/FocusSaveEvent.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/ScreenByName.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
@@ -158,20 +158,10 @@ eng::TaskHandle GameManager::StartRoutine(eng::Task<void> routine) {
 
 
 bool GameManager::HasScreenTemplate(const std::string& className) const {
-    auto* ui = Vortan::UI::UIManager::I();
-    const std::string prefix = ui ? ui->Settings().assetPathPrefix : std::string("UI/");
-    return eng::TemplateRegistry::Instance().Has(prefix + className);
+    return ScreenByName::HasTemplate(className);
 }
 
-void GameManager::OpenScreen(const std::string& className) {
-    auto* ui = Vortan::UI::UIManager::I();
-    if (!ui || !HasScreenTemplate(className)) {
-        eng::Log::Warning("GameManager: " + className + " has no screen template in this build; not opened");
-        return;
-    }
-    ui->ShowUI(Vortan::UI::PanelType{className, [](const Vortan::UI::Panels::AbstractUIPanel*) { return true; }},
-               {}, "UI");
-}
+void GameManager::OpenScreen(const std::string& className) { ScreenByName::Open(className, "UI"); }
 
 std::string GameManager::Localised(const char* key) const {
     return localizationService ? localizationService->GetText(key) : std::string(key);

@@ -4,11 +4,14 @@
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/ParticleControl/ParticleTemplates.h"
+#include "game/UI/UIForms/BannerSafeUIForm.h"
 #include "game/UI/UIForms/ClaimRewardUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIForms/GuideUIForm.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
+#include "game/UI/UIForms/TimeOutUIForm.h"
 
 void InLevelScreens::EnsureRegistered() {
     PipeTemplates::EnsureRegistered();
@@ -20,4 +23,7 @@ void InLevelScreens::EnsureRegistered() {
     QuitConfirmUIForm::RegisterTemplate();
     ClaimRewardUIForm::RegisterTemplate();
     EndScreen::PaletteColorRewardCtrl::RegisterTemplate();
+    TimeOutUIForm::RegisterTemplate();
+    BannerSafeUIForm::RegisterTemplate();
+    GuideUIForm::RegisterTemplate();
 }

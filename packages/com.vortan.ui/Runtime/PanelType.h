@@ -1,6 +1,7 @@
 #pragma once
 // What the screen manager knows of a screen class without templates: its short class name (the
 // name of its template) and a test whether a screen is of that class or of one derived from it.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@ constexpr std::string_view ShortClassName() {
 
 struct PanelType {
     std::string Name;
-    bool (*IsA)(const Panels::AbstractUIPanel* panel) = nullptr;
+    std::function<bool(const Panels::AbstractUIPanel* panel)> IsA;
 
     template <class T>
     static PanelType Of() {
