@@ -32,72 +32,130 @@ inline uint32_t MulPacked(uint32_t pair, uint32_t b) {
 // drops it (most texts); any other colour is multiplied in channel by channel.
 enum class Tint { White, Black, Colour };
 
+// Blends n texels (already fetched, one per pixel) into dst: straight alpha or additive, the
+// blit's colour as a tint.
+template <Tint tint, bool additive>
+void BlendSpan(uint32_t rgba, const uint32_t* __restrict texels, uint32_t* __restrict dst, int n) {
+    const uint32_t modR = rgba & 0xFF, modG = (rgba >> 8) & 0xFF, modB = (rgba >> 16) & 0xFF, modA = rgba >> 24;
+    if constexpr (!additive && tint != Tint::Colour) {
+        // The common case without a branch per pixel, so the compiler can run it several
+        // pixels at a time: a clear texel leaves the pixel as it was (times 255/255), an
+        // opaque one replaces it.
+        for (int i = 0; i < n; ++i) {
+            const uint32_t texel = texels[i];
+            const uint32_t sa = MulByte(texel >> 24, modA);
+            const uint32_t srcRB = tint == Tint::White ? MulPacked(texel & 0x00FF00FFu, sa) : 0;
+            const uint32_t srcG = tint == Tint::White ? MulByte((texel >> 8) & 0xFF, sa) : 0;
+            const uint32_t d = dst[i], ia = 255 - sa;
+            const uint32_t rb = srcRB + MulPacked(d & 0x00FF00FFu, ia);
+            const uint32_t ag = (sa << 16 | srcG) + MulPacked((d >> 8) & 0x00FF00FFu, ia);
+            dst[i] = rb | ag << 8;
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const uint32_t texel = texels[i];
+        const uint32_t sa = MulByte(texel >> 24, modA);
+        if (sa == 0)
+            continue;
+        // The source colour with its alpha multiplied in: red and blue in one word, green
+        // (and alpha, for the blend) in another.
+        uint32_t srcRB = 0, srcG = 0;
+        if constexpr (tint == Tint::White) {
+            srcRB = MulPacked(texel & 0x00FF00FFu, sa);
+            srcG = MulByte((texel >> 8) & 0xFF, sa);
+        } else if constexpr (tint == Tint::Colour) {
+            srcRB = MulByte(MulByte((texel >> 16) & 0xFF, modR), sa) << 16 | MulByte(MulByte(texel & 0xFF, modB), sa);
+            srcG = MulByte(MulByte((texel >> 8) & 0xFF, modG), sa);
+        }
+        const uint32_t d = dst[i];
+        if constexpr (additive) {
+            const uint32_t r = std::min(255u, ((d >> 16) & 0xFF) + (srcRB >> 16));
+            const uint32_t g = std::min(255u, ((d >> 8) & 0xFF) + srcG);
+            const uint32_t b = std::min(255u, (d & 0xFF) + (srcRB & 0xFF));
+            dst[i] = (d & 0xFF000000u) | r << 16 | g << 8 | b;
+        } else {
+            // Source times its alpha plus what is there times the rest, alpha too. Each lane
+            // stays within a byte: the two parts add up to at most 255.
+            const uint32_t ia = 255 - sa;
+            const uint32_t rb = srcRB + MulPacked(d & 0x00FF00FFu, ia);
+            const uint32_t ag = (sa << 16 | srcG) + MulPacked((d >> 8) & 0x00FF00FFu, ia);
+            dst[i] = rb | ag << 8;
+        }
+    }
+}
+
+// What a run of texels (alpha in the top byte) holds.
+SdlDrawListRenderer::Coverage CoverageOf(const uint32_t* texels, int n) {
+    uint32_t all = 0xFFFFFFFFu, any = 0;
+    for (int i = 0; i < n; ++i) {
+        all &= texels[i];
+        any |= texels[i];
+    }
+    if ((any >> 24) == 0)
+        return SdlDrawListRenderer::Coverage::Clear;
+    return (all >> 24) == 0xFF ? SdlDrawListRenderer::Coverage::Opaque : SdlDrawListRenderer::Coverage::Mixed;
+}
+
 // Blends the rows y0..y1 of a quad into `target`: nearest texel at each pixel centre (columns
-// given), straight alpha or additive, the blit's colour as a tint.
+// and rows given). Along a row the texels come in runs (see Coverage): a clear run leaves the
+// pixels as they are, an opaque one under a plain white or black tint replaces them, and only
+// the rest is blended. A row that is all replaced and shows the same texels as the row above
+// is a copy of it (a magnified background).
 template <Tint tint, bool additive>
 void BlendRows(const SdlDrawListRenderer::Blit& blit, const SdlDrawListRenderer::Uploaded& texture, SDL_Surface* target,
-               const int* columns, const int* rows, uint32_t* scratch, int x0, int x1, int y0, int y1) {
-    const uint32_t modR = blit.Rgba & 0xFF, modG = (blit.Rgba >> 8) & 0xFF, modB = (blit.Rgba >> 16) & 0xFF,
-                   modA = blit.Rgba >> 24;
-    const int tw = texture.Width;
+               const int* columns, const int* rows, const std::vector<int>& runs, uint32_t* scratch, int x0, int x1,
+               int y0, int y1) {
+    const int tw = texture.Width, n = x1 - x0;
+    const bool replaces = !additive && tint != Tint::Colour && (blit.Rgba >> 24) == 0xFF;
+    // Whether the columns step one texel per pixel, left to right: then a run is one copy.
+    const bool oneToOne = columns[n - 1] - columns[0] == n - 1;
+    const size_t runCount = runs.size() - 1;
     auto* pixels = static_cast<uint8_t*>(target->pixels);
+    const uint32_t* above = nullptr;  // the row above when it was all replaced, else null
+    int aboveRow = -1;
     for (int y = y0; y < y1; ++y) {
         const int row = rows[y - y0];
-        const uint32_t* src = texture.Argb.data() + static_cast<size_t>(row) * tw;
         auto* dst = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * target->pitch) + x0;
-        if constexpr (!additive && tint != Tint::Colour) {
-            // The common case without a branch per pixel, so the compiler can run it several
-            // pixels at a time: a clear texel leaves the pixel as it was (times 255/255), an
-            // opaque one replaces it.
-            const int n = x1 - x0;
-            for (int i = 0; i < n; ++i)
-                scratch[i] = src[columns[i]];
-            for (int i = 0; i < n; ++i) {
-                const uint32_t texel = scratch[i];
-                const uint32_t sa = MulByte(texel >> 24, modA);
-                const uint32_t srcRB = tint == Tint::White ? MulPacked(texel & 0x00FF00FFu, sa) : 0;
-                const uint32_t srcG = tint == Tint::White ? MulByte((texel >> 8) & 0xFF, sa) : 0;
-                const uint32_t d = dst[i], ia = 255 - sa;
-                const uint32_t rb = srcRB + MulPacked(d & 0x00FF00FFu, ia);
-                const uint32_t ag = (sa << 16 | srcG) + MulPacked((d >> 8) & 0x00FF00FFu, ia);
-                dst[i] = rb | ag << 8;
-            }
+        if (above && row == aboveRow) {
+            std::memcpy(dst, above, static_cast<size_t>(n) * 4);
+            above = dst;
             continue;
         }
-        for (int i = 0, n = x1 - x0; i < n; ++i) {
-            const uint32_t texel = src[columns[i]];
-            const uint32_t sa = MulByte(texel >> 24, modA);
-            if (sa == 0)
+        const uint32_t* src = texture.Argb.data() + static_cast<size_t>(row) * tw;
+        const SdlDrawListRenderer::Coverage* coverage = texture.Runs.data() + static_cast<size_t>(row) * texture.CoverageRuns;
+        bool allReplaced = true;
+        for (size_t r = 0; r < runCount;) {
+            // Neighbouring runs that hold the same kind of texels go together.
+            const SdlDrawListRenderer::Coverage kind = coverage[columns[runs[r]] >> SdlDrawListRenderer::CoverageShift];
+            size_t e = r + 1;
+            while (e < runCount && coverage[columns[runs[e]] >> SdlDrawListRenderer::CoverageShift] == kind)
+                ++e;
+            const int begin = runs[r], count = runs[e] - begin;
+            r = e;
+            if (kind == SdlDrawListRenderer::Coverage::Clear) {
+                allReplaced = false;
                 continue;
-            // The source colour with its alpha multiplied in: red and blue in one word, green
-            // (and alpha, for the blend) in another.
-            uint32_t srcRB = 0, srcG = 0;
-            if constexpr (tint == Tint::White) {
-                if (!additive && sa == 255) {
-                    dst[i] = 0xFF000000u | (texel & 0xFFFFFF);
-                    continue;
+            }
+            uint32_t* out = dst + begin;
+            if (kind == SdlDrawListRenderer::Coverage::Opaque && replaces) {
+                if constexpr (tint == Tint::Black) {
+                    std::fill(out, out + count, 0xFF000000u);
+                } else if (oneToOne) {
+                    std::memcpy(out, src + columns[begin], static_cast<size_t>(count) * 4);
+                } else {
+                    for (int i = 0; i < count; ++i)
+                        out[i] = src[columns[begin + i]];
                 }
-                srcRB = MulPacked(texel & 0x00FF00FFu, sa);
-                srcG = MulByte((texel >> 8) & 0xFF, sa);
-            } else if constexpr (tint == Tint::Colour) {
-                srcRB = MulByte(MulByte((texel >> 16) & 0xFF, modR), sa) << 16 | MulByte(MulByte(texel & 0xFF, modB), sa);
-                srcG = MulByte(MulByte((texel >> 8) & 0xFF, modG), sa);
+                continue;
             }
-            const uint32_t d = dst[i];
-            if constexpr (additive) {
-                const uint32_t r = std::min(255u, ((d >> 16) & 0xFF) + (srcRB >> 16));
-                const uint32_t g = std::min(255u, ((d >> 8) & 0xFF) + srcG);
-                const uint32_t b = std::min(255u, (d & 0xFF) + (srcRB & 0xFF));
-                dst[i] = (d & 0xFF000000u) | r << 16 | g << 8 | b;
-            } else {
-                // Source times its alpha plus what is there times the rest, alpha too. Each lane
-                // stays within a byte: the two parts add up to at most 255.
-                const uint32_t ia = 255 - sa;
-                const uint32_t rb = srcRB + MulPacked(d & 0x00FF00FFu, ia);
-                const uint32_t ag = (sa << 16 | srcG) + MulPacked((d >> 8) & 0x00FF00FFu, ia);
-                dst[i] = rb | ag << 8;
-            }
+            allReplaced = false;
+            for (int i = 0; i < count; ++i)
+                scratch[i] = src[columns[begin + i]];
+            BlendSpan<tint, additive>(blit.Rgba, scratch, out, count);
         }
+        above = allReplaced ? dst : nullptr;
+        aboveRow = row;
     }
 }
 
@@ -302,7 +360,7 @@ void SdlDrawListRenderer::DrawBlit(const Blit& blit, const Uploaded& texture, Bl
         const bool flipped = uv1 < uv0;
         const float lo = std::min(uv0, uv1), hi = std::max(uv0, uv1);
         const int start = static_cast<int>(lo * size);
-        const int length = std::max(1, static_cast<int>((hi - lo) * size));
+        const int length = std::max(1, static_cast<int>(hi * size) - start);
         const int64_t step = (static_cast<int64_t>(length) << 16) / pixels;
         for (int i = 0; i < count; ++i) {
             int offset = static_cast<int>((step / 2 + (first + i) * step) >> 16);
@@ -310,18 +368,25 @@ void SdlDrawListRenderer::DrawBlit(const Blit& blit, const Uploaded& texture, Bl
             out[i] = std::clamp(start + (flipped ? length - 1 - offset : offset), 0, size - 1);
         }
     };
-    m_Columns.resize(static_cast<size_t>(x1 - x0) + static_cast<size_t>(y1 - y0));
-    spans(blit.UVTopLeft.x, blit.UVBottomRight.x, texture.Width, width, m_Columns.data(), x0 - left, x1 - x0);
-    int* rows = m_Columns.data() + (x1 - x0);
-    m_Row.resize(static_cast<size_t>(x1 - x0));
+    const int n = x1 - x0;
+    m_Columns.resize(static_cast<size_t>(n) + static_cast<size_t>(y1 - y0));
+    spans(blit.UVTopLeft.x, blit.UVBottomRight.x, texture.Width, width, m_Columns.data(), x0 - left, n);
+    int* rows = m_Columns.data() + n;
+    m_Row.resize(static_cast<size_t>(n));
     spans(blit.UVTopLeft.y, blit.UVBottomRight.y, texture.Height, height, rows, y0 - top, y1 - y0);
+    // The pixels where the columns enter another run of texels, and the end.
+    m_Runs.clear();
+    for (int i = 0; i < n; ++i)
+        if (i == 0 || (m_Columns[i] >> CoverageShift) != (m_Columns[i - 1] >> CoverageShift))
+            m_Runs.push_back(i);
+    m_Runs.push_back(n);
     const Tint tint = (blit.Rgba & 0xFFFFFF) == 0xFFFFFF ? Tint::White
                       : (blit.Rgba & 0xFFFFFF) == 0    ? Tint::Black
                                                        : Tint::Colour;
     // One loop per kind, so the per-pixel work has no branches but on the texel's alpha.
     auto run = [&](auto tintKind, auto additive) {
         BlendRows<decltype(tintKind)::value, decltype(additive)::value>(blit, texture, m_Target, m_Columns.data(), rows,
-                                                                        m_Row.data(), x0, x1, y0, y1);
+                                                                        m_Runs, m_Row.data(), x0, x1, y0, y1);
     };
     using W = std::integral_constant<Tint, Tint::White>;
     using K = std::integral_constant<Tint, Tint::Black>;
@@ -373,8 +438,20 @@ SdlDrawListRenderer::Uploaded* SdlDrawListRenderer::TextureFor(TextureId id) {
     if (m_Target) {
         up.Argb.resize(static_cast<size_t>(info->Width) * info->Height);
         std::memcpy(up.Argb.data(), m_Upload.data(), up.Argb.size() * 4);
+        const int runLength = 1 << CoverageShift;
+        up.CoverageRuns = (info->Width + runLength - 1) >> CoverageShift;
+        up.Runs.resize(static_cast<size_t>(up.CoverageRuns) * info->Height);
+        for (int y = 0; y < info->Height; ++y)
+            for (int r = 0; r < up.CoverageRuns; ++r) {
+                const int first = r * runLength;
+                up.Runs[static_cast<size_t>(y) * up.CoverageRuns + r] =
+                    CoverageOf(up.Argb.data() + static_cast<size_t>(y) * info->Width + first,
+                               std::min(runLength, info->Width - first));
+            }
     } else {
         up.Argb.clear();
+        up.Runs.clear();
+        up.CoverageRuns = 0;
     }
     up.Version = info->Version;
     return &up;

@@ -30,12 +30,19 @@ public:
     void SetTargetSurface(SDL_Surface* surface) { m_Target = surface; }
 
     // The blend loops' inputs (public for the loops in the .cpp; nothing else uses them).
+    static constexpr int CoverageShift = 5;  // runs of 32 texels
+    enum class Coverage : uint8_t { Clear = 0, Opaque = 1, Mixed = 2 };
     struct Uploaded {
         SDL_Texture* Texture = nullptr;
         uint64_t Version = 0;
         int Width = 0, Height = 0;
         std::vector<uint32_t> Argb;  // the pixels kept for direct blits (only with a target surface)
+        // What each run of 2^CoverageShift texels along a row holds, row by row, so a blit
+        // copies opaque runs and skips clear ones.
+        std::vector<Coverage> Runs;
+        int CoverageRuns = 0;  // runs per row
     };
+
     // A quad drawn by our own loop, placed in the command's triangles at IndexMark.
     struct Blit {
         float MinX, MinY, MaxX, MaxY;
@@ -61,6 +68,7 @@ private:
     std::vector<uint32_t> m_QuadIndices;
     std::vector<Blit> m_Blits;
     std::vector<int> m_Columns;
+    std::vector<int> m_Runs;  // where a blit's columns cross into the next run of texels
     std::vector<uint32_t> m_Row;
     SDL_Surface* m_Target = nullptr;
     bool m_Queued = false;  // SDL has drawing queued that must reach the surface before a blit

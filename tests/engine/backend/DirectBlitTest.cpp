@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -83,6 +86,40 @@ TEST(DirectBlit, MatchesSdlsOwnDrawingOfRectQuads) {
     late.Submit(list);
     late.EndFrame();
     EXPECT_GT(late.PixelAt(12, 12).r + late.PixelAt(12, 12).g, 0.5f);
+    TextureRegistry::Instance().Remove(tex);
+}
+
+// A sheet whose rows hold clear, opaque and half-clear runs of texels, over a striped
+// background: the opaque runs are copied, the clear ones left alone and the rest blended, at
+// one texel a pixel, magnified (rows repeat), shrunk, mirrored, faded, tinted and added.
+TEST(DirectBlit, ClearAndOpaqueRunsOfASheetMatchSdl) {
+    ImageData image{100, 40, {}};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) {
+            // Columns 0-31 opaque, 32-63 clear but for row 5, the rest half clear; row 20 all opaque.
+            const uint8_t a = y == 20 ? 255 : x < 32 ? 255 : x < 64 ? (y == 5 ? 200 : 0) : static_cast<uint8_t>(x * 2);
+            const uint8_t px[4] = {static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 6), static_cast<uint8_t>(255 - x), a};
+            image.Pixels.insert(image.Pixels.end(), px, px + 4);
+        }
+    TextureId tex = TextureRegistry::Instance().Create("blit_runs", image);
+    DrawList list;
+    for (int i = 0; i < 16; ++i)  // the stripes the clear runs must leave as they are
+        list.AddRect(Rect(0, static_cast<float>(i * 16), 256, 8), Color(0.1f * (i % 5), 0.8f, 0.3f, 1));
+    struct Case { Rect Where; Color Tint; Vector2 UV0, UV1; BlendMode Blend; };
+    const Case cases[] = {
+        {Rect(0, 0, 100, 40), Color::White(), {0, 0}, {1, 1}, BlendMode::Alpha},            // one texel a pixel
+        {Rect(110, 0, 150, 60), Color::White(), {0, 0}, {1, 1}, BlendMode::Alpha},           // magnified by 1.5
+        {Rect(0, 64, 37, 23), Color::White(), {0, 0}, {1, 1}, BlendMode::Alpha},             // shrunk
+        {Rect(40, 64, 100, 40), Color::White(), {1, 1}, {0, 0}, BlendMode::Alpha},           // mirrored both ways
+        {Rect(150, 64, 100, 80), Color::Black(), {0, 0}, {1, 1}, BlendMode::Alpha},          // a text's black
+        {Rect(0, 150, 100, 40), Color(1, 1, 1, 0.5f), {0, 0}, {1, 1}, BlendMode::Alpha},     // faded
+        {Rect(110, 150, 100, 40), Color(0.3f, 0.9f, 0.5f, 1), {0, 0}, {1, 1}, BlendMode::Alpha},
+        {Rect(0, 200, 200, 50), Color::White(), {0.3f, 0.1f}, {0.9f, 0.8f}, BlendMode::Additive},
+    };
+    for (const Case& c : cases)
+        list.AddRect(c.Where, c.Tint, tex, c.UV0, c.UV1, c.Blend);
+    const Difference d = Compare(list, 256, 256, 3);
+    EXPECT_EQ(d.Pixels, 0) << "largest channel difference " << d.Largest << " at" << d.First;
     TextureRegistry::Instance().Remove(tex);
 }
 
