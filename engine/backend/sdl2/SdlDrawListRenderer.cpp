@@ -85,6 +85,22 @@ void BlendSpan(uint32_t rgba, const uint32_t* __restrict texels, uint32_t* __res
     }
 }
 
+using SpanBlender = void (*)(uint32_t rgba, const uint32_t* texels, uint32_t* dst, int n);
+
+// The blend loop for a colour and a blend mode: one per kind, so the per-pixel work has no
+// branches but on the texel's alpha.
+template <bool additive>
+SpanBlender BlenderFor(uint32_t rgba) {
+    if ((rgba & 0xFFFFFF) == 0xFFFFFF)
+        return &BlendSpan<Tint::White, additive>;
+    if ((rgba & 0xFFFFFF) == 0)
+        return &BlendSpan<Tint::Black, additive>;
+    return &BlendSpan<Tint::Colour, additive>;
+}
+SpanBlender BlenderFor(uint32_t rgba, BlendMode blend) {
+    return blend == BlendMode::Additive ? BlenderFor<true>(rgba) : BlenderFor<false>(rgba);
+}
+
 // What a run of texels (alpha in the top byte) holds.
 SdlDrawListRenderer::Coverage CoverageOf(const uint32_t* texels, int n) {
     uint32_t all = 0xFFFFFFFFu, any = 0;
@@ -235,12 +251,51 @@ void SdlDrawListRenderer::ClipOnCpu(const DrawList& list, const DrawCommand& cmd
     }
 }
 
-void SdlDrawListRenderer::OrderQuadsForSoftware() {
+void SdlDrawListRenderer::QueueSdlTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+                                           const Uploaded& texture, int depth) {
+    // SDL steps across a triangle's texels in 32-bit integers: a texel coordinate times the
+    // triangle's doubled area (in its units of half a pixel) must stay under 2^31, or a large
+    // turned picture reads from anywhere on its sheet. Such a triangle is drawn as four halves.
+    const double cross = std::abs(static_cast<double>(b.Position.x - a.Position.x) * (c.Position.y - a.Position.y) -
+                                  static_cast<double>(c.Position.x - a.Position.x) * (b.Position.y - a.Position.y));
+    double texel = 0;
+    for (const DrawVertex* p : {&a, &b, &c})
+        texel = std::max({texel, std::abs(static_cast<double>(p->UV.x) * texture.Width),
+                          std::abs(static_cast<double>(p->UV.y) * texture.Height)});
+    if (depth < 12 && 4.0 * cross * (texel + 1) >= static_cast<double>(1u << 30)) {
+        const DrawVertex ab = Lerp(a, b, 0.5f), bc = Lerp(b, c, 0.5f), ca = Lerp(c, a, 0.5f);
+        QueueSdlTriangle(a, ab, ca, texture, depth + 1);
+        QueueSdlTriangle(ab, b, bc, texture, depth + 1);
+        QueueSdlTriangle(ca, bc, c, texture, depth + 1);
+        QueueSdlTriangle(ab, bc, ca, texture, depth + 1);
+        return;
+    }
+    const uint32_t base = static_cast<uint32_t>(m_QuadVertices.size());
+    m_QuadVertices.insert(m_QuadVertices.end(), {a, b, c});
+    m_QuadIndices.insert(m_QuadIndices.end(), {base, base + 1, base + 2});
+}
+
+void SdlDrawListRenderer::OrderQuadsForSoftware(const Uploaded& texture) {
     m_QuadVertices.clear();
     m_QuadIndices.clear();
     m_Blits.clear();
     const std::vector<DrawVertex>& v = m_ClippedVertices;
     const std::vector<uint32_t>& idx = m_ClippedIndices;
+    // A triangle of one colour is ours to draw when there is a target surface; SDL draws the rest.
+    auto triangle = [&](const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+        if (m_Target && a.Rgba == b.Rgba && a.Rgba == c.Rgba) {
+            Blit tri;
+            tri.IsTriangle = true;
+            tri.Rgba = a.Rgba;
+            tri.IndexMark = m_QuadIndices.size();
+            tri.Corners[0] = a;
+            tri.Corners[1] = b;
+            tri.Corners[2] = c;
+            m_Blits.push_back(tri);
+        } else {
+            QueueSdlTriangle(a, b, c, texture);
+        }
+    };
     size_t t = 0;
     while (t + 2 < idx.size()) {
         // Two triangles over four corners of an axis-aligned rect become one quad in the
@@ -294,8 +349,16 @@ void SdlDrawListRenderer::OrderQuadsForSoftware() {
                 const float snappedY[2] = {std::round(minY), std::round(maxY)};
                 if (rect && m_Target && ordered[0]->Rgba == ordered[1]->Rgba && ordered[0]->Rgba == ordered[2]->Rgba &&
                     ordered[0]->Rgba == ordered[3]->Rgba) {
-                    m_Blits.push_back({snappedX[0], snappedY[0], snappedX[1], snappedY[1], ordered[0]->UV, ordered[2]->UV,
-                                       ordered[0]->Rgba, m_QuadIndices.size()});
+                    Blit blit;
+                    blit.MinX = snappedX[0];
+                    blit.MinY = snappedY[0];
+                    blit.MaxX = snappedX[1];
+                    blit.MaxY = snappedY[1];
+                    blit.UVTopLeft = ordered[0]->UV;
+                    blit.UVBottomRight = ordered[2]->UV;
+                    blit.Rgba = ordered[0]->Rgba;
+                    blit.IndexMark = m_QuadIndices.size();
+                    m_Blits.push_back(blit);
                     t += 6;
                     continue;
                 }
@@ -312,21 +375,19 @@ void SdlDrawListRenderer::OrderQuadsForSoftware() {
                         m_QuadIndices.insert(m_QuadIndices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
                     } else {
                         // SDL would take a turned texture on a rect for a flipped one; four triangles
-                        // around the centre are never mistaken for a rect.
+                        // around the centre are never mistaken for a rect (and lose less of a
+                        // small texture to the texel its triangles give up at their far edge).
                         DrawVertex centre = Lerp(Lerp(*ordered[0], *ordered[1], 0.5f), Lerp(*ordered[3], *ordered[2], 0.5f), 0.5f);
-                        m_QuadVertices.push_back(centre);
-                        for (uint32_t k = 0; k < 4; ++k)
-                            m_QuadIndices.insert(m_QuadIndices.end(), {base + k, base + (k + 1) % 4, base + 4});
+                        m_QuadVertices.resize(base);
+                        for (int k = 0; k < 4; ++k)
+                            triangle(*ordered[k], *ordered[(k + 1) % 4], centre);
                     }
                     t += 6;
                     continue;
                 }
             }
         }
-        uint32_t base = static_cast<uint32_t>(m_QuadVertices.size());
-        for (size_t k = t; k < t + 3; ++k)
-            m_QuadVertices.push_back(v[idx[k]]);
-        m_QuadIndices.insert(m_QuadIndices.end(), {base, base + 1, base + 2});
+        triangle(v[idx[t]], v[idx[t + 1]], v[idx[t + 2]]);
         t += 3;
     }
 }
@@ -400,6 +461,101 @@ void SdlDrawListRenderer::DrawBlit(const Blit& blit, const Uploaded& texture, Bl
         additive ? run(K{}, Add{}) : run(K{}, Over{});
     else
         additive ? run(C{}, Add{}) : run(C{}, Over{});
+}
+
+void SdlDrawListRenderer::DrawTriangle(const Blit& triangle, const Uploaded& texture, BlendMode blend) {
+    if (texture.Argb.empty() || !m_Target)
+        return;
+    // The same pixels and texels as SDL's own triangles, in the same whole numbers: corners cut
+    // to whole pixels and counted in half pixels, each pixel tested at its centre with the
+    // top-left rule, texel coordinates cut to whole texels with the largest pulled in by one,
+    // and the texel found from the corners' weights by integer division. Unlike SDL's, the
+    // sums are 64-bit, so a large turned picture never wraps round to another part of its sheet.
+    const DrawVertex* c = triangle.Corners;
+    int64_t dx[3], dy[3], sx[3], sy[3];
+    for (int k = 0; k < 3; ++k) {
+        dx[k] = static_cast<int64_t>(static_cast<int>(c[k].Position.x)) * 2;
+        dy[k] = static_cast<int64_t>(static_cast<int>(c[k].Position.y)) * 2;
+        sx[k] = static_cast<int>(c[k].UV.x * texture.Width);
+        sy[k] = static_cast<int>(c[k].UV.y * texture.Height);
+    }
+    auto pullIn = [](int64_t* s) {
+        const int64_t lo = std::min({s[0], s[1], s[2]}), hi = std::max({s[0], s[1], s[2]});
+        for (int k = 0; k < 3; ++k)
+            if (hi > lo && s[k] == hi)
+                --s[k];
+    };
+    pullIn(sx);
+    pullIn(sy);
+    auto cross = [&](int a, int b, int64_t px, int64_t py) {
+        return (dx[b] - dx[a]) * (py - dy[a]) - (dy[b] - dy[a]) * (px - dx[a]);
+    };
+    int64_t area = cross(0, 1, dx[2], dy[2]);
+    if (area == 0)
+        return;
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    area *= sign;
+    // Edge k runs between the corners other than k; its pixels belong to the triangle when it
+    // is a top or a left edge.
+    const int from[3] = {1, 2, 0}, to[3] = {2, 0, 1};
+    int64_t bias[3];
+    for (int k = 0; k < 3; ++k) {
+        const int a = from[k], b = to[k];
+        const bool topLeft = clockwise ? (dy[a] == dy[b] && dx[a] < dx[b]) || dy[b] < dy[a]
+                                       : (dy[a] == dy[b] && dx[b] < dx[a]) || dy[a] < dy[b];
+        bias[k] = topLeft ? 0 : -1;
+    }
+    const int64_t minX = std::min({dx[0], dx[1], dx[2]}) / 2, maxX = std::max({dx[0], dx[1], dx[2]}) / 2;
+    const int64_t minY = std::min({dy[0], dy[1], dy[2]}) / 2, maxY = std::max({dy[0], dy[1], dy[2]}) / 2;
+    const int xLo = static_cast<int>(std::max<int64_t>(0, minX)), xHi = static_cast<int>(std::min<int64_t>(m_Target->w, maxX));
+    const int yLo = static_cast<int>(std::max<int64_t>(0, minY)), yHi = static_cast<int>(std::min<int64_t>(m_Target->h, maxY));
+    if (xLo >= xHi || yLo >= yHi)
+        return;
+    // Along a row each weight changes by a fixed step per pixel (two half pixels).
+    int64_t stepX[3];
+    for (int k = 0; k < 3; ++k)
+        stepX[k] = -(dy[to[k]] - dy[from[k]]) * 2 * sign;
+    auto floorDiv = [](int64_t n, int64_t d) {  // d > 0
+        const int64_t q = n / d;
+        return (n % d != 0 && n < 0) ? q - 1 : q;
+    };
+    const SpanBlender blendSpan = BlenderFor(triangle.Rgba, blend);
+    m_Row.resize(static_cast<size_t>(m_Target->w));
+    auto* pixels = static_cast<uint8_t*>(m_Target->pixels);
+    const int64_t du0 = sx[0] - sx[2], du1 = sx[1] - sx[2], dv0 = sy[0] - sy[2], dv1 = sy[1] - sy[2];
+    for (int y = yLo; y < yHi; ++y) {
+        const int64_t py = 2 * static_cast<int64_t>(y) + 1, px = 2 * static_cast<int64_t>(xLo) + 1;
+        int64_t w[3];
+        for (int k = 0; k < 3; ++k)
+            w[k] = cross(from[k], to[k], px, py) * sign;
+        // The pixels (counted from xLo) where every weight, with its bias, is at least zero.
+        int64_t first = 0, last = xHi - xLo - 1;
+        for (int k = 0; k < 3 && first <= last; ++k) {
+            const int64_t need = -bias[k] - w[k];  // stepX[k] * i must reach this
+            if (stepX[k] > 0)
+                first = std::max(first, -floorDiv(-need, stepX[k]));
+            else if (stepX[k] < 0)
+                last = std::min(last, floorDiv(-need, -stepX[k]));
+            else if (need > 0)
+                last = -1;
+        }
+        if (first > last)
+            continue;
+        const int n = static_cast<int>(last - first + 1);
+        const int64_t w0 = w[0] + stepX[0] * first, w1 = w[1] + stepX[1] * first;
+        // The texel coordinates times the area, and their steps along the row.
+        int64_t nu = w0 * du0 + w1 * du1 + sx[2] * area, nv = w0 * dv0 + w1 * dv1 + sy[2] * area;
+        const int64_t su = stepX[0] * du0 + stepX[1] * du1, sv = stepX[0] * dv0 + stepX[1] * dv1;
+        uint32_t* texels = m_Row.data();
+        for (int i = 0; i < n; ++i, nu += su, nv += sv) {
+            const int col = static_cast<int>(std::clamp<int64_t>(nu / area, 0, texture.Width - 1));
+            const int row = static_cast<int>(std::clamp<int64_t>(nv / area, 0, texture.Height - 1));
+            texels[i] = texture.Argb[static_cast<size_t>(row) * texture.Width + col];
+        }
+        blendSpan(triangle.Rgba, texels,
+                  reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * m_Target->pitch) + xLo + first, n);
+    }
 }
 
 SdlDrawListRenderer::Uploaded* SdlDrawListRenderer::TextureFor(TextureId id) {
@@ -492,7 +648,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
         if (m_ClipOnCpu) {
             SDL_RenderSetClipRect(m_Renderer, nullptr);
             ClipOnCpu(list, cmd);
-            OrderQuadsForSoftware();
+            OrderQuadsForSoftware(*uploaded);
             // SDL's triangles between our blits go out in order: each run is queued and flushed
             // before the next blit writes the pixels beneath or above it.
             size_t drawn = 0;
@@ -518,7 +674,10 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
                     SDL_RenderFlush(m_Renderer);
                     m_Queued = false;
                 }
-                DrawBlit(blit, *uploaded, cmd.Blend);
+                if (blit.IsTriangle)
+                    DrawTriangle(blit, *uploaded, cmd.Blend);
+                else
+                    DrawBlit(blit, *uploaded, cmd.Blend);
             }
             renderUpTo(m_QuadIndices.size());
             continue;

@@ -43,20 +43,28 @@ public:
         int CoverageRuns = 0;  // runs per row
     };
 
-    // A quad drawn by our own loop, placed in the command's triangles at IndexMark.
+    // A quad or a triangle of one colour drawn by our own loop, placed in the command's
+    // triangles at IndexMark.
     struct Blit {
-        float MinX, MinY, MaxX, MaxY;
+        float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
         Vector2 UVTopLeft, UVBottomRight;
-        uint32_t Rgba;
-        size_t IndexMark;
+        uint32_t Rgba = 0;
+        size_t IndexMark = 0;
+        bool IsTriangle = false;
+        DrawVertex Corners[3];  // a triangle's
     };
 private:
     Uploaded* TextureFor(TextureId id);
     // The triangles of `cmd` cut to its clip rect, into m_Clipped*.
     void ClipOnCpu(const DrawList& list, const DrawCommand& cmd);
-    // m_Clipped* rewritten into m_Quad* with rect-shaped triangle pairs in SDL's quad order.
-    void OrderQuadsForSoftware();
+    // m_Clipped* rewritten into m_Quad* with rect-shaped triangle pairs in SDL's quad order,
+    // and into m_Blits what our own loops draw (with a target surface).
+    void OrderQuadsForSoftware(const Uploaded& texture);
+    // A triangle for SDL, cut smaller where SDL's texture stepping would overflow.
+    void QueueSdlTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Uploaded& texture,
+                          int depth = 0);
     void DrawBlit(const Blit& blit, const Uploaded& texture, BlendMode blend);
+    void DrawTriangle(const Blit& triangle, const Uploaded& texture, BlendMode blend);
 
     SDL_Renderer* m_Renderer;
     // SDL's software renderer draws nothing of textured geometry under a clip rect, so there
