@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
@@ -32,10 +35,63 @@ inline uint32_t MulPacked(uint32_t pair, uint32_t b) {
 // drops it (most texts); any other colour is multiplied in channel by channel.
 enum class Tint { White, Black, Colour };
 
+#if defined(__SSE2__)
+// MulByte in each 16-bit lane (every product fits: 255 * 255 + 128 < 2^16).
+inline __m128i MulBytes(__m128i a, __m128i b) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// The blend of BlendSpan below, four pixels at a time with the very same sums; returns how many
+// pixels it did (a multiple of four), the rest are left to the plain loop.
+template <Tint tint, bool additive>
+int BlendSpanWide(uint32_t rgba, const uint32_t* __restrict texels, uint32_t* __restrict dst, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i modA = _mm_set1_epi16(static_cast<short>(rgba >> 24));
+    // Lanes in memory order of an ARGB8888 pixel: blue, green, red, alpha.
+    const __m128i mod = _mm_setr_epi16(static_cast<short>((rgba >> 16) & 0xFF), static_cast<short>((rgba >> 8) & 0xFF),
+                                       static_cast<short>(rgba & 0xFF), 255, static_cast<short>((rgba >> 16) & 0xFF),
+                                       static_cast<short>((rgba >> 8) & 0xFF), static_cast<short>(rgba & 0xFF), 255);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i full = _mm_set1_epi16(255);
+    auto half = [&](__m128i t16, __m128i d16) {
+        // The texel's alpha times the tint's, in every lane of its pixel.
+        const __m128i sa = MulBytes(_mm_shufflehi_epi16(_mm_shufflelo_epi16(t16, 0xFF), 0xFF), modA);
+        __m128i src = zero;
+        if constexpr (tint == Tint::White)
+            src = MulBytes(t16, sa);
+        else if constexpr (tint == Tint::Colour)
+            src = MulBytes(MulBytes(t16, mod), sa);
+        if constexpr (additive)
+            return _mm_andnot_si128(alphaLanes, src);
+        src = _mm_or_si128(_mm_andnot_si128(alphaLanes, src), _mm_and_si128(alphaLanes, sa));
+        return _mm_add_epi16(src, MulBytes(d16, _mm_sub_epi16(full, sa)));
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = half(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+        __m128i out = _mm_packus_epi16(lo, hi);
+        if constexpr (additive)
+            out = _mm_adds_epu8(d, out);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+    return i;
+}
+#endif
+
 // Blends n texels (already fetched, one per pixel) into dst: straight alpha or additive, the
 // blit's colour as a tint.
 template <Tint tint, bool additive>
 void BlendSpan(uint32_t rgba, const uint32_t* __restrict texels, uint32_t* __restrict dst, int n) {
+#if defined(__SSE2__)
+    const int done = BlendSpanWide<tint, additive>(rgba, texels, dst, n);
+    texels += done;
+    dst += done;
+    n -= done;
+#endif
     const uint32_t modR = rgba & 0xFF, modG = (rgba >> 8) & 0xFF, modB = (rgba >> 16) & 0xFF, modA = rgba >> 24;
     if constexpr (!additive && tint != Tint::Colour) {
         // The common case without a branch per pixel, so the compiler can run it several
