@@ -197,11 +197,16 @@ void BlendRows(const SdlDrawListRenderer::Blit& blit, const SdlDrawListRenderer:
         const uint32_t* src = texture.Argb.data() + static_cast<size_t>(row) * tw;
         const SdlDrawListRenderer::Coverage* coverage = texture.Runs.data() + static_cast<size_t>(row) * texture.CoverageRuns;
         bool allReplaced = true;
+        // What a run asks for: an opaque run is blended like any other unless it replaces.
+        auto kindOf = [&](size_t r) {
+            const SdlDrawListRenderer::Coverage k = coverage[columns[runs[r]] >> SdlDrawListRenderer::CoverageShift];
+            return k == SdlDrawListRenderer::Coverage::Opaque && !replaces ? SdlDrawListRenderer::Coverage::Mixed : k;
+        };
         for (size_t r = 0; r < runCount;) {
-            // Neighbouring runs that hold the same kind of texels go together.
-            const SdlDrawListRenderer::Coverage kind = coverage[columns[runs[r]] >> SdlDrawListRenderer::CoverageShift];
+            // Neighbouring runs that ask for the same go together.
+            const SdlDrawListRenderer::Coverage kind = kindOf(r);
             size_t e = r + 1;
-            while (e < runCount && coverage[columns[runs[e]] >> SdlDrawListRenderer::CoverageShift] == kind)
+            while (e < runCount && kindOf(e) == kind)
                 ++e;
             const int begin = runs[r], count = runs[e] - begin;
             r = e;
