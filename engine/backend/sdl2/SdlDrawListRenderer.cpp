@@ -1,4 +1,7 @@
 #include "engine/backend/sdl2/SdlDrawListRenderer.h"
+// Sections: the blend loops (plain and four pixels at a time) and the rows of a quad; clipping
+// on the CPU; quads and triangles sorted into ours and SDL's; our quads (DrawBlit) and
+// triangles (DrawTriangle); uploads (TextureFor); the draw walk (Draw).
 
 #include <SDL.h>
 
@@ -342,9 +345,14 @@ void SdlDrawListRenderer::OrderQuadsForSoftware(const Uploaded& texture) {
     m_Blits.clear();
     const std::vector<DrawVertex>& v = m_ClippedVertices;
     const std::vector<uint32_t>& idx = m_ClippedIndices;
-    // A triangle of one colour is ours to draw when there is a target surface; SDL draws the rest.
+    // A triangle of one colour is ours to draw when there is a target surface (and its numbers
+    // are sane); SDL draws the rest.
+    auto sane = [](const DrawVertex& p) {
+        return std::abs(p.Position.x) < 1e6f && std::abs(p.Position.y) < 1e6f && std::abs(p.UV.x) < 1e3f &&
+               std::abs(p.UV.y) < 1e3f;
+    };
     auto triangle = [&](const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
-        if (m_Target && a.Rgba == b.Rgba && a.Rgba == c.Rgba) {
+        if (m_Target && a.Rgba == b.Rgba && a.Rgba == c.Rgba && sane(a) && sane(b) && sane(c)) {
             Blit tri;
             tri.IsTriangle = true;
             tri.Rgba = a.Rgba;

@@ -25,8 +25,8 @@ public:
     void Clear(Color color);
     void Draw(const DrawList& drawList);
     // The surface a software renderer draws into (not owned; null for none). With it, axis-aligned
-    // textured quads of one colour are blended straight into its pixels by our own loop, which
-    // is several times faster than SDL's scaled copy; everything else still goes through SDL.
+    // textured quads and triangles of one colour are blended straight into its pixels by our own
+    // loops, several times faster than SDL's; everything else still goes through SDL.
     void SetTargetSurface(SDL_Surface* surface) { m_Target = surface; }
 
     // The blend loops' inputs (public for the loops in the .cpp; nothing else uses them).
