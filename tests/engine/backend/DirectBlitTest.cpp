@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -201,7 +200,8 @@ TEST(DirectBlit, ATurnedPictureReadsOnlyItsOwnPartOfABigSheet) {
                     shown += pb.Pixels[i] > 0 || pb.Pixels[i + 2] > 0;
                     differ += std::memcmp(&pa.Pixels[i], &pb.Pixels[i], 4) != 0;
                 }
-                const std::string where = (sdlOnly ? "SDL alone, " : "") + std::to_string(degrees) + " degrees, size " + std::to_string(size);
+                const std::string where = (sdlOnly ? "SDL alone, " : "") + std::to_string(static_cast<int>(degrees)) +
+                                          " degrees, size " + std::to_string(static_cast<int>(size));
                 EXPECT_GT(shown, size * size / 2) << where;
                 EXPECT_EQ(leaked, 0) << where << ": the neighbours' green shows";
                 // SDL alone draws the big one in smaller pieces, each a texel narrower at its edge.
