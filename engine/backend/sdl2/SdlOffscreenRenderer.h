@@ -20,8 +20,8 @@ public:
     ~SdlOffscreenRenderer() override;
 
     bool IsValid() const { return m_Renderer != nullptr; }
-    // On by default: axis-aligned textured quads are blended by our own loop. Off leaves every
-    // triangle to SDL (to compare the two).
+    // On by default: axis-aligned textured quads and triangles of one colour are blended by our
+    // own loops. Off leaves every triangle to SDL (to compare the two).
     void SetDirectBlits(bool enabled);
     void BeginFrame(Color clearColor) override;
     void Submit(const DrawList& drawList) override;

@@ -57,6 +57,10 @@ void GameScreenSoftwareRender(benchmark::State& state) {
     builder.Build(pour.World.Engine->GetScene(), list);
     eng::SdlOffscreenRenderer renderer(1080, 1920);
     renderer.SetDirectBlits(true);
+    // The first frame decodes and uploads the sheets; the timing is of the frames after it.
+    renderer.BeginFrame(eng::Color(0.16f, 0.2f, 0.32f, 1));
+    renderer.Submit(list);
+    renderer.EndFrame();
     for (auto _ : state) {
         renderer.BeginFrame(eng::Color(0.16f, 0.2f, 0.32f, 1));
         renderer.Submit(list);
