@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,13 +140,17 @@ TEST(GameRun, AWindowRunWithNoRealDisplaySaysSoAndFails) {
 // The close a window manager sends: WM_DELETE_WINDOW to the first window of the game that
 // appears on the screen, at once, before the game has drawn anything.
 TEST(GameRun, ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave) {
-    if (!vw::test::HasDisplay()) {
+    // On a display of its own: the close goes to the first window that appears, which on a shared
+    // display may be another test's window.
+    if (!std::getenv("VW_TEST_UNDER_XVFB")) {
         int status = vw::test::RunSelfUnderXvfb("GameRun.ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave");
-        if (status == -2)
-            GTEST_SKIP() << "no display and no xvfb-run";
-        EXPECT_EQ(status, 0);
-        return;
+        if (status != -2) {
+            EXPECT_EQ(status, 0);
+            return;
+        }
     }
+    if (!vw::test::HasDisplay())
+        GTEST_SKIP() << "no display and no xvfb-run";
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     // A close sent to a window that is already gone is lost, as it is for a window manager.
