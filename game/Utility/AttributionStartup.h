@@ -5,6 +5,7 @@
 // past the bound the report goes out with the status as it stands ("Organic" when nothing came)
 // and the unfinished work is stopped, so the splash is never held for ever.
 #include <memory>
+#include <string>
 
 #include "engine/task/Task.h"
 
@@ -12,6 +13,16 @@ class AttributionStatus;
 class IDataService;
 class IFirebaseService;
 class UserData;
+
+// An attribution answer as the result step reads it: the platform it names, whether that is an
+// offer wall, and its status line for the log.
+class AttributionAnswer {
+public:
+    virtual ~AttributionAnswer() = default;
+    virtual const std::string& platform() const = 0;
+    virtual bool isOfferWallUser() const = 0;
+    virtual void printStatus() const = 0;
+};
 
 class AttributionStartup {
 public:
@@ -22,8 +33,9 @@ public:
     // the status that was reported.
     static eng::Task<std::shared_ptr<AttributionStatus>> Run(IFirebaseService& firebase, IDataService& data);
 
-    // The report of one status: the status line, the first offer-wall answer of the device or
-    // its change, and the platform at every start. Updates the two attribution fields of the
-    // player record (saved with it).
-    static void ReportResult(const AttributionStatus& status, UserData& user, IFirebaseService& firebase);
+    // The result step of one answer, whoever waited for it: the status line; the device's first
+    // offer-wall answer as "yes" or "no", later only a change as "no2yes" or "yes2no"; the
+    // platform at every start. Updates the two attribution fields of the player record (saved
+    // with it). An answer whose task failed is reported as it stands.
+    static void ReportResult(const AttributionAnswer& answer, UserData& user, IFirebaseService& firebase);
 };
