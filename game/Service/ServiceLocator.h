@@ -1,9 +1,9 @@
 #pragma once
 // ServiceLocator<T>: the registry of services of locator class T (one instance per class, read
-// through I()); the instance is made by the awaited start-up of AsyncServiceLocator. Holds its services (shared with whoever registered them) for as long as it
-// lives. The locator itself belongs to its class's static owner: DeInit only clears the
-// instance I() answers, so the locator, its services and its flags live on until Reset (tests)
-// or the end of the process.
+// through I()); the instance is made by the awaited start-up of AsyncServiceLocator. Holds its
+// services (shared with whoever registered them) for as long as it lives. The locator itself
+// belongs to its class's static owner: DeInit only clears the instance I() answers, so the
+// locator, its services and its flags live on until Reset (tests) or the end of the process.
 #include <map>
 #include <memory>
 #include <stdexcept>
