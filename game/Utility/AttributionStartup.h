@@ -1,9 +1,10 @@
 #pragma once
-// The start-up's attribution step, run by the splash once it has created the "Managers/Adjust"
-// object: wait for the analytics SDK, work the attribution status out, and report it to
-// analytics. The whole step is bounded (AttributionSettings::WaitSeconds, 10 s as shipped):
-// past the bound the report goes out with the status as it stands ("Organic" when nothing came)
-// and the unfinished work is stopped, so the splash is never held for ever.
+// The start-up's attribution step, for a caller that has created the "Managers/Adjust" object:
+// wait for the analytics SDK, work the attribution status out, and report it to analytics. The
+// splash waits for its answer in its own routine and reports it through the same result step.
+// The whole step is bounded (AttributionSettings::WaitSeconds, 10 s as shipped): past the bound
+// the report goes out with the status as it stands ("Organic" when nothing came) and the
+// unfinished work is stopped, so start-up is never held for ever.
 #include <memory>
 #include <string>
 
@@ -29,8 +30,7 @@ public:
     // "wait attribution" goes to the log once every this many frames of waiting.
     static constexpr int WaitLogFrames = 300;
 
-    // The splash awaits this (its step 10). Both services live for the process. Answers with
-    // the status that was reported.
+    // Both services live for the process. Answers with the status that was reported.
     static eng::Task<std::shared_ptr<AttributionStatus>> Run(IFirebaseService& firebase, IDataService& data);
 
     // The result step of one answer, whoever waited for it: the status line; the device's first
