@@ -39,22 +39,22 @@ namespace {
 // The fixed order. Each later service fills in its factory on its own row.
 std::vector<MainServiceLocator::Step> DefaultTable() {
     std::vector<MainServiceLocator::Step> table = {
-        {1, "IUIService", "UIService", 0.05f, {}, {}},
-        {2, "IFirebaseService", "FirebaseService", 0.10f, {}, {}},
-        {3, "IGameStartService", "GameStartService", 0.15f, {}, {}},
-        {4, "IGoogleReviewService", "GoogleReviewManager", 0.16f, {}, {}},
-        {5, "ISpriteAtlasService", "SpriteAtlasService", 0.20f, {}, {}},
-        {6, "IADService", "ADService", 0.25f, {}, {}},
-        {7, "ITimerSystemService", "TimerSystem", 0.35f, {}, {}},
-        {8, "ICountDownService", "CountDownService", 0.40f, {}, {}},
-        {9, "IDataService", "DataManager", 0.45f, {}, {}},
-        {10, "IExperimentService", "ExperimentService", 0.50f, {}, {}},
-        {11, "IAudioService", "AudioManager", 0.55f, {}, {}},
-        {12, "IDailyService", "DailyManager", 0.60f, {}, {}},
-        {13, "ILocalizationService", "LocalizationManager", 0.65f, {}, {}},
-        {14, "IGameService", "GameManager", 0.70f, {}, {}},
-        {15, "IAchievementService", "AchievementService", 0.75f, {}, {}},
-        {16, "IDogService", "DogService", 0.80f, {}, {}},
+        {1, "IUIService", "UIService", 0.05f, {}},
+        {2, "IFirebaseService", "FirebaseService", 0.10f, {}},
+        {3, "IGameStartService", "GameStartService", 0.15f, {}},
+        {4, "IGoogleReviewService", "GoogleReviewManager", 0.16f, {}},
+        {5, "ISpriteAtlasService", "SpriteAtlasService", 0.20f, {}},
+        {6, "IADService", "ADService", 0.25f, {}},
+        {7, "ITimerSystemService", "TimerSystem", 0.35f, {}},
+        {8, "ICountDownService", "CountDownService", 0.40f, {}},
+        {9, "IDataService", "DataManager", 0.45f, {}},
+        {10, "IExperimentService", "ExperimentService", 0.50f, {}},
+        {11, "IAudioService", "AudioManager", 0.55f, {}},
+        {12, "IDailyService", "DailyManager", 0.60f, {}},
+        {13, "ILocalizationService", "LocalizationManager", 0.65f, {}},
+        {14, "IGameService", "GameManager", 0.70f, {}},
+        {15, "IAchievementService", "AchievementService", 0.75f, {}},
+        {16, "IDogService", "DogService", 0.80f, {}},
     };
     return table;
 }
@@ -128,7 +128,6 @@ void MainServiceLocator::ResetSteps() {
 void MainServiceLocator::Withdraw(int number) {
     Step& step = StepAt(number);
     step.RegisterAsync = nullptr;
-    step.Register = nullptr;
 }
 
 MainServiceLocator::Step& MainServiceLocator::StepAt(int number) {
@@ -162,25 +161,6 @@ eng::Task<void> MainServiceLocator::InitAsync(IProgress* progress) {
         InitBgLayer()(*this);
     eng::Log::Info("MainServiceLocator: " + std::to_string(Services().size()) + " services registered in " +
                    std::to_string(stopwatch.ElapsedMilliseconds()) + "ms; starting them");
-}
-
-void MainServiceLocator::Init() {
-    eng::Stopwatch stopwatch = eng::Stopwatch::StartNew();
-    const std::vector<Step> steps = Steps();
-    for (const Step& step : steps) {
-        if (!step.IsBuilt()) {
-            eng::Log::Info("Start-up step " + std::to_string(step.Number) + " (" + step.Interface +
-                           "): not in this build, skipped");
-            continue;
-        }
-        step.Register(*this);
-        // The synchronous start has always been silent about the count-down service.
-        if (step.Number != 8)
-            eng::Log::Info(step.ServiceClass + " Init Complete: " + std::to_string(stopwatch.ElapsedMilliseconds()) +
-                           "ms");
-    }
-    if (InitBgLayer())
-        InitBgLayer()(*this);
 }
 
 eng::TaskHandle MainServiceLocator::RunStartup(IProgress* progress) {

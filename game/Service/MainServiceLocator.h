@@ -25,7 +25,6 @@ public:
         std::string ServiceClass; // for the log lines
         float Progress = 0.0f;    // reported once the registration has completed
         std::function<eng::Task<void>(MainServiceLocator&, Vortan::VFramework::IProgress*)> RegisterAsync;
-        std::function<void(MainServiceLocator&)> Register;
         bool IsBuilt() const { return static_cast<bool>(RegisterAsync); }
     };
 
@@ -46,7 +45,6 @@ public:
         step.RegisterAsync = [create](MainServiceLocator& locator, Vortan::VFramework::IProgress* progress) {
             return locator.RegisterServiceAsync<TInterface>(create(), progress);
         };
-        step.Register = [create](MainServiceLocator& locator) { locator.RegisterService<TInterface>(create()); };
     }
     // Takes the service of step `number` out of the table (tests of a build without it).
     static void Withdraw(int number);
@@ -57,8 +55,6 @@ public:
 
     // The registrations of the table, in order; see the class comment.
     eng::Task<void> InitAsync(Vortan::VFramework::IProgress* progress) override;
-    // The synchronous twin, which the game never calls: each service's Init in place of InitAsync.
-    void Init() override;
 
     // Starts InitializeAsync as a detached task of the current scheduler and logs its end.
     // The handle tells whether start-up is still running, finished or failed.

@@ -1,9 +1,9 @@
 #pragma once
 // ServiceLocator<T>: the registry of services of locator class T (one instance per class, read
-// through I()). Holds its services (shared with whoever registered them) for as long as it
-// lives. The locator itself belongs to its class's static owner: DeInit only clears the
-// instance I() answers, so the locator, its services and its flags live on until Reset (tests)
-// or the end of the process.
+// through I()); the instance is made by the awaited start-up of AsyncServiceLocator. Holds its
+// services (shared with whoever registered them) for as long as it lives. The locator itself
+// belongs to its class's static owner: DeInit only clears the instance I() answers, so the
+// locator, its services and its flags live on until Reset (tests) or the end of the process.
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -25,7 +25,7 @@ public:
     Events& GetEvents() override { return m_Events; }
     bool IsInitialized() const override { return m_IsInitialized; }
     void SetIsInitialized(bool value) override { m_IsInitialized = value; }
-    // The concrete locator registers its services here (synchronous start-up only).
+    // Empty: a locator is created and started only by its awaited start-up (AsyncServiceLocator).
     void Init() override {}
     // Deinitialises every initialised service in registration order, then clears the instance.
     // The map, the list and the flags stay as they are, and so does the locator object.
@@ -45,18 +45,6 @@ public:
         return *Instance();
     }
     static bool Exists() { return Instance() != nullptr; }
-
-    // The synchronous start-up: create, Init (which registers), start every service, done.
-    static void Initialize() {
-        if (Instance())
-            return;
-        Instance() = std::make_unique<T>();
-        T& locator = *Instance();
-        locator.Init();
-        for (size_t i = 0; i < locator.m_Services.size(); ++i)
-            locator.m_Services[i]->Start();
-        locator.m_IsInitialized = true;
-    }
 
     // Drops the instance, and the locators DeInit cleared, with every service they hold (tests
     // start each case afresh).

@@ -12,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Scheduler.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -21,7 +23,9 @@
 #include "game/Debug/DebugCtrl.h"
 #include "game/Debug/ZembraDebugCtrl.h"
 #include "game/GamePlay/BoardServices.h"
+#include "game/Manager/AdjustManager.h"
 #include "game/Service/FirebaseService.h"
+#include "game/Utility/AttributionStartup.h"
 #include "game/Utility/AttributionStatus.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/IFirebaseService.h"
@@ -59,6 +63,17 @@ eng::Task<void> Answer(ISplashAttribution& status) {
     }
 }
 
+// The attribution SDK's object, created and kept across scene loads; creating it starts the SDK.
+eng::SceneObject* KeepAttributionObject() {
+    AdjustManager::EnsureRegistered();
+    eng::SceneObject* object = eng::Resources::Instantiate(AdjustManager::TemplatePath);
+    if (object)
+        eng::Scene::Current().DontDestroyOnLoad(object);
+    else
+        eng::Log::Warning("Splash: the attribution object could not be created");
+    return object;
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -82,26 +97,6 @@ eng::Task<void> StandInAttributionStatus::intitializeAsync() {
 
 void StandInAttributionStatus::printStatus() const {
     eng::Log::Info("platform : " + m_Platform + ", iaa: False, iap: False");
-}
-
-void Splash::HandleAttributionResult(const ISplashAttribution& status, IDataService* data, IFirebaseService* firebase) {
-    status.printStatus();
-    const bool offerWall = status.isOfferWallUser();
-    if (data) {
-        UserData& user = data->UserData();
-        if (!user.isFirstAttribution) {
-            if (firebase)
-                firebase->OnFirstGetOfferWallAttribution(offerWall ? "yes" : "no");
-            user.isFirstAttribution = true;
-            user.lastOfferWallAttribution = offerWall;
-        } else if (offerWall != user.lastOfferWallAttribution) {
-            if (firebase)
-                firebase->OnOfferWallAttributionChanged(offerWall ? "no2yes" : "yes2no");
-            user.lastOfferWallAttribution = offerWall;
-        }
-    }
-    if (firebase)
-        firebase->OnGetAttributionPlatform(status.platform());
 }
 
 // ---- Defaults ---------------------------------------------------------------------------------
@@ -133,14 +128,8 @@ Splash::Steps Splash::DefaultSteps() {
             co_await Vortan::UI::UIManager::I()->PreloadUIAsync(PanelType::Of<EndScreenUIForm>(), "UI");
     };
     s.LoadAttributionObject = []() -> eng::Task<void> {
-        const std::string path = "Managers/Adjust";
-        if (!eng::Resources::HasTemplate(path)) {
-            eng::Log::Info("Splash: no attribution object in this build");
-            co_return;
-        }
         co_await eng::Scheduler::NextFrame();
-        if (eng::SceneObject* object = eng::Resources::Instantiate(path))
-            eng::Scene::Current().DontDestroyOnLoad(object);
+        KeepAttributionObject();
     };
     s.MakeAttribution = [] { return std::make_unique<SdkAttribution>(); };
     s.StartConsent = [] { ConsentUtil::StartAfterSplash(Stopwatch().ElapsedMilliseconds()); };
@@ -187,6 +176,24 @@ float Splash::Step(float current, float target) {
 
 std::string Splash::PercentText(float progress) {
     return std::to_string(static_cast<int>(std::floor(progress * 100.0f))) + "%";
+}
+
+eng::SceneObject* Splash::InitAdjust() { return KeepAttributionObject(); }
+
+void Splash::PlayLoadAnim(float progress) {
+    eng::Tweens::Kill("SplashProgressAnim");
+    eng::Sequence anim = eng::Sequence::Create().SetId("SplashProgressAnim");
+    if (eng::Image* fill = sliderFill.Get())
+        anim.Append(eng::UITweens::FillAmount(fill, progress, 0.5f));
+    auto shown = std::make_shared<int>(Percentage);
+    eng::Handle<eng::Text> text = sliderText;
+    anim.Join(eng::Tween::To([shown] { return *shown; },
+                             [shown, text](int value) {
+                                 *shown = value;
+                                 if (eng::Text* label = text.Get())
+                                     label->SetText(std::to_string(value) + "%");
+                             },
+                             20, 0.5f));
 }
 
 // ---- Life ---------------------------------------------------------------------------------------
@@ -283,7 +290,12 @@ eng::Task<void> Splash::AttributionRoutine() {
         if (counter % 300 == 0)
             eng::Log::Info("wait attribution");
     }
-    HandleAttributionResult(*attributionStatus, dataService, firebaseService);
+    if (dataService && firebaseService) {
+        AttributionStartup::ReportResult(*attributionStatus, dataService->UserData(), *firebaseService);
+    } else {
+        attributionStatus->printStatus();
+        eng::Log::Warning("Splash: no analytics or data service in this build; the attribution answer is not reported");
+    }
     attributionHandled = true;
 }
 

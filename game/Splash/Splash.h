@@ -13,17 +13,20 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
 #include "game/Service/ICanGetLocator.h"
 #include "game/Service/IProgress.h"
+#include "game/Service/TypeName.h"
 #include "game/Splash/SplashAttribution.h"
 
 namespace eng {
 class Camera;
 class CanvasGroup;
 class Image;
+class SceneObject;
 class Text;
 } // namespace eng
 class IDataService;
@@ -87,6 +90,23 @@ public:
     // The percentage text of a bar value: its whole per cent, truncated.
     static std::string PercentText(float progress);
 
+    // ---- Operations the start-up does not use ----
+    // Creates the attribution SDK's object ("Managers/Adjust") at once and keeps it across scene
+    // loads; the object, or null when the build has none.
+    eng::SceneObject* InitAdjust();
+    // Moves the bar's fill to `progress` over 0.5 s while the percentage counts from Percentage
+    // to 20, as the sequence "SplashProgressAnim" (a running one is killed first).
+    void PlayLoadAnim(float progress);
+    // Logs "<T's short name>: <elapsed>ms" and restarts the stopwatch.
+    template <class T>
+    static void ShowTickTime(eng::Stopwatch& stopwatch) {
+        eng::Log::Info(std::string(Vortan::VFramework::ShortTypeName<T>()) + ": " +
+                       std::to_string(stopwatch.ElapsedMilliseconds()) + "ms");
+        stopwatch.Restart();
+    }
+    // Nothing writes it; PlayLoadAnim counts from it.
+    int Percentage = 0;
+
     // ---- State, read by tests ----
     float CurrentProgress() const { return currentProgress; }
     float TargetProgress() const { return targetProgress; }
@@ -94,10 +114,6 @@ public:
     bool AnimEnd() const { return animEnd; }
     bool Failed() const { return failed; }
     bool AttributionHandled() const { return attributionHandled; }
-
-    // The result step of an attribution answer, on the player record and the analytics service.
-    static void HandleAttributionResult(const ISplashAttribution& status, IDataService* data,
-                                        IFirebaseService* firebase);
 
 protected:
     void Awake() override;

@@ -7,15 +7,12 @@
 #include <string>
 
 #include "engine/task/Task.h"
+#include "game/Utility/AttributionStartup.h"
 
-class ISplashAttribution {
+class ISplashAttribution : public AttributionAnswer {
 public:
-    virtual ~ISplashAttribution() = default;
     // Ends when the answer is known; may fail, and the result step runs all the same.
     virtual eng::Task<void> intitializeAsync() = 0;
-    virtual const std::string& platform() const = 0;
-    virtual bool isOfferWallUser() const = 0;
-    virtual void printStatus() const = 0;
 };
 
 // True when the lower-cased platform is one of the offer walls.

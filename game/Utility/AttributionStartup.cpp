@@ -24,6 +24,18 @@ eng::Task<void> WorkOut(std::shared_ptr<AttributionStatus> status) {
     }
 }
 
+// The status object read as an answer.
+class StatusAnswer : public AttributionAnswer {
+public:
+    explicit StatusAnswer(const AttributionStatus& status) : m_Status(status) {}
+    const std::string& platform() const override { return m_Status.getPlatform(); }
+    bool isOfferWallUser() const override { return m_Status.isOfferWallUser(); }
+    void printStatus() const override { m_Status.printStatus(); }
+
+private:
+    const AttributionStatus& m_Status;
+};
+
 // Stops the status's work when the step ends in any way (also when the splash goes mid-wait).
 struct StopOnExit {
     eng::TaskHandle& Handle;
@@ -58,13 +70,13 @@ eng::Task<std::shared_ptr<AttributionStatus>> AttributionStartup::Run(IFirebaseS
                 eng::Log::Info("wait attribution");
         }
     }
-    ReportResult(*status, data.UserData(), firebase);
+    ReportResult(StatusAnswer(*status), data.UserData(), firebase);
     co_return status;
 }
 
-void AttributionStartup::ReportResult(const AttributionStatus& status, UserData& user, IFirebaseService& firebase) {
-    status.printStatus();
-    const bool offerWall = status.isOfferWallUser();
+void AttributionStartup::ReportResult(const AttributionAnswer& answer, UserData& user, IFirebaseService& firebase) {
+    answer.printStatus();
+    const bool offerWall = answer.isOfferWallUser();
     if (!user.isFirstAttribution) {
         firebase.OnFirstGetOfferWallAttribution(offerWall ? "yes" : "no");
         user.isFirstAttribution = true;
@@ -73,5 +85,5 @@ void AttributionStartup::ReportResult(const AttributionStatus& status, UserData&
         firebase.OnOfferWallAttributionChanged(offerWall ? "no2yes" : "yes2no");
         user.lastOfferWallAttribution = offerWall;
     }
-    firebase.OnGetAttributionPlatform(status.getPlatform());
+    firebase.OnGetAttributionPlatform(answer.platform());
 }

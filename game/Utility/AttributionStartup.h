@@ -1,10 +1,12 @@
 #pragma once
-// The start-up's attribution step, run by the splash once it has created the "Managers/Adjust"
-// object: wait for the analytics SDK, work the attribution status out, and report it to
-// analytics. The whole step is bounded (AttributionSettings::WaitSeconds, 10 s as shipped):
-// past the bound the report goes out with the status as it stands ("Organic" when nothing came)
-// and the unfinished work is stopped, so the splash is never held for ever.
+// The start-up's attribution step, for a caller that has created the "Managers/Adjust" object:
+// wait for the analytics SDK, work the attribution status out, and report it to analytics. The
+// splash waits for its answer in its own routine and reports it through the same result step.
+// The whole step is bounded (AttributionSettings::WaitSeconds, 10 s as shipped): past the bound
+// the report goes out with the status as it stands ("Organic" when nothing came) and the
+// unfinished work is stopped, so start-up is never held for ever.
 #include <memory>
+#include <string>
 
 #include "engine/task/Task.h"
 
@@ -13,17 +15,27 @@ class IDataService;
 class IFirebaseService;
 class UserData;
 
+// An attribution answer as the result step reads it: the platform it names, whether that is an
+// offer wall, and its status line for the log.
+class AttributionAnswer {
+public:
+    virtual ~AttributionAnswer() = default;
+    virtual const std::string& platform() const = 0;
+    virtual bool isOfferWallUser() const = 0;
+    virtual void printStatus() const = 0;
+};
+
 class AttributionStartup {
 public:
     // "wait attribution" goes to the log once every this many frames of waiting.
     static constexpr int WaitLogFrames = 300;
 
-    // The splash awaits this (its step 10). Both services live for the process. Answers with
-    // the status that was reported.
+    // Both services live for the process. Answers with the status that was reported.
     static eng::Task<std::shared_ptr<AttributionStatus>> Run(IFirebaseService& firebase, IDataService& data);
 
-    // The report of one status: the status line, the first offer-wall answer of the device or
-    // its change, and the platform at every start. Updates the two attribution fields of the
-    // player record (saved with it).
-    static void ReportResult(const AttributionStatus& status, UserData& user, IFirebaseService& firebase);
+    // The result step of one answer, whoever waited for it: the status line; the device's first
+    // offer-wall answer as "yes" or "no", later only a change as "no2yes" or "yes2no"; the
+    // platform at every start. Updates the two attribution fields of the player record (saved
+    // with it). An answer whose task failed is reported as it stands.
+    static void ReportResult(const AttributionAnswer& answer, UserData& user, IFirebaseService& firebase);
 };

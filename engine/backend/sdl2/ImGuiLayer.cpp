@@ -116,9 +116,11 @@ void ImGuiLayer::BeginArea(float x, float y, float width, float height) {
     ImGui::SetNextWindowPos(ImVec2(x * sx, y * sy));
     ImGui::SetNextWindowSize(ImVec2(width * sx, height * sy));
     const std::string name = "##area" + std::to_string(m_Areas++);
+    // Controls that run past the area's bottom scroll (wheel or scrollbar); the bar shows only then.
     ImGui::Begin(name.c_str(), nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                     ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus);
 }
 
 void ImGuiLayer::EndArea() { ImGui::End(); }

@@ -13,36 +13,66 @@ SdlAudioDevice::~SdlAudioDevice() { Close(); }
 
 bool SdlAudioDevice::Open(Mixer& mixer) {
     Close();
+    m_Pending = &mixer;
+    m_Carry = 0.0;
+    m_WorkerDone = false;
+    m_Worker = std::thread([this, rate = mixer.SampleRate(), channels = mixer.Channels()] { OpenOnWorker(rate, channels); });
+    return true;
+}
+
+void SdlAudioDevice::OpenOnWorker(int sampleRate, int channels) {
+    m_OpenedDevice = 0;
+    m_WorkerInitedSubsystem = false;
+    m_Failure.clear();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(std::string("No audio: ") + SDL_GetError() + "; running silent");
-            return false;
+            m_Failure = std::string("No audio: ") + SDL_GetError() + "; running silent";
+            m_WorkerDone = true;
+            return;
         }
-        m_InitedSubsystem = true;
+        m_WorkerInitedSubsystem = true;
     }
     SDL_AudioSpec want{};
-    want.freq = mixer.SampleRate();
+    want.freq = sampleRate;
     want.format = AUDIO_F32SYS;
-    want.channels = static_cast<Uint8>(mixer.Channels());
+    want.channels = static_cast<Uint8>(channels);
     want.samples = 512; // about 10 ms at 48 kHz: short enough for taps to feel immediate
     want.callback = &SdlAudioDevice::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts if the card wants another rate, so the mixer's rate holds.
-    m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (m_Device == 0) {
-        Log::Warning(std::string("No audio device: ") + SDL_GetError() + "; running silent");
-        if (m_InitedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        m_InitedSubsystem = false;
-        return false;
+    // The device starts paused: the main thread lets it pull once it has stopped mixing itself.
+    m_OpenedDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (m_OpenedDevice == 0) {
+        m_Failure = std::string("No audio device: ") + SDL_GetError() + "; running silent";
+        if (m_WorkerInitedSubsystem)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_WorkerInitedSubsystem = false;
+    } else {
+        m_OpenedChannels = have.channels;
     }
-    m_Mixer = &mixer;
-    m_Channels = have.channels;
+    m_WorkerDone = true;
+}
+
+void SdlAudioDevice::FinishOpening() {
+    if (!m_Worker.joinable())
+        return;
+    m_Worker.join();
+    m_InitedSubsystem = m_WorkerInitedSubsystem;
+    if (m_OpenedDevice == 0) {
+        Log::Warning(m_Failure);
+        m_Pending = nullptr;
+        return;
+    }
+    m_Device = m_OpenedDevice;
+    m_Channels = m_OpenedChannels;
+    m_Mixer = m_Pending;
+    m_Pending = nullptr;
     SDL_PauseAudioDevice(m_Device, 0);
-    return true;
 }
 
 void SdlAudioDevice::Close() {
+    FinishOpening();
     if (m_Device != 0) {
         SDL_CloseAudioDevice(m_Device); // waits for a callback in progress
         m_Device = 0;
@@ -52,7 +82,20 @@ void SdlAudioDevice::Close() {
     m_InitedSubsystem = false;
 }
 
-void SdlAudioDevice::Update(Mixer&, double) {}
+void SdlAudioDevice::Update(Mixer& mixer, double unscaledDeltaTime) {
+    if (m_Worker.joinable() && m_WorkerDone)
+        FinishOpening();
+    if (m_Device != 0)
+        return; // SDL's audio thread pulls
+    // Still opening, or no sound card: mix into nothing so that one-shots end and times move.
+    m_Carry += unscaledDeltaTime * mixer.SampleRate();
+    const size_t frames = static_cast<size_t>(m_Carry);
+    m_Carry -= static_cast<double>(frames);
+    if (frames > 0) {
+        m_Discard.resize(frames * static_cast<size_t>(mixer.Channels()));
+        mixer.Mix(m_Discard.data(), frames);
+    }
+}
 
 void SdlAudioDevice::Callback(void* userData, uint8_t* stream, int length) {
     auto* self = static_cast<SdlAudioDevice*>(userData);

@@ -7,16 +7,19 @@
 #include <sstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "game/Manager/DataManager.h"
 #include "game/Service/ServiceLocator.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ServiceStart.h"
 
 namespace {
 
-class BenchLocator : public Vortan::VFramework::ServiceLocator<BenchLocator> {};
+class BenchLocator : public vw::test::EmptyLocator<BenchLocator> {};
 
 class MemoryLevels : public ILevelTextSource {
 public:
@@ -29,7 +32,8 @@ public:
 
 std::shared_ptr<DataManager> StartData(const std::filesystem::path& folder, std::shared_ptr<ILevelTextSource> levels) {
     BenchLocator::Reset();
-    BenchLocator::Initialize();
+    if (const std::string problem = vw::test::RunEmptyLocatorStart<BenchLocator>(); !problem.empty())
+        throw std::runtime_error(problem);
     DataManagerSettings settings;
     settings.SaveFolder = folder;
     auto data = std::make_shared<DataManager>(settings, std::move(levels));

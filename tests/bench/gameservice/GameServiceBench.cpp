@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/backend/sdl2/SdlImageIO.h"
@@ -21,6 +23,7 @@
 #include "game/Manager/PipeManager.h"
 #include "game/Service/MainServiceLocator.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
+#include "tests/support/ServiceStart.h"
 
 namespace {
 
@@ -48,7 +51,8 @@ struct GameScene {
         settings.SaveFolder = Saves;
         auto data = std::make_shared<DataManager>(settings, std::make_shared<FileLevelTextSource>(VW_ASSET_BUILD_DIR));
         MainServiceLocator::Provide<IDataService>(9, "DataManager", [data] { return data; });
-        MainServiceLocator::Initialize();
+        if (const std::string problem = vw::test::RunServiceStart(Engine, 600); !problem.empty())
+            throw std::runtime_error(problem);
         PipeTemplates::EnsureRegistered();
         Game = dynamic_cast<GameManager*>(MainServiceLocator::I().GetService<IGameService>());
         auto* ui = dynamic_cast<Vortan::UI::UIManager*>(Vortan::UI::UIManager::I());

@@ -1,5 +1,5 @@
-// The sound card when there is none: a warning, and the game goes on silent with sounds still
-// ending on time.
+// The sound card when there is none: a warning once its opening has ended, and the game goes on
+// silent with sounds still ending on time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +21,8 @@ TEST(SdlAudioDevice, NoDeviceLogsAWarningAndRunsSilent) {
     auto device = std::make_unique<SdlAudioDevice>();
     SdlAudioDevice* raw = device.get();
     audio.SetDevice(std::move(device));
+    // The opening runs on a worker; its outcome is taken once it has ended.
+    raw->FinishOpening();
     EXPECT_FALSE(raw->IsOpen());
     EXPECT_TRUE(log.Contains("No audio", LogLevel::Warning));
     auto clip = AudioClip::FromSamples("beep", std::vector<float>(4800, 0.2f), 48000);

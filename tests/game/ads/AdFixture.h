@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "game/ConfigUtility/ADManager/ADManager.h"
 #include "game/ConfigUtility/Platforms/Android/AdHandler.h"
@@ -24,6 +25,7 @@
 #include "game/Service/MainServiceLocator.h"
 #include "tests/game/startup/StandIns.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace ads {
 
@@ -86,6 +88,17 @@ inline Vortan::Talvo::AD::ADSettings TestSettings() {
     return settings;
 }
 
+// The advertising service, noting the unscaled time at which its initialisation ran.
+class TimedADService : public ADService {
+public:
+    using ADService::ADService;
+    void Init() override {
+        ADService::Init();
+        InitTime = eng::Time::UnscaledTime();
+    }
+    double InitTime = -1;
+};
+
 class AdFixture : public ::testing::Test {
 protected:
     void SetUp() override { eng::Application::SetIsEditor(false); }
@@ -104,8 +117,9 @@ protected:
             return service;
         });
         MainServiceLocator::Provide<IADService>(6, "ADService", [this, settings] {
-            auto service = std::make_shared<ADService>(settings);
+            auto service = std::make_shared<TimedADService>(settings);
             adService = service.get();
+            timedService = service.get();
             return service;
         });
         std::filesystem::path saves = temp.Path();
@@ -119,7 +133,7 @@ protected:
             experiments = service.get();
             return service;
         });
-        MainServiceLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartServices(*engine));
     }
 
     void TearDown() override {
@@ -134,6 +148,11 @@ protected:
     }
 
     ADManager& Manager() { return ADManager::Instance(); }
+
+    // Unscaled seconds since the advertising service initialised, in the start-up's frames.
+    float SinceAdInit() const {
+        return timedService ? static_cast<float>(eng::Time::UnscaledTime() - timedService->InitTime) : 0.0f;
+    }
 
     // Lets the library's threads finish what is due, then one frame take their events.
     void Settle(int frames = 1) {
@@ -165,6 +184,7 @@ protected:
         return n;
     }
 
+    TimedADService* timedService = nullptr;
     vw::test::TempDir temp;
     std::unique_ptr<eng::Engine> engine = std::make_unique<eng::Engine>();
     std::unique_ptr<AdLibrary> library;

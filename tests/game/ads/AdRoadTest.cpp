@@ -65,7 +65,7 @@ TEST_F(AdFixture, AConfigurationThatComesAfterTheTimeOutMakesNothingTwice) {
     AdBehaviour behaviour = QuickBehaviour();
     behaviour.ConfigUpdateDelayMs = -1;
     Start(behaviour);
-    engine->RunFor(2.95f);
+    engine->RunFor(2.95f - SinceAdInit());
     EXPECT_FALSE(log.Contains("timeout for wait config update")) << "3 s to wait, and not a frame less";
     engine->RunFor(0.1f);
     EXPECT_TRUE(log.Contains("timeout for wait config update"));
@@ -90,7 +90,7 @@ TEST_F(AdFixture, WithoutConfigurationOrMediationTheTimeOutsReleaseTheGame) {
     engine->RunFrames(1);
     EXPECT_TRUE(log.Contains("timeout for wait config update"));
     EXPECT_TRUE(log.Contains("Enter initialAdManager"));
-    engine->RunFor(2.9f);
+    engine->RunFor(2.9f - SinceAdInit());
     EXPECT_EQ(library->CountCalls("loadRewardAd"), 0) << "still waiting for mediation";
     engine->RunFor(0.2f);
     library->WaitIdle();

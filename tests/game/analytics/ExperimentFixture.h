@@ -18,6 +18,7 @@
 #include "game/Service/MainServiceLocator.h"
 #include "tests/game/analytics/AnalyticsFixture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace analytics {
 
@@ -34,7 +35,7 @@ protected:
         MainServiceLocator::ResetSteps();
         for (int row = 1; row <= 16; ++row)
             MainServiceLocator::Withdraw(row);
-        MainServiceLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartServices(*engine));
         auto& locator = MainServiceLocator::I();
         analyticsService = std::make_shared<FirebaseService>();
         locator.RegisterService<IFirebaseService>(analyticsService);

@@ -10,6 +10,7 @@
 #include "game/Experiment/NewUserRetainExperiment.h"
 #include "game/Experiment/RemoveDogExperiment.h"
 #include "tests/game/analytics/ExperimentFixture.h"
+#include "tests/support/StartServices.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(Experiments, ChangeGroupIsSeenAtOnceAndLostAtTheNextStart) {
 
 TEST_F(Experiments, AnExperimentCannotBeMadeWithoutTheAnalyticsService) {
     MainServiceLocator::Reset();
-    MainServiceLocator::Initialize();
+    ASSERT_TRUE(vw::test::StartServices(*engine));
     EXPECT_THROW(NewLevelExperiment{}, Vortan::VFramework::ServiceNotFoundException);
 }
 

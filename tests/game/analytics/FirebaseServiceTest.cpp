@@ -14,6 +14,7 @@
 #include "game/Service/ServiceEventData/FirebaseLogEventData.h"
 #include "game/Service/ServiceEventData/GameStartFirebaseData.h"
 #include "tests/game/analytics/AnalyticsFixture.h"
+#include "tests/support/StartServices.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(Analytics, TheDebugSwitchEchoesEveryEventOnTheBusAtTheCall) {
     MainServiceLocator::ResetSteps();
     for (int row = 1; row <= 16; ++row)
         MainServiceLocator::Withdraw(row);
-    MainServiceLocator::Initialize();
+    ASSERT_TRUE(vw::test::StartServices(*engine));
     std::vector<FirebaseLogEventData> echoes;
     Vortan::VFramework::EventHandler<FirebaseLogEventData> listener(
         this, "echo", [&](const FirebaseLogEventData& e) { echoes.push_back(e); });

@@ -28,6 +28,7 @@
 #include "game/Utility/AttributionSettings.h"
 #include "tests/game/startup/DataOnlySteps.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace attribution {
 
@@ -48,7 +49,7 @@ protected:
         AttributionSettings::ResetForTests();
 
         startup::DataOnlySteps(temp.Path() / "saves");
-        MainServiceLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartServices(*engine));
         auto service = std::make_shared<FirebaseService>();
         firebase = service.get();
         MainServiceLocator::I().RegisterService<IFirebaseService>(service);

@@ -10,6 +10,7 @@
 #include "game/Utility/AttributionStartup.h"
 #include "game/Utility/AttributionStatus.h"
 #include "tests/game/attribution/AttributionFixture.h"
+#include "tests/support/StartServices.h"
 
 namespace attribution {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(AttributionTest, AnAnswerThatNeverComesIsReportedAsItStandsOnceTheBoundHa
 TEST_F(AttributionTest, AnAnalyticsSdkThatIsNeverReadyDoesNotHoldTheStepPastTheBound) {
     MainServiceLocator::Reset();
     startup::DataOnlySteps(temp.Path() / "saves2");
-    MainServiceLocator::Initialize();
+    ASSERT_TRUE(vw::test::StartServices(*engine));
     Vortan::Firebase::FirebaseSdk::Check().Outcome = Vortan::Firebase::DependencyStatus::Missing;
     auto service = std::make_shared<FirebaseService>();
     firebase = service.get();

@@ -20,6 +20,7 @@
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/game/startup/DataOnlySteps.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
         MainServiceLocator::Provide<IUIService>(1, "UIService", [] { return std::make_shared<UIService>(); });
         MainServiceLocator::Provide<IGoogleReviewService>(4, "GoogleReviewManager",
                                                           [] { return std::make_shared<GoogleReviewManager>(); });
-        MainServiceLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartServices(*engine));
         review = MainServiceLocator::I().GetService<IGoogleReviewService>();
         eng::Application::DefaultUrlOpener().Clear();
     }

@@ -17,12 +17,13 @@
 #include "game/Manager/MemoryLevelTextSource.h"
 #include "game/Service/ServiceLocator.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 using eng::AudioSource;
 
 namespace {
 
-class AudioTestLocator : public Vortan::VFramework::ServiceLocator<AudioTestLocator> {};
+class AudioTestLocator : public vw::test::EmptyLocator<AudioTestLocator> {};
 
 class AudioManagerTest : public ::testing::Test {
 protected:
@@ -32,7 +33,7 @@ protected:
         engine = std::make_unique<eng::Engine>();
         eng::AudioSystem::Instance().SetDevice(std::make_unique<eng::RecordingAudioDevice>());
 
-        AudioTestLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartEmptyLocator<AudioTestLocator>());
         DataManagerSettings settings;
         settings.SaveFolder = temp.Path();
         auto data = std::make_shared<DataManager>(settings, std::make_shared<MemoryLevelTextSource>());

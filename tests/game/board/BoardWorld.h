@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace boardtest {
 
@@ -130,7 +132,8 @@ public:
         MainServiceLocator::ResetSteps();
         for (int i = 1; i <= 16; ++i)
             MainServiceLocator::Withdraw(i);
-        MainServiceLocator::Initialize();
+        if (!vw::test::StartServices(Engine))
+            throw std::runtime_error("the services did not start");
         DataManagerSettings settings;
         settings.SaveFolder = Folder.Path();
         Data = std::make_shared<DataManager>(settings, std::move(levels));

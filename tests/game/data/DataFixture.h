@@ -9,10 +9,11 @@
 #include "game/Manager/MemoryLevelTextSource.h"
 #include "game/Service/ServiceLocator.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace datatest {
 
-class DataTestLocator : public Vortan::VFramework::ServiceLocator<DataTestLocator> {};
+class DataTestLocator : public vw::test::EmptyLocator<DataTestLocator> {};
 
 // A plain level line whose minSteps tells which line it is.
 inline std::string PlainLine(int line) {
@@ -45,7 +46,7 @@ struct DataFixture {
     // Registers a new data service over the same save folder (a "restart").
     DataManager& Start() {
         DataTestLocator::Reset();
-        DataTestLocator::Initialize();
+        EXPECT_TRUE(vw::test::StartEmptyLocator<DataTestLocator>());
         DataManagerSettings settings;
         settings.SaveFolder = Folder.Path();
         Data = std::make_shared<DataManager>(settings, Levels);

@@ -11,6 +11,7 @@
 #include "game/Data/SpecialLevelData.h"
 #include "game/Service/ServiceEventData/FocusSaveEvent.h"
 #include "game/Service/ServiceEventData/GameStartServiceData.h"
+#include "tests/support/StartServices.h"
 
 using namespace datatest;
 namespace fs = std::filesystem;
@@ -416,7 +417,7 @@ TEST(LevelReaders, ShippedLevelFilesComeFromTheResourceFolder) {
     eng::Resources::ClearCache();
     {
         DataFixture fx;
-        DataTestLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartEmptyLocator<DataTestLocator>());
         DataManagerSettings settings;
         settings.SaveFolder = fx.Folder.Path();
         auto data = std::make_shared<DataManager>(settings);

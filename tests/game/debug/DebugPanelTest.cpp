@@ -18,6 +18,7 @@
 #include "game/Service/IExperimentService.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/game/startup/StartupFixture.h"
+#include "tests/support/StartServices.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
             game = service.get();
             return service;
         });
-        ASSERT_TRUE(RunStartup(nullptr));
+        ASSERT_TRUE(vw::test::StartServices(*engine));
         data = MainServiceLocator::I().GetService<IDataService>();
         window = DebugCtrl::Show<ZembraDebugCtrl>();
         ASSERT_NE(window, nullptr);

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,9 +46,16 @@
 #include "game/Utility/SafetyUtils.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/game/startup/StandIns.h"
+#include "tests/support/StartServices.h"
 #include "tests/support/TestSupport.h"
 
 namespace gametest {
+
+// The data service's registration, then `prepare` (before the services after it start).
+inline eng::Task<void> ThenPrepare(eng::Task<void> registration, std::function<void()> prepare) {
+    co_await std::move(registration);
+    prepare();
+}
 
 constexpr float kDt = 1.0f / 60.0f;
 
@@ -223,13 +232,15 @@ public:
         MainServiceLocator::Provide<IDogService>(16, "DogService",
                                                  [this] { return std::make_shared<RecordingDog>(Journal); });
         if (prepare) {
-            auto previous = MainServiceLocator::Steps()[8].Register;
-            MainServiceLocator::Steps()[8].Register = [this, previous, prepare](MainServiceLocator& locator) {
-                previous(locator);
-                prepare(*this);
+            auto previous = MainServiceLocator::Steps()[8].RegisterAsync;
+            MainServiceLocator::Steps()[8].RegisterAsync = [this, previous, prepare](
+                                                               MainServiceLocator& locator,
+                                                               Vortan::VFramework::IProgress* progress) {
+                return ThenPrepare(previous(locator, progress), [this, prepare] { prepare(*this); });
             };
         }
-        MainServiceLocator::Initialize();
+        if (!vw::test::StartServices(*Engine))
+            throw std::runtime_error("the services did not start");
         PipeTemplates::EnsureRegistered();
         Game = dynamic_cast<GameManager*>(MainServiceLocator::I().GetService<IGameService>());
         Game->TrackAttribution = [this](const std::string& token) { Attributions.push_back(token); };

@@ -17,6 +17,7 @@
 #include "tests/game/startup/DataOnlySteps.h"
 #include "game/Service/MainServiceLocator.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace l10n {
 
@@ -30,7 +31,7 @@ protected:
         Dictionary("English", R"({"level": "Level {0}", "next": "Next", "claim": "Claim",
                                   "braces": "Keep {0} as it is", "two": "{0} of {1}"})");
         startup::DataOnlySteps(temp.Path());
-        MainServiceLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartServices(*engine));
     }
     void TearDown() override {
         MainServiceLocator::Reset();

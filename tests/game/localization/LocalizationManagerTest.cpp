@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/game/localization/LocalizationFixture.h"
+#include "tests/support/StartServices.h"
 
 using namespace l10n;
 
@@ -88,7 +89,7 @@ TEST_F(Localization, WithoutAUsableEnglishDictionaryKeysShowAsThemselves) {
         else
             RemoveDictionary("English");
         MainServiceLocator::Reset();
-        MainServiceLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartServices(*engine));
         Settings().CurrentLanguage = LanguageEnum::French;
         eng::LogCapture log;
         StartLocalization();

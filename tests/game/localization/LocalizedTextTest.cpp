@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/UI/LocalizedText.h"
 #include "tests/game/localization/LocalizationFixture.h"
+#include "tests/support/StartServices.h"
 
 using namespace l10n;
 
@@ -98,7 +99,7 @@ TEST_F(LocalizedTexts, AKeySetBeforeTheServiceExistsIsShownOnceItDoes) {
     auto* early = go->AddComponent<LocalizedText>();
     early->SetKey("next");
     EXPECT_EQ(Shown(early), "next") << "no service yet: the key";
-    MainServiceLocator::Initialize();
+    ASSERT_TRUE(vw::test::StartServices(*engine));
     StartLocalization();
     early->UpdateText();
     EXPECT_EQ(Shown(early), "Next");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 // Plays normal levels the way the game service does for these screens: a start reads the
 // player's level onto the board and lays out the game screen; a win moves the player on and
@@ -173,7 +175,8 @@ struct ScreenWorld {
         MainServiceLocator::Provide<IGameService>(14, "GameManager", [g = Game] { return g; });
         MainServiceLocator::Provide<IADService>(6, "RecordingADService", [a = Ads] { return a; });
         MainServiceLocator::Provide<IFirebaseService>(2, "RecordingFirebaseService", [a = Analytics] { return a; });
-        MainServiceLocator::Initialize();
+        if (!vw::test::StartServices(*Engine))
+            throw std::runtime_error("the services did not start");
         InLevelScreens::EnsureRegistered();
         Data->UserData().Level = level;
         if (setUp)

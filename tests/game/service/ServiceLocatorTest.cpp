@@ -7,6 +7,7 @@
 
 #include "game/Service/AsyncServiceLocator.h"
 #include "game/Service/ServiceExtension.h"
+#include "tests/support/StartServices.h"
 
 using namespace Vortan::VFramework;
 
@@ -84,7 +85,7 @@ public:
     bool Initialized = false;
 };
 
-class SyncLocator : public ServiceLocator<SyncLocator> {};
+class SyncLocator : public vw::test::EmptyLocator<SyncLocator> {};
 
 // The locator under test registers what the test hands it, in order.
 class TestLocator : public AsyncServiceLocator<TestLocator>, public ICanInitAsync {
@@ -122,7 +123,7 @@ protected:
 };
 
 TEST_F(LocatorTest, ErrorsCarryTheInterfaceShortName) {
-    SyncLocator::Initialize();
+    ASSERT_TRUE(vw::test::StartEmptyLocator<SyncLocator>());
     SyncLocator& locator = SyncLocator::I();
     try {
         locator.GetService<IAlphaService>();
@@ -158,7 +159,7 @@ TEST_F(LocatorTest, InstanceBeforeCreationIsAPlainError) {
 }
 
 TEST_F(LocatorTest, LookupIsByTheExactRegistrationType) {
-    SyncLocator::Initialize();
+    ASSERT_TRUE(vw::test::StartEmptyLocator<SyncLocator>());
     auto service = std::make_shared<RecordingService>("s");
     SyncLocator::I().RegisterService<IAlphaService>(service);
     EXPECT_THROW(SyncLocator::I().GetService<RecordingService>(), ServiceNotFoundException);
@@ -271,7 +272,7 @@ TEST_F(LocatorTest, RegisteringDuringTheStartPhaseIsRefused) {
 }
 
 TEST_F(LocatorTest, DeInitReachesInitialisedServicesAndClearsOnlyTheInstance) {
-    SyncLocator::Initialize();
+    ASSERT_TRUE(vw::test::StartEmptyLocator<SyncLocator>());
     SyncLocator* locator = &SyncLocator::I();
     auto service = std::make_shared<RecordingService>("s");
     auto uninitialised = std::make_shared<RecordingService>("u");

@@ -1,10 +1,17 @@
 // The splash page: its bar's step rule and text, the order of its steps behind the bar, the
 // fade-out before it removes itself, the attribution answer and its bound, and a failed start.
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "game/Adjust/AdjustSdk.h"
+#include "game/Manager/AdjustManager.h"
 #include "engine/core/Time.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Service/IGameStartService.h"
@@ -14,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/MemoryLevelTextSource.h"
+#include "game/Utility/AttributionStartup.h"
 #include "tests/game/splash/SplashFixture.h"
 
 namespace splash {
@@ -158,6 +166,52 @@ TEST_F(SplashFixture, AFailingScreenAfterStartUpIsShownInThePlayersLanguage) {
     EXPECT_EQ(splash->loadingText.Get()->GetSceneObject()->GetComponent<eng::Text>()->GetText(), "Loading");
 }
 
+// The operations the start-up leaves unused, on a page whose start-up never begins.
+TEST_F(SplashFixture, TheLoadAnimationFillsTheBarAndCountsThePercentageToTwenty) {
+    splash->SetEnabled(false);
+    splash->Percentage = 5;
+    eng::Image* fill = splash->sliderFill.Get();
+    eng::Text* text = splash->sliderText.Get();
+    splash->PlayLoadAnim(0.3f);
+    engine->RunFor(0.25f);
+    EXPECT_GT(fill->FillAmount(), 0.05f);
+    EXPECT_LT(fill->FillAmount(), 0.25f);
+    const int halfway = std::stoi(text->GetText());
+    EXPECT_GT(halfway, 5);
+    EXPECT_LT(halfway, 20);
+    // A second call kills the first sequence and runs its own.
+    splash->PlayLoadAnim(0.8f);
+    EXPECT_EQ(eng::Tweens::Kill("SplashProgressAnim"), 1) << "one sequence by that id";
+    splash->PlayLoadAnim(0.8f);
+    engine->RunFor(0.6f);
+    EXPECT_NEAR(fill->FillAmount(), 0.8f, 1e-4f);
+    EXPECT_EQ(text->GetText(), "20%");
+}
+
+TEST_F(SplashFixture, InitAdjustCreatesTheAttributionObjectAndKeepsIt) {
+    splash->SetEnabled(false);
+    eng::SceneObject* object = splash->InitAdjust();
+    ASSERT_NE(object, nullptr);
+    EXPECT_NE(object->GetComponent<AdjustManager>(), nullptr);
+    EXPECT_TRUE(eng::Scene::Current().IsPersistent(object));
+    EXPECT_TRUE(Vortan::Attribution::AdjustSdk::IsStarted()) << "creating the object starts the SDK";
+    Vortan::Attribution::AdjustSdk::ResetForTests();
+}
+
+TEST(SplashTickTime, LogsTheShortNameAndTheElapsedMillisecondsThenRestarts) {
+    eng::Stopwatch stopwatch = eng::Stopwatch::StartNew();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    eng::LogCapture log;
+    Splash::ShowTickTime<Vortan::VFramework::IProgress>(stopwatch);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    const std::string& line = log.Entries()[0].Message;
+    ASSERT_EQ(line.rfind("IProgress: ", 0), 0u) << line;
+    ASSERT_EQ(line.substr(line.size() - 2), "ms");
+    EXPECT_GE(std::stoi(line.substr(11)), 20);
+    EXPECT_LT(stopwatch.ElapsedMilliseconds(), 20) << "restarted";
+    EXPECT_TRUE(stopwatch.IsRunning());
+}
+
 // The result step on the player record: the first answer is reported as it is, later ones only
 // when they change, and the platform every time.
 TEST(SplashAttribution, ResultStepTable) {
@@ -185,7 +239,7 @@ TEST(SplashAttribution, ResultStepTable) {
         data.UserData().isFirstAttribution = c.First;
         data.UserData().lastOfferWallAttribution = c.Last;
         Attribution status(0, c.Platform);
-        Splash::HandleAttributionResult(status, &data, &analytics);
+        AttributionStartup::ReportResult(status, data.UserData(), analytics);
         EXPECT_EQ(analytics.Reports, c.Reports) << c.Platform;
         EXPECT_TRUE(data.UserData().isFirstAttribution);
         EXPECT_EQ(data.UserData().lastOfferWallAttribution, c.LastAfter) << c.Platform;

@@ -23,6 +23,7 @@
 #include "game/UI/UIService.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ struct UIStartup {
         MainServiceLocator::ResetSteps();
         for (int i = 2; i <= 16; ++i)
             MainServiceLocator::Withdraw(i);
-        MainServiceLocator::Initialize();
+        if (!vw::test::StartServices(Engine))
+            throw std::runtime_error("the services did not start");
     }
     ~UIStartup() {
         MainServiceLocator::Reset();

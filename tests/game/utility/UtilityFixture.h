@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DeviceServices.h"
@@ -18,6 +19,7 @@
 #include "game/Utility/VibrationService.h"
 #include "tests/game/startup/StandIns.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace utility {
 
@@ -27,6 +29,7 @@ protected:
     void TearDown() override {
         MainServiceLocator::Reset();
         MainServiceLocator::ResetSteps();
+        engine.reset();
         ResetDevice();
     }
 
@@ -44,6 +47,7 @@ protected:
     // The main locator started synchronously with a data service and, optionally, the
     // advertising stand-in; no other service.
     void StartLocator(bool withAdService) {
+        engine = std::make_unique<eng::Engine>();
         MainServiceLocator::ResetSteps();
         for (int step = 1; step <= 16; ++step)
             MainServiceLocator::Withdraw(step);
@@ -59,12 +63,13 @@ protected:
                 adService = ad.get();
                 return ad;
             });
-        MainServiceLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartServices(*engine));
     }
 
     SettingsData& Settings() { return MainServiceLocator::I().GetService<IDataService>()->SettingsData(); }
 
     vw::test::TempDir temp;
+    std::unique_ptr<eng::Engine> engine;
     standin::Journal journal;
     standin::AdService* adService = nullptr;
 };

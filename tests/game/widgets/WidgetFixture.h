@@ -26,6 +26,7 @@
 #include "game/Utility/VibrationService.h"
 #include "tests/game/startup/StandIns.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/StartServices.h"
 
 namespace widgets {
 
@@ -88,7 +89,7 @@ protected:
             achievements = a.get();
             return a;
         });
-        MainServiceLocator::Initialize();
+        ASSERT_TRUE(vw::test::StartServices(*engine));
 
         canvasObject = eng::Scene::Current().CreateObject<eng::RectTransform>("Canvas");
         canvas = canvasObject->AddComponent<eng::Canvas>();
