@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/game/screens/RecordingADService.h"
 #include "tests/game/screens/RecordingFirebaseService.h"
+#include "tests/support/StartServices.h"
 #include "tests/support/TestSupport.h"
 
 namespace popups {
@@ -139,7 +141,8 @@ struct PopUpsWorld {
         MainServiceLocator::Provide<IADService>(6, "RecordingADService", [a = Ads] { return a; });
         MainServiceLocator::Provide<IAudioService>(11, "RecordingAudio", [a = Audio] { return a; });
         MainServiceLocator::Provide<IFirebaseService>(2, "RecordingFirebaseService", [analytics] { return analytics; });
-        MainServiceLocator::Initialize();
+        if (!vw::test::StartServices(*Engine))
+            throw std::runtime_error("the services did not start");
         InLevelScreens::EnsureRegistered();
         RegisterStandIn<HostUIForm>("HostUIForm");
         UI()->ShowUI<HostUIForm>();
