@@ -18,6 +18,7 @@
 #include "game/Manager/PipeManager.h"
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIForms/TemplateKit.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
@@ -115,7 +116,7 @@ bool BoardHost::BuildScreen(int level) {
     BoardScreen screen = BoardScreen::Build(scene, [](BoardScreen& s) {
         s.Form = s.Screen->AddComponent<HostGameUI>();
         eng::SceneObject* bg = s.Screen->GetScene().CreateObject<eng::RectTransform>("Background", s.Screen);
-        BoardScreen::Fill(bg);
+        TemplateKit::Stretch(bg);
         auto* bgImage = bg->AddComponent<eng::Image>();
         bgImage->SetColor({0.16f, 0.2f, 0.32f, 1});
         bgImage->RaycastTarget = false;
@@ -129,7 +130,7 @@ bool BoardHost::BuildScreen(int level) {
     screen.Screen->SetParent(ui->DefaultRoot()->GetSceneObject(), false);
     screen.Screen->GetTransform()->SetLocalScale({1, 1, 1});
     screen.Screen->GetTransform()->SetLocalPosition({0, 0, 0});
-    BoardScreen::Fill(screen.Screen);
+    TemplateKit::Stretch(screen.Screen);
     screen.Canvas->OverrideSorting = true;
     screen.Canvas->SortingLayerName = "UI";
     screen.Canvas->SortingOrder = 1;

@@ -11,14 +11,7 @@
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/Manager/PipeManager.h"
 #include "game/UI/UIForms/GameUIForm.h"
-
-void BoardScreen::Fill(eng::SceneObject* object) {
-    auto* r = static_cast<eng::RectTransform*>(object->GetTransform());
-    r->SetAnchorMin({0, 0});
-    r->SetAnchorMax({1, 1});
-    r->SetOffsetMin({0, 0});
-    r->SetOffsetMax({0, 0});
-}
+#include "game/UI/UIForms/TemplateKit.h"
 
 BoardScreen BoardScreen::Build(eng::Scene& scene, const std::function<void(BoardScreen&)>& under) {
     BoardScreen s;
@@ -36,7 +29,7 @@ BoardScreen BoardScreen::Build(eng::Scene& scene, const std::function<void(Board
         under(s);
 
     eng::SceneObject* area = scene.CreateObject<eng::RectTransform>("PlayArea", s.Screen);
-    Fill(area);
+    TemplateKit::Stretch(area);
     eng::SceneObject* boardObject = scene.CreateObject<eng::RectTransform>("Board", area);
     auto* r = static_cast<eng::RectTransform*>(boardObject->GetTransform());
     // A little below the middle, as on the game screen.
@@ -48,7 +41,7 @@ BoardScreen BoardScreen::Build(eng::Scene& scene, const std::function<void(Board
 
 PipeFinishEffect* BoardScreen::AddFlash() {
     eng::SceneObject* flash = Screen->GetScene().CreateObject<eng::RectTransform>("PipeFinishEffect", Screen);
-    Fill(flash);
+    TemplateKit::Stretch(flash);
     Flash = flash->AddComponent<PipeFinishEffect>();
     auto* light = flash->AddComponent<eng::Image>();
     light->RaycastTarget = false;

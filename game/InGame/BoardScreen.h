@@ -29,6 +29,4 @@ struct BoardScreen {
     static BoardScreen Build(eng::Scene& scene, const std::function<void(BoardScreen&)>& under = nullptr);
     // The completion's full-screen flash with its light, known to the form when there is one.
     PipeFinishEffect* AddFlash();
-    // Stretches an object's rect over its parent's.
-    static void Fill(eng::SceneObject* object);
 };

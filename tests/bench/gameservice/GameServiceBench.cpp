@@ -22,6 +22,7 @@
 #include "game/Manager/GameManager.h"
 #include "game/Manager/PipeManager.h"
 #include "game/Service/MainServiceLocator.h"
+#include "game/UI/UIForms/TemplateKit.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/support/ServiceStart.h"
 
@@ -59,7 +60,7 @@ struct GameScene {
         eng::Handle<eng::EventSystem> uiEvents = eng::EventSystem::Current();
         BoardScreen screen = BoardScreen::Build(Engine.GetScene());
         screen.Screen->SetParent(ui->DefaultRoot()->GetSceneObject(), false);
-        BoardScreen::Fill(screen.Screen);
+        TemplateKit::Stretch(screen.Screen);
         Engine.GetScene().Destroy(screen.Scaler);
         Engine.GetScene().Destroy(screen.Camera->GetSceneObject());
         for (eng::EventSystem* events : Engine.GetScene().FindObjectsOfType<eng::EventSystem>(true))

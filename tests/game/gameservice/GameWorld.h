@@ -30,6 +30,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "game/UI/UIForms/TemplateKit.h"
 #include "packages/com.vortan.ui/Runtime/Panels/FadeUIPanel.h"
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/InGame/BoardScreen.h"
@@ -307,7 +308,7 @@ private:
             UI->AddPipeButton = Scene().CreateObject<eng::RectTransform>("AddPipe", s.Screen);
         });
         screen.Screen->SetParent(ui->DefaultRoot()->GetSceneObject(), false);
-        BoardScreen::Fill(screen.Screen);
+        TemplateKit::Stretch(screen.Screen);
         Scene().Destroy(screen.Scaler);
         Scene().Destroy(screen.Camera->GetSceneObject());
         for (eng::EventSystem* events : Scene().FindObjectsOfType<eng::EventSystem>(true))
