@@ -176,13 +176,16 @@ bool GameManager::HasScreenTemplate(const std::string& className) const {
 }
 
 void GameManager::OpenScreen(const std::string& className) {
+    OpenScreen(Vortan::UI::PanelType{className, [](const Vortan::UI::Panels::AbstractUIPanel*) { return true; }});
+}
+
+void GameManager::OpenScreen(Vortan::UI::PanelType type) {
     auto* ui = Vortan::UI::UIManager::I();
-    if (!ui || !HasScreenTemplate(className)) {
-        eng::Log::Warning("GameManager: " + className + " has no screen template in this build; not opened");
+    if (!ui || !HasScreenTemplate(type.Name)) {
+        eng::Log::Warning("GameManager: " + type.Name + " has no screen template in this build; not opened");
         return;
     }
-    ui->ShowUI(Vortan::UI::PanelType{className, [](const Vortan::UI::Panels::AbstractUIPanel*) { return true; }},
-               {}, "UI");
+    ui->ShowUI(std::move(type), {}, "UI");
 }
 
 std::string GameManager::Localised(const char* key) const {

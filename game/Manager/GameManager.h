@@ -180,11 +180,14 @@ private:
     eng::Task<void> AutoPlayRoutine();
     eng::Task<void> DelayedAutoPlayEnd();
     // Opens a screen by its class when its template exists; logs and opens nothing otherwise.
+    // The typed form finds the loaded screen of that class: a by-name lookup would take any
+    // loaded screen (the game screen, whose re-entry restarts the level) for it.
     template <class T>
     void OpenScreen() {
-        OpenScreen(Vortan::UI::PanelType::Of<T>().Name);
+        OpenScreen(Vortan::UI::PanelType::Of<T>());
     }
     void OpenScreen(const std::string& className);
+    void OpenScreen(Vortan::UI::PanelType type);
     bool HasScreenTemplate(const std::string& className) const;
     template <class TExperiment>
     ExperimentGroup GroupOf() const;
