@@ -10,7 +10,8 @@ public:
     static FireworkHandler& I();
     eng::Sequence fireworkSq;
 
-    // (Re)starts the loop; the first burst comes 2 s after the call. The order has no effect.
+    // (Re)starts the loop; the first burst comes 2 s after the call and every burst draws at
+    // `sortOrder` on the "UI" layer.
     void PlayFireWorks(int sortOrder);
     // Kills the loop without completing it, so a burst that is due does not happen.
     void StopFireWorks();
