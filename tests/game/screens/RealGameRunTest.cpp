@@ -1,0 +1,204 @@
+// The game started as the binary starts it and played by touches alone: a normal level won on
+// the game screen, the end screen's coins flying into its counter, Next and the next level; the
+// undo, extra-tube and tap props spent from their buttons; a prop bought with coins in its
+// pop-up. Each runs on a tall phone and on a narrower one with a notch and a home bar.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "game/Handler/CoinHandler.h"
+#include "game/Handler/FireworkHandler.h"
+#include "game/Manager/DataManager.h"
+#include "game/Manager/FileLevelTextSource.h"
+#include "engine/fx/ParticleSystem.h"
+#include "game/UI/AddPipeBtn.h"
+#include "game/UI/LocalizedText.h"
+#include "game/UI/TapBtn.h"
+#include "game/UI/UIForms/EndScreenUIForm.h"
+#include "game/UI/UIForms/PropsBuyUIForm.h"
+#include "game/UI/UndoBtn.h"
+#include "tests/game/screens/RealGame.h"
+
+namespace {
+
+using realgame::RealGame;
+using UI::UIForms::PropsBuyUIForm;
+
+struct Shape {
+    eng::Vector2 Size;
+    float SafeTop, SafeBottom;
+    const char* Name;
+};
+const Shape kShapes[] = {
+    {{1080, 1920}, 0, 0, "1080x1920"},
+    {{720, 1600}, 80, 40, "720x1600_inset"},
+};
+
+// A player twelve levels in, with a gift bar well below full and more-coins offers still two
+// wins away, so the end screen shows Next alone; no special or bonus level is due.
+nlohmann::json Player(int coins) {
+    return {{"Level", 12},          {"Coins", coins},         {"GiftPercent", 0.2},
+            {"rewardLevelCount", 3}, {"specialLevelCountDown", 1}, {"bonusLevelCountDown", 5}};
+}
+
+int TextInt(const eng::Text* text) { return std::stoi(text->GetText()); }
+
+// The tubes of normal level `level` as the level files hold them, read apart from the game.
+std::vector<int> LevelIds(int level) {
+    vw::test::TempDir saves;
+    DataManagerSettings settings;
+    settings.SaveFolder = saves.Path();
+    DataManager data(settings, std::make_shared<FileLevelTextSource>(vw::test::AssetBuildDir()));
+    EXPECT_TRUE(data.ReadLevel(level));
+    return data.LevelData().ids;
+}
+
+eng::Vector2 ScreenOf(eng::Transform* t) {
+    eng::Vector3 w = t->Position();
+    return eng::Canvas::Of(t->GetSceneObject())->WorldToScreen({w.x, w.y});
+}
+
+// The firework effect's shared instance, once a burst has made it.
+eng::ParticleSystem* Firework() {
+    eng::SceneObject* particles = ParticleManager::I().ParticlesObject();
+    for (size_t i = 0; particles && i < particles->GetTransform()->ChildCount(); ++i) {
+        eng::SceneObject* o = particles->GetTransform()->GetChild(i)->GetSceneObject();
+        if (o->Name() == "Firework" && o->ActiveSelf())
+            return o->GetComponent<eng::ParticleSystem>();
+    }
+    return nullptr;
+}
+
+// In the frame's draw order a burst comes after the end screen's dark cover (so the cover does
+// not dim it) and before the screen's own title.
+void ExpectDrawnBetweenCoverAndScreen(RealGame& game, eng::ParticleSystem& firework, EndScreenUIForm& end) {
+    eng::UIRenderer renderer;
+    eng::DrawList list;
+    renderer.Build(game.Engine->GetScene(), list);
+    const auto& items = renderer.Collected().Items();
+    auto at = [&](eng::SceneObject* object) {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].Target && items[i].Target->GetSceneObject() == object && items[i].Visible)
+                return static_cast<int>(i);
+        return -1;
+    };
+    int cover = at(end.darkCanvas->GetSceneObject());
+    int burst = at(firework.GetSceneObject());
+    int title = at(end.victoryText->GetSceneObject());
+    ASSERT_GE(cover, 0);
+    ASSERT_GE(burst, 0) << "the burst is drawn";
+    ASSERT_GE(title, 0);
+    EXPECT_GT(burst, cover) << "over the dark cover";
+    EXPECT_LT(burst, title) << "behind the end screen";
+}
+
+TEST(RealGameRun, ALevelWonByTouchesPaysItsCoinsIntoTheCounterAndNextShowsTheNextLevel) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.Name);
+        RealGame game(shape.Size, Player(100), shape.SafeTop, shape.SafeBottom);
+        ASSERT_TRUE(game.StartAndAgree());
+        GameUIForm* form = game.Form();
+        EXPECT_EQ(form->LevelText->args, std::vector<std::string>{"12"});
+        EXPECT_EQ(form->CoinNumText->GetText(), "100");
+        EXPECT_EQ(game.Board()->PipesToIntArr(), LevelIds(12)) << "the board holds level 12";
+        EXPECT_TRUE(game.Shot(std::string("real_game_rest_") + shape.Name));
+
+        // The stored solution, tube by tube; the first pour caught while the tube tilts.
+        std::vector<int> path = game.Data()->LevelData().hintPath;
+        ASSERT_GE(path.size(), 2u);
+        for (size_t m = 0; m + 1 < path.size(); m += 2) {
+            ASSERT_TRUE(game.Settle()) << "move " << m / 2;
+            game.TapPipe(path[m] - 1);
+            game.TapPipe(path[m + 1] - 1);
+            if (m == 0) {
+                game.Engine->RunFor(0.35f);
+                EXPECT_FALSE(game.Board()->CheckCanUseTool()) << "the first pour is running";
+                EXPECT_EQ(game.Game()->MoveStackCount(), 1) << "a touch on each tube poured";
+                EXPECT_TRUE(game.Shot(std::string("real_game_mid_pour_") + shape.Name));
+            }
+        }
+        ASSERT_TRUE(game.Engine->RunUntil(
+            [&] {
+                auto* end = game.UI()->GetUI<EndScreenUIForm>();
+                return end && end->IsShow();
+            },
+            900))
+            << "the last pour wins and the end screen opens";
+        EndScreenUIForm* end = game.UI()->GetUI<EndScreenUIForm>();
+        EXPECT_EQ(game.User().Level, 13);
+        const int paid = end->coinsToAdd;
+        EXPECT_GE(paid, 15);
+        EXPECT_LE(paid, 25);
+        EXPECT_TRUE(FireworkHandler::I().IsPlaying());
+
+        // Frame by frame through the flight: the balance is paid once, the counter counts up
+        // once from the old balance to the new, and the coins are seen reaching its coin.
+        CoinHandler* coins = nullptr;
+        std::set<eng::SceneObject*> near;
+        int arrivals = 0, shown = 100;
+        bool flyingShot = false, fireworkShot = false;
+        int firstFirework = -1;
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            game.Engine->RunFrames(1);
+            ASSERT_EQ(game.User().Coins, 100 + paid) << "frame " << frame;
+            int text = TextInt(end->CoinBar_Text.Get());
+            EXPECT_GE(text, shown) << "the counter never counts down";
+            EXPECT_LE(text, 100 + paid);
+            shown = text;
+            if (!coins)
+                coins = CoinHandler::I();
+            // Where the counter's coin is drawn now (the screen fits its safe area on its first frame).
+            const eng::Vector2 counterCoin = ScreenOf(end->CoinBar_Coin.Get());
+            int flying = 0;
+            std::set<eng::SceneObject*> nowNear;
+            for (size_t i = 0; coins && i < coins->GetTransform()->ChildCount(); ++i) {
+                eng::Transform* c = coins->GetTransform()->GetChild(i);
+                bool active = c->GetSceneObject()->ActiveSelf();
+                if (!active) {
+                    if (near.count(c->GetSceneObject()))
+                        ++arrivals; // it shrank away on the counter
+                    continue;
+                }
+                if (c->GetSceneObject()->Name() != "Coin")
+                    continue;
+                ++flying;
+                if ((ScreenOf(c) - counterCoin).Magnitude() < 0.05f * shape.Size.x)
+                    nowNear.insert(c->GetSceneObject());
+            }
+            near = nowNear;
+            if (!flyingShot && flying >= 20) {
+                flyingShot = true;
+                EXPECT_EQ(text, 100) << "the counter waits while the coins fly";
+                EXPECT_TRUE(game.Shot(std::string("real_end_coins_flying_") + shape.Name));
+            }
+            if (eng::ParticleSystem* firework = Firework(); firework && firework->ParticleCount() > 0) {
+                if (firstFirework < 0)
+                    firstFirework = frame;
+                if (!fireworkShot && frame == firstFirework + 12) {
+                    fireworkShot = true;
+                    ExpectDrawnBetweenCoverAndScreen(game, *firework, *end);
+                    EXPECT_TRUE(game.Shot(std::string("real_end_fireworks_") + shape.Name));
+                }
+            }
+        }
+        EXPECT_TRUE(flyingShot) << "the coins flew";
+        EXPECT_TRUE(fireworkShot) << "a firework burst behind the screen";
+        EXPECT_NEAR(firstFirework / 60.0f, FireworkHandler::Interval, 0.1f) << "the first burst 2 s in";
+        EXPECT_EQ(arrivals, EndScreenUIForm::FlyingCoins) << "every coin landed on the counter's coin";
+        EXPECT_EQ(TextInt(end->CoinBar_Text.Get()), 100 + paid);
+        EXPECT_EQ(game.User().Coins, 100 + paid);
+        ASSERT_TRUE(end->Case_3->Interactable) << "a bar below full and offers still due: Next alone";
+
+        game.Touch(end->Case_3_Claim.Get(), 0.6f);
+        ASSERT_TRUE(game.Settle());
+        EXPECT_FALSE(end->IsShow()) << "the end screen has closed";
+        EXPECT_FALSE(FireworkHandler::I().IsPlaying());
+        EXPECT_EQ(game.UI()->CurrentAbstractUIPanel(), form) << "the game screen is on top again";
+        EXPECT_EQ(form->LevelText->args, std::vector<std::string>{"13"});
+        EXPECT_EQ(game.Board()->PipesToIntArr(), LevelIds(13)) << "the board holds level 13";
+        EXPECT_EQ(form->CoinNumText->GetText(), std::to_string(100 + paid));
+        EXPECT_TRUE(game.Shot(std::string("real_game_next_level_") + shape.Name));
+    }
+}
+
+} // namespace
