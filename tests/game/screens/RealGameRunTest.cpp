@@ -201,4 +201,121 @@ TEST(RealGameRun, ALevelWonByTouchesPaysItsCoinsIntoTheCounterAndNextShowsTheNex
     }
 }
 
+// The colours of tube `tube` (from 0) of a level's ids, top first, without the empty slots.
+std::vector<int> TubeColours(const std::vector<int>& ids, int tube) {
+    std::vector<int> out;
+    for (int i = tube * 4; i < tube * 4 + 4; ++i)
+        if (ids[static_cast<size_t>(i)] != 0)
+            out.push_back(ids[static_cast<size_t>(i)]);
+    return out;
+}
+
+TEST(RealGameRun, TheUndoExtraTubeAndTapPropsSpendTheirStocksFromTheirButtons) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.Name);
+        nlohmann::json player = Player(100);
+        player["Undo"] = 2;
+        player["AddPipe"] = 1;
+        player["Tap"] = 1;
+        RealGame game(shape.Size, player, shape.SafeTop, shape.SafeBottom);
+        ASSERT_TRUE(game.StartAndAgree());
+        GameUIForm* form = game.Form();
+        EXPECT_EQ(form->UndoBtn->txt->GetText(), "2");
+        EXPECT_EQ(form->AddPipeBtn->txt->GetText(), "1");
+        EXPECT_EQ(form->TapBtn->txt->GetText(), "1");
+        const std::vector<int> start = game.Board()->PipesToIntArr();
+
+        // Undo: a pour by touches, taken back by the button.
+        std::vector<int> path = game.Data()->LevelData().hintPath;
+        game.TapPipe(path[0] - 1);
+        game.TapPipe(path[1] - 1);
+        ASSERT_TRUE(game.Settle());
+        ASSERT_EQ(game.Game()->MoveStackCount(), 1);
+        ASSERT_NE(game.Board()->PipesToIntArr(), start);
+        game.Touch(form->UndoBtn.Get());
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(game.Game()->MoveStackCount(), 0);
+        EXPECT_EQ(game.Board()->PipesToIntArr(), start) << "the pour went back where it came from";
+        EXPECT_EQ(game.User().Undo, 1);
+        EXPECT_EQ(form->UndoBtn->txt->GetText(), "1");
+
+        // The extra tube: one more, empty tube, and the last unit of stock.
+        const int tubes = game.Board()->PipeCount();
+        game.Touch(form->AddPipeBtn.Get(), 0.5f);
+        ASSERT_TRUE(game.Settle());
+        ASSERT_EQ(game.Board()->PipeCount(), tubes + 1);
+        Pipe* extra = game.Board()->PipeAt(tubes);
+        ASSERT_NE(extra, nullptr);
+        EXPECT_EQ(extra->GetTotalCount(), 0);
+        EXPECT_EQ(game.User().AddPipe, 0);
+        EXPECT_EQ(form->AddPipeBtn->txt->GetText(), "AD");
+
+        // The tap: armed by its button, it pours tube 1's bottom run into the extra tube.
+        game.Touch(form->TapBtn.Get());
+        EXPECT_TRUE(game.Board()->TapShow());
+        EXPECT_EQ(game.User().Tap, 0);
+        EXPECT_EQ(form->TapBtn->txt->GetText(), "-");
+        std::vector<int> source = TubeColours(start, 0);
+        ASSERT_FALSE(source.empty());
+        int bottom = source.back();
+        int run = 0;
+        for (auto it = source.rbegin(); it != source.rend() && *it == bottom; ++it)
+            ++run;
+        game.TapPipe(0);
+        game.TapPipe(tubes);
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(extra->GetTotalCount(), run);
+        EXPECT_EQ(extra->TopType(), bottom) << "the bottom run came out";
+        EXPECT_FALSE(game.Board()->TapShow()) << "one pour per tap";
+        EXPECT_EQ(form->TapBtn->txt->GetText(), "AD");
+
+        // The stocks as the save files hold them once the game loses focus.
+        game.Engine->PostApplicationFocus(false);
+        game.Engine->RunFrames(2);
+        eng::SaveFileStore saves(game.Folder / "saves");
+        std::optional<nlohmann::json> saved = saves.Load("UserData.es3", "UserData");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ((*saved)["Undo"], 1);
+        EXPECT_EQ((*saved)["AddPipe"], 0);
+        EXPECT_EQ((*saved)["Tap"], 0);
+        game.Engine->PostApplicationFocus(true);
+    }
+}
+
+TEST(RealGameRun, APropWithoutStockIsBoughtWithCoinsInItsPopUp) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.Name);
+        nlohmann::json player = Player(1000);
+        player["Tap"] = 0;
+        RealGame game(shape.Size, player, shape.SafeTop, shape.SafeBottom);
+        ASSERT_TRUE(game.StartAndAgree());
+        GameUIForm* form = game.Form();
+        EXPECT_EQ(form->TapBtn->txt->GetText(), "AD");
+
+        game.Touch(form->TapBtn.Get(), 0.5f);
+        auto* buy = game.UI()->GetUI<PropsBuyUIForm>();
+        ASSERT_NE(buy, nullptr);
+        ASSERT_TRUE(buy->IsShow());
+        EXPECT_FALSE(game.Board()->TapShow()) << "no stock, nothing armed";
+        EXPECT_EQ(buy->uiType, PropsBuyUIType::Tap);
+        EXPECT_EQ(buy->caseTap->Alpha, 1.0f);
+        EXPECT_EQ(buy->caseUndo->Alpha + buy->caseAddPipe->Alpha + buy->caseShowAnswer->Alpha, 0.0f);
+        EXPECT_EQ(buy->coinNum->GetText(), "1000");
+        EXPECT_TRUE(game.Shot(std::string("real_props_buy_") + shape.Name));
+
+        game.Touch(buy->buyButton.Get(), 0.6f);
+        EXPECT_FALSE(buy->IsShow()) << "the pop-up closed";
+        EXPECT_EQ(game.User().Coins, 200);
+        EXPECT_EQ(game.User().Tap, 2);
+        EXPECT_EQ(form->TapBtn->txt->GetText(), "2");
+        EXPECT_EQ(form->CoinNumText->GetText(), "200");
+        EXPECT_EQ(game.UI()->CurrentAbstractUIPanel(), form);
+
+        // The bought tap works at once from the same button.
+        game.Touch(form->TapBtn.Get());
+        EXPECT_TRUE(game.Board()->TapShow());
+        EXPECT_EQ(game.User().Tap, 1);
+    }
+}
+
 } // namespace
