@@ -137,7 +137,7 @@ TEST(RealGameRun, ALevelWonByTouchesPaysItsCoinsIntoTheCounterAndNextShowsTheNex
         std::set<eng::SceneObject*> near;
         int arrivals = 0, shown = 100;
         bool flyingShot = false, fireworkShot = false;
-        int firstFirework = -1;
+        int firstFirework = -1, flightStart = -1;
         for (int frame = 0; frame < 60 * 4; ++frame) {
             game.Engine->RunFrames(1);
             ASSERT_EQ(game.User().Coins, 100 + paid) << "frame " << frame;
@@ -166,15 +166,19 @@ TEST(RealGameRun, ALevelWonByTouchesPaysItsCoinsIntoTheCounterAndNextShowsTheNex
                     nowNear.insert(c->GetSceneObject());
             }
             near = nowNear;
-            if (!flyingShot && flying >= 20) {
+            if (flying > 0 && flightStart < 0)
+                flightStart = frame;
+            if (!flyingShot && flightStart >= 0 && frame == flightStart + 40) {
+                // 0.67 s in: the coins have popped out and are on their way up.
                 flyingShot = true;
+                EXPECT_GE(flying, 20);
                 EXPECT_EQ(text, 100) << "the counter waits while the coins fly";
                 EXPECT_TRUE(game.Shot(std::string("real_end_coins_flying_") + shape.Name));
             }
             if (eng::ParticleSystem* firework = Firework(); firework && firework->ParticleCount() > 0) {
                 if (firstFirework < 0)
                     firstFirework = frame;
-                if (!fireworkShot && frame == firstFirework + 12) {
+                if (!fireworkShot && frame == firstFirework + 20) {
                     fireworkShot = true;
                     ExpectDrawnBetweenCoverAndScreen(game, *firework, *end);
                     EXPECT_TRUE(game.Shot(std::string("real_end_fireworks_") + shape.Name));
@@ -193,6 +197,10 @@ TEST(RealGameRun, ALevelWonByTouchesPaysItsCoinsIntoTheCounterAndNextShowsTheNex
         ASSERT_TRUE(game.Settle());
         EXPECT_FALSE(end->IsShow()) << "the end screen has closed";
         EXPECT_FALSE(FireworkHandler::I().IsPlaying());
+        if (eng::ParticleSystem* firework = Firework()) {
+            for (eng::ParticleSystem* part : firework->GetComponentsInChildren<eng::ParticleSystem>(true))
+                EXPECT_EQ(part->ParticleCount(), 0) << "no sparks left over the next level";
+        }
         EXPECT_EQ(game.UI()->CurrentAbstractUIPanel(), form) << "the game screen is on top again";
         EXPECT_EQ(form->LevelText->args, std::vector<std::string>{"13"});
         EXPECT_EQ(game.Board()->PipesToIntArr(), LevelIds(13)) << "the board holds level 13";
