@@ -27,8 +27,9 @@ eng::Button* WideButton(eng::Scene& scene, eng::SceneObject* parent, const std::
     return MakeButton(face->GetSceneObject());
 }
 
+// A button group, above the game screen's prop row so its buttons never sit on the props.
 eng::CanvasGroup* ButtonCase(eng::Scene& scene, eng::SceneObject* parent, const char* name) {
-    eng::SceneObject* group = Box(scene, parent, name, {0.5f, 0}, {0, 260}, {1000, 200});
+    eng::SceneObject* group = Box(scene, parent, name, {0.5f, 0}, {0, 430}, {1000, 200});
     return Group(group, 0);
 }
 

@@ -1,7 +1,8 @@
 // The game started as the binary starts it and played by touches alone: a normal level won on
 // the game screen, the end screen's coins flying into its counter, Next and the next level; the
 // undo, extra-tube and tap props spent from their buttons; a prop bought with coins in its
-// pop-up. Each runs on a tall phone and on a narrower one with a notch and a home bar.
+// pop-up. Each runs on a 9:16 phone, a taller one with a notch and a home bar, a 3:4 tablet and
+// a 21:9 phone with insets.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -32,6 +33,8 @@ struct Shape {
 const Shape kShapes[] = {
     {{1080, 1920}, 0, 0, "1080x1920"},
     {{720, 1600}, 80, 40, "720x1600_inset"},
+    {{1200, 1600}, 0, 0, "3x4"},
+    {{1080, 2520}, 100, 60, "21x9_inset"},
 };
 
 // A player twelve levels in, with a gift bar well below full and more-coins offers still two
