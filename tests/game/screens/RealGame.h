@@ -15,6 +15,7 @@
 #include "engine/backend/sdl2/Screenshot.h"
 #include "engine/backend/sdl2/SdlImageIO.h"
 #include "engine/backend/sdl2/SystemFontRasterizer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -48,6 +49,8 @@ namespace realgame {
 
 struct RealGame {
     vw::test::TempDir Folder;
+    // A run that plays as it should logs no error.
+    eng::LogCapture Log;
     std::unique_ptr<eng::Engine> Engine;
     eng::Vector2 Screen;
     Splash* Page = nullptr;
@@ -84,6 +87,9 @@ struct RealGame {
     }
     ~RealGame() {
         Engine->RunFrames(1);
+        for (const eng::LogEntry& entry : Log.Entries())
+            if (entry.Level == eng::LogLevel::Error)
+                ADD_FAILURE() << "logged error: " << entry.Message;
         UIManagerExtension::ResetForTests();
         MainServiceLocator::Reset();
         MainServiceLocator::ResetSteps();
