@@ -15,6 +15,7 @@
 #include "game/UI/AddPipeBtn.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/TapBtn.h"
+#include "game/UI/UIForms/ADShowUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
 #include "game/UI/UndoBtn.h"
@@ -327,6 +328,22 @@ TEST(RealGameRun, APropWithoutStockIsBoughtWithCoinsInItsPopUp) {
         EXPECT_TRUE(game.Board()->TapShow());
         EXPECT_EQ(game.User().Tap, 1);
     }
+}
+
+// Fault mended: the banner advertisement arriving mid-level locked every touch while it faded
+// in, so the player's taps on the tubes went nowhere for a fifth of a second.
+TEST(RealGameRun, ABannerArrivingMidLevelDoesNotSwallowTheTouchesOnTheTubes) {
+    RealGame game({1080, 1920}, Player(100));
+    ASSERT_TRUE(game.StartAndAgree());
+    ADBannerUIForm::ShowStrip(150); // as the ad library's banner callback does
+    game.Engine->RunFrames(1);
+    ASSERT_NE(game.UI()->GetUI<ADBannerUIForm>(), nullptr);
+    std::vector<int> path = game.Data()->LevelData().hintPath;
+    game.TapPipe(path[0] - 1);
+    EXPECT_EQ(game.Board()->PipeAt(path[0] - 1)->status, PipeStatusEnum::Selected) << "the tap lifted the tube";
+    game.TapPipe(path[1] - 1);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(game.Game()->MoveStackCount(), 1) << "and the next one poured";
 }
 
 } // namespace
