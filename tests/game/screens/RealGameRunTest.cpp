@@ -1,17 +1,16 @@
 // The game started as the binary starts it and played by touches alone: a normal level won on
-// the game screen, the end screen's coins flying into its counter, Next and the next level; the
-// undo, extra-tube and tap props spent from their buttons; a prop bought with coins in its
-// pop-up. Each runs on a 9:16 phone, a taller one with a notch and a home bar, a 3:4 tablet and
-// a 21:9 phone with insets.
+// the game screen, the end screen's coins flying into its counter and its fireworks over its
+// cover, Next and the next level; the undo, extra-tube and tap props spent from their buttons; a
+// prop bought with coins in its pop-up; a banner arriving mid-level. The first three run on a
+// 9:16 phone, a taller one with a notch and a home bar, a 3:4 tablet and a 21:9 phone with insets.
 #include <algorithm>
-#include <map>
 #include <set>
 
+#include "engine/fx/ParticleSystem.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/Handler/FireworkHandler.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
-#include "engine/fx/ParticleSystem.h"
 #include "game/UI/AddPipeBtn.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/TapBtn.h"
