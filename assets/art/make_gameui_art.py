@@ -138,6 +138,9 @@ def end_screen():
                                      ("pill_dark", 210, 70, "#141a33", "#3b4677")):
         r = min(24, h // 2 - 2)
         svg(name, w, h, f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" rx="{r}" fill="{fill}" fill-opacity="{1 if fill == "#ffffff" else 0.92}" stroke="{stroke}" stroke-width="3"/>')
+    # The solid bed under the end screen's coin counter, the shape of the counter's frame, so the
+    # game screen's counter under it does not show through.
+    svg("coinbar_back", 220, 72, '<rect x="2" y="6" width="216" height="60" rx="30" fill="#141a33"/>')
     for name, top, bottom, lip in (("button_green", "#7fe07a", "#2fa84a", "#1f6e35"),
                                    ("button_blue", "#7c98ff", "#3f5bd0", "#26346e"),
                                    ("button_orange", "#ffc25c", "#f08a24", "#a3520f")):

@@ -25,27 +25,11 @@
 #include "game/Service/IExperimentService.h"
 #include "game/Service/IGameService.h"
 #include "game/Service/MainServiceLocator.h"
+#include "game/UI/ScreenByName.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
 using Vortan::VFramework::ShortTypeName;
-
-namespace {
-
-// Opens a screen by its class name; in a build without it the click is logged.
-void ShowScreen(const std::string& name) {
-    auto* ui = Vortan::UI::UIManager::I();
-    if (!ui || !eng::Resources::HasTemplate("UI/" + name)) {
-        eng::Log::Info("Debug: " + name + " is not in this build");
-        return;
-    }
-    ui->ShowUI(Vortan::UI::PanelType{name, [](const Vortan::UI::Panels::AbstractUIPanel* p) {
-                                         return p != nullptr;
-                                     }},
-               nullptr, "UI");
-}
-
-} // namespace
 
 Vortan::VFramework::IServiceLocator& ZembraDebugCtrl::GetLocator() { return MainServiceLocator::I(); }
 
@@ -133,7 +117,7 @@ void ZembraDebugCtrl::AddTools() {
 
 void ZembraDebugCtrl::EnterSpecialLevel() {
     SaveLevel();
-    ShowScreen("SpecialLevelHintUIForm");
+    ScreenByName::Open("SpecialLevelHintUIForm");
 }
 
 void ZembraDebugCtrl::UnlockAllSkins() {
@@ -161,7 +145,7 @@ void ZembraDebugCtrl::UnlockAllSkins() {
 }
 
 void ZembraDebugCtrl::EnterBonusLevel() {
-    ShowScreen("BonusLevelHintUIForm");
+    ScreenByName::Open("BonusLevelHintUIForm");
     if (gameService)
         gameService->StartLevel(GameMode::BonusLevel);
 }

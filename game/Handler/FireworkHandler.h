@@ -1,6 +1,8 @@
 #pragma once
 // The fireworks behind the level end screen: a burst every 2 s at a random place until stopped.
 // One plain object for the life of the process, kept by its static.
+#include "engine/core/Handle.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Sequence.h"
 
 class FireworkHandler {
@@ -10,9 +12,14 @@ public:
     static FireworkHandler& I();
     eng::Sequence fireworkSq;
 
-    // (Re)starts the loop; the first burst comes 2 s after the call. The order has no effect.
+    // (Re)starts the loop; the first burst comes 2 s after the call and every burst draws at
+    // `sortOrder` on the "UI" layer.
     void PlayFireWorks(int sortOrder);
-    // Kills the loop without completing it, so a burst that is due does not happen.
+    // Kills the loop without completing it, so a burst that is due does not happen, and clears
+    // the sparks of the last burst.
     void StopFireWorks();
     bool IsPlaying() const { return fireworkSq.IsAlive(); }
+
+private:
+    eng::Handle<eng::ParticleSystem> burst;
 };

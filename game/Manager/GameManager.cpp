@@ -156,7 +156,6 @@ eng::TaskHandle GameManager::StartRoutine(eng::Task<void> routine) {
     return eng::Scheduler::Current().Start(std::move(routine));
 }
 
-
 bool GameManager::HasScreenTemplate(const std::string& className) const {
     return ScreenByName::HasTemplate(className);
 }

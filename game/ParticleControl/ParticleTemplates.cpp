@@ -219,13 +219,33 @@ const std::vector<Effect>& Effects() {
                             Burst(ps, 0.0f, 50.0f);
                             FadeOut(ps);
                         }});
-        list.push_back({"Firework", [](eng::Scene&, ParticleSystem& ps) {
-                            Apply(ps, {1.0f, {0.8f, 1.2f}, {265.0f, 530.0f}, {10.0f, 21.0f}, {kGold, kPink}, "fx_spark"});
-                            ps.GravityModifier = 0.15f;
+        list.push_back({"Firework", [](eng::Scene& scene, ParticleSystem& ps) {
+                            // A bright flash, a ring of glowing stars thrown out and falling
+                            // slowly, and white glitter twinkling in the middle: seen over the
+                            // end screen's dark cover across the room.
+                            Apply(ps, {1.0f, {1.0f, 1.4f}, {380.0f, 640.0f}, {22.0f, 38.0f}, {kGold, kPink}, "fx_star"});
+                            ps.Blend = eng::BlendMode::Additive;
+                            ps.StartRotation = {0.0f, 360.0f};
+                            ps.AngularVelocity = {-180.0f, 180.0f};
+                            ps.GravityModifier = 0.18f;
                             ps.Shape.Type = eng::ParticleShapeType::Circle;
-                            ps.Shape.Radius = 9.0f;
-                            Burst(ps, 0.0f, 60.0f);
+                            ps.Shape.Radius = 12.0f;
+                            Burst(ps, 0.0f, 70.0f);
                             FadeOut(ps);
+                            ParticleSystem* flash = Emitter(scene, ps.GetSceneObject(), "Flash", false);
+                            Apply(*flash, {0.4f, 0.35f, 0.0f, 360.0f, Color(1, 0.95f, 0.8f, 0.8f), "fx_glow"});
+                            flash->Blend = eng::BlendMode::Additive;
+                            Burst(*flash, 0.0f, 1.0f);
+                            PopIn(*flash);
+                            FadeOut(*flash);
+                            ParticleSystem* glitter = Emitter(scene, ps.GetSceneObject(), "Glitter", false);
+                            Apply(*glitter, {1.0f, {0.8f, 1.3f}, {60.0f, 240.0f}, {18.0f, 30.0f}, {kWhite, kCyan}, "fx_sparkle"});
+                            glitter->GravityModifier = 0.08f;
+                            glitter->Shape.Type = eng::ParticleShapeType::Circle;
+                            glitter->Shape.Radius = 40.0f;
+                            Burst(*glitter, 0.1f, 26.0f);
+                            PopIn(*glitter);
+                            FadeOut(*glitter);
                         }});
         return list;
     }();

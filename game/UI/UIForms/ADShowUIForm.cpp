@@ -223,6 +223,12 @@ void ADShowUIForm::Close() {
         engine->PostApplicationFocus(true);
 }
 
+eng::Task<void> ADBannerUIForm::OnAnimationIn(eng::CancellationToken) {
+    if (eng::CanvasGroup* group = CanvasGroup.Get())
+        group->Alpha = 1;
+    co_return;
+}
+
 void ADBannerUIForm::ShowStrip(int heightPixels) {
     IUIService* ui = FindMainService<IUIService>();
     if (!ui || heightPixels <= 0)

@@ -62,4 +62,7 @@ public:
     // Shows the strip at `heightPixels` screen pixels (main thread).
     static void ShowStrip(int heightPixels);
     void OnESCClick() override {}
+    // The strip appears at once: the screens hold every touch while one fades in, and a banner
+    // arrives in the middle of play.
+    eng::Task<void> OnAnimationIn(eng::CancellationToken token) override;
 };

@@ -27,8 +27,9 @@ eng::Button* WideButton(eng::Scene& scene, eng::SceneObject* parent, const std::
     return MakeButton(face->GetSceneObject());
 }
 
+// A button group, above the game screen's prop row so its buttons never sit on the props.
 eng::CanvasGroup* ButtonCase(eng::Scene& scene, eng::SceneObject* parent, const char* name) {
-    eng::SceneObject* group = Box(scene, parent, name, {0.5f, 0}, {0, 260}, {1000, 200});
+    eng::SceneObject* group = Box(scene, parent, name, {0.5f, 0}, {0, 430}, {1000, 200});
     return Group(group, 0);
 }
 
@@ -46,10 +47,13 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* safe = Fill(scene, root, "SafeArea");
     safe->AddComponent<UIAdaptScreenSafeArea>();
 
-    // The coin counter, where the coins land.
+    // The coin counter, where the coins land: right over the game screen's counter, on a solid
+    // bed that hides that one (it already shows the new balance while this one counts up).
     {
-        eng::Image* frame = Picture(scene, safe, "CoinBar", "Bg_UISkins_SA", "img_coin_0", {1, 1}, {-196, -104}, {330, 108});
-        form->CoinBar = frame->GetTransform();
+        eng::SceneObject* bar = Box(scene, safe, "CoinBar", {1, 1}, {-206, -104}, {330, 108});
+        form->CoinBar = bar->GetTransform();
+        Picture(scene, bar, "CoinBar_Back", "", "coinbar_back", {0.5f, 0.5f}, {0, 0}, {330, 108});
+        eng::Image* frame = Picture(scene, bar, "CoinBar_Frame", "Bg_UISkins_SA", "img_coin_0", {0.5f, 0.5f}, {0, 0}, {330, 108});
         form->coinFrameImage = frame;
         eng::Image* coin = Picture(scene, frame->GetSceneObject(), "CoinBar_Coin", "Common", "coin", {0, 0.5f}, {8, 0}, {112, 112});
         form->CoinBar_Coin = coin->GetTransform();

@@ -1,0 +1,172 @@
+#pragma once
+// The game as its binary starts it, headless: the splash page over the awaited start-up of every
+// real service, reading the player's record from a save folder prepared beforehand, then the
+// game screen on that level. The player's finger is the only way in: every press goes through
+// the engine's pointer input and the event system at the screen point of a widget or a tube.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/backend/sdl2/Screenshot.h"
+#include "engine/backend/sdl2/SdlImageIO.h"
+#include "engine/backend/sdl2/SystemFontRasterizer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextShaper.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFileStore.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/ConsentUtil/ConsentFormUIForm.h"
+#include "game/ConsentUtil/ConsentLibrary.h"
+#include "game/Data/UserData.h"
+#include "game/Firebase/FirebaseSdk.h"
+#include "game/GamePlay/Pipe.h"
+#include "game/Manager/PipeManager.h"
+#include "game/ParticleControl/ParticleManager.h"
+#include "game/Service/IDataService.h"
+#include "game/Service/IGameService.h"
+#include "game/Service/MainServiceLocator.h"
+#include "game/Splash/Splash.h"
+#include "game/Splash/SplashStart.h"
+#include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIManagerExtension.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
+#include "tests/support/TestSupport.h"
+
+namespace realgame {
+
+struct RealGame {
+    vw::test::TempDir Folder;
+    // A run that plays as it should logs no error.
+    eng::LogCapture Log;
+    std::unique_ptr<eng::Engine> Engine;
+    eng::Vector2 Screen;
+    Splash* Page = nullptr;
+    bool Interactive = false;
+
+    // `user` is written as the player's saved record before the game starts; `safeTop` and
+    // `safeBottom` are the screen's insets, as a settings file gives them.
+    RealGame(eng::Vector2 screen, const nlohmann::json& user, float safeTop = 0, float safeBottom = 0)
+        : Screen(screen) {
+        eng::SaveFileStore saves(Folder / "saves");
+        EXPECT_TRUE(saves.Save("UserData.es3", "UserData", user));
+        eng::DataFolder::SetPath(Folder / "data");
+        eng::Preferences::Reload();
+        Vortan::Firebase::FirebaseSdk::ResetForTests();
+        ConsentLibrary::ResetForTests();
+        eng::Resources::SetRoot(vw::test::AssetBuildDir());
+        eng::Camera::SetScreenSize(screen);
+        eng::Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        eng::Screen::SetDisplaySize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        eng::Screen::SetSafeAreaInsets(0, 0, safeTop, safeBottom);
+        eng::Random::Default().Seed(20261229);
+        ParticleManager::ResetForTests();
+        Vortan::UI::UIManager::ResetForTests();
+        Engine = std::make_unique<eng::Engine>();
+        eng::SdlImageIO::Install();
+        Page = SplashStart::Begin({vw::test::AssetBuildDir(), Folder / "saves", 0, false, false});
+        if (!Page)
+            return;
+        auto tell = Page->steps.Interactive;
+        Page->steps.Interactive = [this, tell] {
+            tell();
+            Interactive = true;
+        };
+    }
+    ~RealGame() {
+        Engine->RunFrames(1);
+        for (const eng::LogEntry& entry : Log.Entries())
+            if (entry.Level == eng::LogLevel::Error)
+                ADD_FAILURE() << "logged error: " << entry.Message;
+        UIManagerExtension::ResetForTests();
+        MainServiceLocator::Reset();
+        MainServiceLocator::ResetSteps();
+        ParticleManager::ResetForTests();
+        ConsentLibrary::ResetForTests();
+        eng::Screen::Reset();
+        Engine.reset();
+        eng::Resources::SetRoot({});
+        eng::DataFolder::SetPath({});
+        eng::Preferences::Reload();
+        Vortan::Firebase::FirebaseSdk::ResetForTests();
+    }
+
+    // Runs the splash to its first frame that takes touches and agrees to the consent form
+    // with a touch on its button, as a first-time player does. False when either fails.
+    bool StartAndAgree() {
+        if (!Page || !Engine->RunUntil([this] { return Interactive; }, 3000))
+            return false;
+        Engine->RunFor(0.5f);
+        if (auto* consent = UI()->GetUI<ConsentFormUIForm>(); consent && consent->IsShow()) {
+            Touch(consent->btnAgree.Get(), 0.6f);
+            if (consent->IsShow())
+                return false;
+        }
+        return Form() && Settle();
+    }
+
+    Vortan::UI::IUIManager* UI() { return Vortan::UI::UIManager::I(); }
+    GameUIForm* Form() { return UI()->GetUI<GameUIForm>(); }
+    IDataService* Data() { return FindMainService<IDataService>(); }
+    IGameService* Game() { return FindMainService<IGameService>(); }
+    UserData& User() { return Data()->UserData(); }
+    PipeManager* Board() { return PipeManager::I(); }
+
+    // The screen position (pixels, origin bottom-left) of a widget's centre.
+    eng::Vector2 At(eng::Component* widget) {
+        eng::Vector3 world = widget->GetTransform()->Position();
+        return eng::Canvas::Of(widget->GetSceneObject())->WorldToScreen({world.x, world.y});
+    }
+    void TouchAt(eng::Vector2 p) {
+        eng::Input::FeedPointerMove(p);
+        eng::Input::FeedPointerDown(p);
+        Engine->RunFrames(2);
+        eng::Input::FeedPointerUp(p);
+        Engine->RunFrames(2);
+    }
+    // A finger down and up on a widget, then `settle` seconds of play.
+    void Touch(eng::Component* widget, float settle = 0.1f) {
+        ASSERT_NE(widget, nullptr);
+        TouchAt(At(widget));
+        Engine->RunFor(settle);
+    }
+    // A finger on the middle of a tube (index from 0).
+    void TapPipe(int index) {
+        Pipe* pipe = Board()->PipeAt(index);
+        ASSERT_NE(pipe, nullptr) << "tube " << index;
+        eng::Vector3 world = pipe->pipeMiddlePos->Position();
+        TouchAt(eng::Canvas::Of(pipe->GetSceneObject())->WorldToScreen({world.x, world.y}));
+    }
+    // Frames until no tube moves and nothing holds the touch lock.
+    bool Settle(int frames = 900) {
+        return Engine->RunUntil(
+            [this] { return Board() && Board()->CheckCanUseTool() && UIManagerExtension::LockCount() == 0; }, frames);
+    }
+
+    // The frame as the player sees it, into the build's screenshots folder as `name`.png.
+    bool Shot(const std::string& name) {
+        static eng::SystemFontRasterizer fonts;
+        static eng::TextShaper shaper{fonts};
+        eng::Text::SetDefaultFont(&shaper);
+        eng::DrawList list;
+        eng::UIRenderer().Build(Engine->GetScene(), list);
+        std::filesystem::path folder = vw::test::AssetBuildDir().parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        return eng::Screenshot::Capture(list, static_cast<int>(Screen.x), static_cast<int>(Screen.y),
+                                        (folder / (name + ".png")).string(), eng::Color(0.16f, 0.2f, 0.32f, 1));
+    }
+};
+
+} // namespace realgame
