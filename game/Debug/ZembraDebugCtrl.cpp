@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/ImmediateGui.h"
 #include "game/Data/ChallengeLevelProgressData.h"
 #include "game/Data/DailyChallengeData.h"
