@@ -18,7 +18,7 @@
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
 #include "game/UI/UndoBtn.h"
-#include "tests/game/screens/RealGame.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "game/ConsentUtil/ConsentLibrary.h"
 #include "game/Data/UserData.h"
 #include "game/Firebase/FirebaseSdk.h"
+#include "game/GamePlay/BoardServices.h"
 #include "game/GamePlay/Pipe.h"
 #include "game/Manager/PipeManager.h"
 #include "game/ParticleControl/ParticleManager.h"
