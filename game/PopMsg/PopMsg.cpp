@@ -14,15 +14,16 @@ namespace Zembra::PopMsg {
 namespace {
 
 // A rounded dark slip in the lower part of the screen, between the board and the bottom row
-// of buttons, in the board's panel art, with one line of white text.
+// of buttons (clear of their stock badges), in the board's panel art, with up to three lines of
+// white text: a long message wraps instead of being cut.
 eng::SceneObject* BuildPopMsg(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* root = scene.CreateObject<eng::RectTransform>("PopMsg", parent);
     auto* rect = static_cast<eng::RectTransform*>(root->GetTransform());
-    rect->SetAnchorMin({0.08f, 0.15f});
-    rect->SetAnchorMax({0.92f, 0.15f});
+    rect->SetAnchorMin({0.08f, 0.2f});
+    rect->SetAnchorMax({0.92f, 0.2f});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetAnchoredPosition({0, 0});
-    rect->SetSizeDelta({0, 120});
+    rect->SetSizeDelta({0, 190});
     root->AddComponent<eng::CanvasGroup>();
     auto* back = root->AddComponent<eng::Image>();
     if (auto atlas = eng::Resources::Load<eng::SpriteAtlas>("SpriteAtlas/Common"))
@@ -37,7 +38,7 @@ eng::SceneObject* BuildPopMsg(eng::Scene& scene, eng::SceneObject* parent) {
     labelRect->SetAnchorMax({1, 1});
     labelRect->SetSizeDelta({-64, -24});
     auto* text = label->AddComponent<eng::Text>();
-    text->FontSize = 40;
+    text->FontSize = 38;
     text->Alignment = eng::TextAnchor::MiddleCenter;
     text->SetColor(eng::Color::White());
     text->RaycastTarget = false;

@@ -1,99 +1,107 @@
-// When the player's progress cannot be saved, a toast says so once per run.
+// When the player's progress cannot be saved, a toast over the game says so once per run.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "engine/backend/sdl2/AppHost.h"
-#include "engine/core/Log.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/InGame/BoardHost.h"
+#include "engine/ui/RectTransform.h"
 #include "game/PopMsg/PopMsg.h"
+#include "game/UI/UndoBtn.h"
 #include "game/Service/ILocalizationService.h"
-#include "game/ParticleControl/ParticleManager.h"
-#include "game/Service/IDataService.h"
-#include "game/Service/MainServiceLocator.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
-// The game binary's board on a headless host with the real fonts, on a screen of w x h pixels.
-struct HostedBoard {
-    vw::test::TempDir Save;
-    std::unique_ptr<eng::AppHost> Host;
-    std::unique_ptr<BoardHost> Board;
+using realgame::RealGame;
 
-    HostedBoard(int w, int h) {
-        eng::DataFolder::SetPath(Save.Path());
-        ParticleManager::ResetForTests();
-        eng::AppHost::Options options;
-        options.Headless = true;
-        options.AssetDir = vw::test::AssetBuildDir().string();
-        options.Width = w;
-        options.Height = h;
-        options.ClearColor = {0.16f, 0.2f, 0.32f, 1};
-        Host = std::make_unique<eng::AppHost>(options);
-        EXPECT_TRUE(Host->Start());
-        Board = std::make_unique<BoardHost>();
-        EXPECT_TRUE(Board->Start(vw::test::AssetBuildDir(), Save.Path(), 1));
-        Host->Run(2);
-    }
-    ~HostedBoard() {
-        Board.reset();
-        Host.reset();
-        MainServiceLocator::ResetSteps();
-        ParticleManager::ResetForTests();
-        eng::DataFolder::SetPath({});
-    }
-    IDataService& Data() { return *MainServiceLocator::I().GetService<IDataService>(); }
-    // The toast's text and opacity; empty while no toast was ever made.
-    std::string ToastText() {
-        auto toasts = Host->GetScene().FindObjectsOfType<Zembra::PopMsg::PopMsg>();
-        return toasts.empty() || !toasts[0]->text.Get() ? std::string() : toasts[0]->text.Get()->GetText();
-    }
-    float ToastAlpha() {
-        auto toasts = Host->GetScene().FindObjectsOfType<Zembra::PopMsg::PopMsg>();
-        return toasts.empty() || !toasts[0]->canvasGroup.Get() ? 0.0f : toasts[0]->canvasGroup.Get()->Alpha;
-    }
-    // A folder where the player record goes: every save of it fails from now on.
-    void BreakTheSaves() { std::filesystem::create_directories(Save.Path() / "UserData.es3" / "inside"); }
-};
+// The toast's text and opacity; empty while no toast was ever made.
+std::string ToastText(RealGame& game) {
+    auto toasts = game.Engine->GetScene().FindObjectsOfType<Zembra::PopMsg::PopMsg>();
+    return toasts.empty() || !toasts[0]->text.Get() ? std::string() : toasts[0]->text.Get()->GetText();
+}
+float ToastAlpha(RealGame& game) {
+    auto toasts = game.Engine->GetScene().FindObjectsOfType<Zembra::PopMsg::PopMsg>();
+    return toasts.empty() || !toasts[0]->canvasGroup.Get() ? 0.0f : toasts[0]->canvasGroup.Get()->Alpha;
+}
+
+// A folder where the player record goes: every save of it fails from now on.
+void BreakTheSaves(RealGame& game) {
+    const std::filesystem::path record = game.Folder / "saves" / "UserData.es3";
+    std::filesystem::remove(record);
+    std::filesystem::create_directories(record / "inside");
+}
+
+const nlohmann::json kPlayer = {{"Level", 3}, {"Coins", 40}};
 
 TEST(SaveFailureToast, TheFirstFailedSaveOfTheRunTellsThePlayerOnce) {
-    HostedBoard board(540, 960);
-    const std::string message =
-        MainServiceLocator::I().GetService<ILocalizationService>()->GetText("hint_savefailed");
+    RealGame game({540, 960}, kPlayer);
+    ASSERT_TRUE(game.StartAndAgree());
+    const std::string message = FindMainService<ILocalizationService>()->GetText("hint_savefailed");
     ASSERT_NE(message, "hint_savefailed") << "the text is in the dictionary";
-    board.BreakTheSaves();
-    eng::LogCapture log;
-    board.Data().UserData().Coins = 10;
-    EXPECT_FALSE(board.Data().SaveOnFocusData());
-    EXPECT_TRUE(log.Contains("cannot be saved in " + board.Save.Path().string(), eng::LogLevel::Error));
-    EXPECT_EQ(board.ToastText(), message);
-    board.Host->Run(40);
-    EXPECT_EQ(board.ToastAlpha(), 1.0f);
-    board.Host->Run(180);
-    EXPECT_EQ(board.ToastAlpha(), 0.0f);
+    BreakTheSaves(game);
+    eng::LogCapture log; // the failure is logged as an error, expected here
+    game.User().Coins = 10;
+    EXPECT_FALSE(game.Data()->SaveOnFocusData());
+    EXPECT_TRUE(log.Contains("cannot be saved in " + (game.Folder / "saves").string(), eng::LogLevel::Error));
+    EXPECT_EQ(ToastText(game), message);
+    game.Engine->RunFrames(40);
+    EXPECT_EQ(ToastAlpha(game), 1.0f);
+    game.Engine->RunFrames(180);
+    EXPECT_EQ(ToastAlpha(game), 0.0f);
 
     // Once per run: later failures stay in the log only.
-    board.Data().UserData().Coins = 11;
-    EXPECT_FALSE(board.Data().SaveOnFocusData());
-    board.Host->Run(40);
-    EXPECT_EQ(board.ToastAlpha(), 0.0f);
+    game.User().Coins = 11;
+    EXPECT_FALSE(game.Data()->SaveOnFocusData());
+    game.Engine->RunFrames(40);
+    EXPECT_EQ(ToastAlpha(game), 0.0f);
+}
+
+// The screen rectangle (pixels) of a widget.
+eng::Rect ScreenRect(eng::Component* widget) {
+    auto corners = static_cast<eng::RectTransform*>(widget->GetTransform())->GetWorldCorners();
+    eng::Canvas* canvas = eng::Canvas::Of(widget->GetSceneObject());
+    eng::Vector2 a = canvas->WorldToScreen({corners[0].x, corners[0].y});
+    eng::Vector2 b = canvas->WorldToScreen({corners[2].x, corners[2].y});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 TEST(SaveFailureToast, PicturesFromThreeByFourToTwentyOneByNine) {
-    for (auto [w, h] : {std::pair{720, 960}, {540, 960}, {540, 1260}}) {
-        HostedBoard board(w, h);
-        board.BreakTheSaves();
+    struct Shape {
+        int w, h;
+        LanguageEnum language;
+        const char* name;
+    };
+    // The longest of the message's translations on the narrowest screen as well.
+    const Shape shapes[] = {{720, 960, LanguageEnum::English, "720x960"},
+                            {540, 960, LanguageEnum::English, "540x960"},
+                            {540, 1260, LanguageEnum::English, "540x1260"},
+                            {540, 960, LanguageEnum::German, "540x960_de"}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        RealGame game({static_cast<float>(shape.w), static_cast<float>(shape.h)}, kPlayer);
+        ASSERT_TRUE(game.StartAndAgree());
+        FindMainService<ILocalizationService>()->ChangeLang(shape.language);
+        BreakTheSaves(game);
         eng::LogCapture log;
-        board.Data().UserData().Coins = 10;
-        EXPECT_FALSE(board.Data().SaveOnFocusData());
-        board.Host->Run(30);
-        std::filesystem::path shot = vw::test::AssetBuildDir().parent_path() / "screenshots" /
-                                     ("save_failure_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-        std::filesystem::create_directories(shot.parent_path());
-        EXPECT_TRUE(board.Host->SaveScreenshot(shot.string()));
+        game.User().Coins = 10;
+        EXPECT_FALSE(game.Data()->SaveOnFocusData());
+        game.Engine->RunFrames(30);
+        EXPECT_GT(ToastAlpha(game), 0.5f) << "the toast is up";
+        EXPECT_TRUE(game.Shot("save_failure_" + std::string(shape.name)));
+
+        // The whole message shows, on a slip between the tubes and the bottom row of buttons.
+        auto* toast = game.Engine->GetScene().FindObjectsOfType<Zembra::PopMsg::PopMsg>().at(0);
+        eng::Text* text = toast->text.Get();
+        ASSERT_NE(text, nullptr);
+        EXPECT_LE(text->PreferredHeight(), static_cast<eng::RectTransform*>(text->GetTransform())->GetRect().height)
+            << "no line of the message is cut";
+        const eng::Rect slip = ScreenRect(toast);
+        const eng::Rect button = ScreenRect(game.Form()->UndoBtn.Get());
+        EXPECT_GT(slip.y, button.y + button.height) << "above the buttons";
+        for (int i = 0; i < game.Board()->PipeCount(); ++i) {
+            const eng::Rect tube = ScreenRect(game.Board()->PipeAt(i));
+            EXPECT_LT(slip.y + slip.height, tube.y) << "below tube " << i;
+        }
     }
 }
 
