@@ -3,37 +3,18 @@
 // next to the build's resource folder, never to git.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/Engine.h"
-#include "engine/backend/sdl2/Screenshot.h"
-#include "engine/backend/sdl2/SdlImageIO.h"
-#include "engine/render/DrawList.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIRenderer.h"
-#include "engine/backend/sdl2/SystemFontRasterizer.h"
-#include "engine/render/TextShaper.h"
-#include "game/InGame/BoardHost.h"
-#include "game/Manager/PipeManager.h"
-#include "game/ParticleControl/ParticleManager.h"
-#include "game/Service/MainServiceLocator.h"
 #include "packages/com.vortan.ui/Runtime/Panels/FadeUIPanel.h"
 #include "packages/com.vortan.ui/Runtime/Panels/PopUIPanel.h"
-#include "packages/com.vortan.ui/Runtime/UIManager.h"
-#include "tests/game/ui/HostedBoard.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
-using Vortan::UI::UIManager;
 
 class PictureFadeUIForm : public Vortan::UI::Panels::FadeUIPanel {
 public:
@@ -130,12 +111,6 @@ void RegisterScreens() {
     });
 }
 
-std::filesystem::path Shot(const std::string& name) {
-    std::filesystem::path folder = vw::test::AssetBuildDir().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 TEST(ScreenPictures, AFadeScreenAndAPopUpMidPopOverTheBoard) {
     struct Shape {
         const char* name;
@@ -143,40 +118,25 @@ TEST(ScreenPictures, AFadeScreenAndAPopUpMidPopOverTheBoard) {
     };
     const Shape shapes[] = {{"9x16", 1080, 1920}, {"3x4", 1080, 1440}, {"9x21", 1080, 2520}};
     RegisterScreens();
-    eng::SystemFontRasterizer fonts;
-    eng::TextShaper shaper{fonts};
-    eng::Text::SetDefaultFont(&shaper);
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
-        HostedBoard board({static_cast<float>(shape.width), static_cast<float>(shape.height)}, 12);
-        ASSERT_TRUE(board.Started);
-        eng::Engine& engine = *board.Engine;
-        {
-            Vortan::UI::IUIManager* ui = UIManager::I();
-            ui->ShowUI<PictureFadeUIForm>();
-            engine.RunFor(0.3f);
-            ASSERT_TRUE(ui->GetUI<PictureFadeUIForm>()->CanInteract());
-            ui->ShowUI<PicturePopUIForm>();
-            engine.RunFrames(8); // 8 of the pop's 18 frames
-            auto* pop = ui->GetUI<PicturePopUIForm>();
-            EXPECT_GT(pop->panel->LocalScale().x, 0.5f);
-            EXPECT_LT(pop->CanvasGroup->Alpha, 1.0f);
-            EXPECT_TRUE(ui->IsLockInput()) << "mid-pop, touches wait";
-
-            eng::DrawList list;
-            eng::UIRenderer renderer;
-            renderer.Build(engine.GetScene(), list);
-            EXPECT_TRUE(eng::Screenshot::Capture(list, shape.width, shape.height,
-                                                 Shot(std::string("screens_mid_pop_") + shape.name + ".png").string(),
-                                                 eng::Color(0.16f, 0.2f, 0.32f, 1)));
-            engine.RunFor(0.4f);
-            EXPECT_FALSE(ui->IsLockInput());
-            list = {};
-            renderer.Build(engine.GetScene(), list);
-            EXPECT_TRUE(eng::Screenshot::Capture(list, shape.width, shape.height,
-                                                 Shot(std::string("screens_open_") + shape.name + ".png").string(),
-                                                 eng::Color(0.16f, 0.2f, 0.32f, 1)));
-        }
+        realgame::RealGame game({static_cast<float>(shape.width), static_cast<float>(shape.height)}, {{"Level", 12}});
+        ASSERT_TRUE(game.StartAndAgree());
+        eng::Engine& engine = *game.Engine;
+        Vortan::UI::IUIManager* ui = game.UI();
+        ui->ShowUI<PictureFadeUIForm>();
+        engine.RunFor(0.3f);
+        ASSERT_TRUE(ui->GetUI<PictureFadeUIForm>()->CanInteract());
+        ui->ShowUI<PicturePopUIForm>();
+        engine.RunFrames(8); // 8 of the pop's 18 frames
+        auto* pop = ui->GetUI<PicturePopUIForm>();
+        EXPECT_GT(pop->panel->LocalScale().x, 0.5f);
+        EXPECT_LT(pop->CanvasGroup->Alpha, 1.0f);
+        EXPECT_TRUE(ui->IsLockInput()) << "mid-pop, touches wait";
+        EXPECT_TRUE(game.Shot(std::string("screens_mid_pop_") + shape.name));
+        engine.RunFor(0.4f);
+        EXPECT_FALSE(ui->IsLockInput());
+        EXPECT_TRUE(game.Shot(std::string("screens_open_") + shape.name));
     }
     eng::Text::SetDefaultFont(nullptr);
     eng::TemplateRegistry::Instance().Unregister("UI/PictureFadeUIForm");
