@@ -1,17 +1,10 @@
-// The ad overlay in the game binary's board host, headless, through real touches: a rewarded ad
+// The ad overlay over the game as its binary starts it, headless, through real touches: a rewarded ad
 // bought for the extra tube pays when watched to the end and pays nothing when closed early; an
 // interstitial after a won level waits for the cool-down; a picture of the overlay on three
 // phone shapes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/backend/sdl2/Screenshot.h"
-#include "engine/backend/sdl2/SystemFontRasterizer.h"
 #include "engine/input/Input.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/TextShaper.h"
-#include "engine/ui/UIRenderer.h"
 #include "game/ConfigUtility/ADManager/ADManager.h"
 #include "game/ConfigUtility/Platforms/Android/AdHandler.h"
 #include "game/ConfigUtility/Platforms/Android/ConfigUtilityClient.h"
@@ -22,7 +15,7 @@
 #include "game/Service/ServiceEventData/FocusSaveEvent.h"
 #include "game/UI/UIForms/ADShowUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
-#include "tests/game/ui/HostedBoard.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
@@ -38,23 +31,25 @@ AdBehaviour OverlayBehaviour() {
     return behaviour;
 }
 
-// The board host with our ad library in place of the phone's.
+// The game with our ad library in place of the phone's, started and agreed to on level 12.
 struct HostedAds {
     AdLibrary Library{OverlayBehaviour()};
-    std::unique_ptr<HostedBoard> Board;
+    std::unique_ptr<realgame::RealGame> Game;
+    bool Started = false;
 
     explicit HostedAds(eng::Vector2 screen = {1080, 1920}) {
         AdLibrary::SetCurrent(&Library);
-        Board = std::make_unique<HostedBoard>(screen, 12);
+        Game = std::make_unique<realgame::RealGame>(screen, nlohmann::json{{"Level", 12}});
+        Started = Game->StartAndAgree();
     }
     ~HostedAds() {
-        Board.reset();
+        Game.reset();
         AdLibrary::SetCurrent(nullptr);
         ConfigUtility::AdHandler::ClearForTests();
         ConfigUtility::ConfigUtilityClient::ResetSettingsForTests();
     }
 
-    eng::Engine& Engine() { return *Board->Engine; }
+    eng::Engine& Engine() { return *Game->Engine; }
     IADService& Ads() { return *MainServiceLocator::I().GetService<IADService>(); }
 
     bool RunUntil(const std::function<bool()>& done, int frames = 600) {
@@ -66,21 +61,9 @@ struct HostedAds {
             frames);
     }
 
-    eng::Vector2 ScreenPointOf(eng::Component* component) {
-        auto* rect = static_cast<eng::RectTransform*>(component->GetTransform());
-        auto corners = rect->GetWorldCorners();
-        eng::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        eng::Vector3 screen = Vortan::UI::UIManager::I()->UICamera()->WorldToScreenPoint(middle);
-        return {screen.x, screen.y};
-    }
-
     void Tap(eng::Component* component) {
-        eng::Vector2 at = ScreenPointOf(component);
-        eng::Input::FeedPointerMove(at);
-        eng::Input::FeedPointerDown(at);
-        Engine().RunFrames(1);
-        eng::Input::FeedPointerUp(at);
-        Engine().RunFrames(1);
+        ASSERT_NE(component, nullptr);
+        Game->TouchAt(Game->At(component));
     }
 };
 
@@ -93,7 +76,7 @@ void BuyExtraTubeByAd(IADService& ads, IDataService& data) {
 
 TEST(AdOverlay, AWatchedRewardedAdPaysTheExtraTubeAndAnEarlyCloseNothing) {
     HostedAds host;
-    ASSERT_TRUE(host.Board->Started);
+    ASSERT_TRUE(host.Started);
     IDataService& data = *MainServiceLocator::I().GetService<IDataService>();
     ASSERT_TRUE(host.RunUntil([&] { return host.Ads().IsRewardLoaded(); }));
     const int stock = data.UserData().AddPipe;
@@ -131,7 +114,7 @@ TEST(AdOverlay, AWatchedRewardedAdPaysTheExtraTubeAndAnEarlyCloseNothing) {
 // here the ask itself: held back by the cool-down, then shown over the game with the focus.
 TEST(AdOverlay, AnInterstitialWaitsForTheCoolDownAndTakesTheFocus) {
     HostedAds host;
-    ASSERT_TRUE(host.Board->Started);
+    ASSERT_TRUE(host.Started);
     ASSERT_TRUE(host.RunUntil([&] { return host.Ads().IsInterLoaded(); }));
     // Asked for inside the first 30 s: the cool-down holds the interstitial back.
     eng::LogCapture log;
@@ -154,16 +137,7 @@ TEST(AdOverlay, AnInterstitialWaitsForTheCoolDownAndTakesTheFocus) {
     EXPECT_EQ(host.Library.CountCalls("appOpen.showAdIfAvailable"), 0);
 }
 
-std::filesystem::path Shot(const std::string& name) {
-    std::filesystem::path folder = vw::test::AssetBuildDir().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 TEST(AdOverlay, PictureOfARewardedAdOverTheBoard) {
-    eng::SystemFontRasterizer fonts;
-    eng::TextShaper shaper{fonts};
-    eng::Text::SetDefaultFont(&shaper);
     struct Shape {
         const char* name;
         int width, height;
@@ -171,17 +145,12 @@ TEST(AdOverlay, PictureOfARewardedAdOverTheBoard) {
     for (const Shape& shape : {Shape{"9x16", 1080, 1920}, Shape{"3x4", 1080, 1440}, Shape{"9x21", 1080, 2520}}) {
         SCOPED_TRACE(shape.name);
         HostedAds host({static_cast<float>(shape.width), static_cast<float>(shape.height)});
-        ASSERT_TRUE(host.Board->Started);
+        ASSERT_TRUE(host.Started);
         ASSERT_TRUE(host.RunUntil([&] { return host.Ads().IsRewardLoaded(); }));
         host.Ads().ShowRewardAd(nullptr, RewardADType::GetAddPipeItem);
         ASSERT_TRUE(host.RunUntil([] { return ADShowUIForm::Showing() != nullptr; }));
         host.Engine().RunFor(1.6f);
-        eng::DrawList list;
-        eng::UIRenderer renderer;
-        renderer.Build(host.Engine().GetScene(), list);
-        EXPECT_TRUE(eng::Screenshot::Capture(list, shape.width, shape.height,
-                                             Shot(std::string("ad_overlay_") + shape.name + ".png").string(),
-                                             eng::Color(0.16f, 0.2f, 0.32f, 1)));
+        EXPECT_TRUE(host.Game->Shot(std::string("ad_overlay_") + shape.name));
         ADShowUIForm::Showing()->Close();
         host.RunUntil([] { return false; }, 5);
     }

@@ -1,25 +1,15 @@
-// The game binary's own board, headless: two levels played by touches, and what the events
-// file in the data folder shows of start-up, the level starts, the wins and the level ends.
+// The game as its binary starts it, headless: two levels played by touches through their end
+// screens, and what the events file in the data folder shows of start-up, the level starts, the
+// wins and the level ends.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
-#include "engine/backend/sdl2/SdlImageIO.h"
-#include "engine/resources/Resources.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
-#include "engine/ui/Camera.h"
-#include "game/Firebase/FirebaseSdk.h"
-#include "game/InGame/BoardHost.h"
-#include "game/Manager/PipeManager.h"
-#include "game/ParticleControl/ParticleManager.h"
-#include "game/Service/IDataService.h"
 #include "game/Service/IFirebaseService.h"
-#include "game/Service/MainServiceLocator.h"
-#include "tests/support/TestSupport.h"
+#include "game/UI/UIForms/EndScreenUIForm.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
@@ -53,37 +43,48 @@ size_t Find(const std::vector<Line>& lines, const std::string& name, size_t from
     return lines.size();
 }
 
-TEST(HeadlessRun, TwoLevelsPlayedLeaveTheirEventsInTheDataFolder) {
-    vw::test::TempDir temp;
-    eng::DataFolder::SetPath(temp / "data");
-    eng::Preferences::Reload();
-    Vortan::Firebase::FirebaseSdk::ResetForTests(); // the events file of this data folder
-    eng::Resources::SetRoot(vw::test::AssetBuildDir());
-    eng::Camera::SetScreenSize({540, 960});
-    ParticleManager::ResetForTests();
-    {
-        eng::Engine engine;
-        eng::SdlImageIO::Install();
-        BoardHost host;
-        ASSERT_TRUE(host.Start(vw::test::AssetBuildDir(), eng::DataFolder::Path(), 1));
-        for (int level = 1; level <= 2; ++level) {
-            engine.RunFrames(2);
-            std::vector<int> path = MainServiceLocator::I().GetService<IDataService>()->LevelData().hintPath;
-            ASSERT_FALSE(path.empty());
-            PipeManager* board = host.Board();
-            for (size_t m = 0; m + 1 < path.size(); m += 2) {
-                ASSERT_TRUE(engine.RunUntil([&] { return board->CheckCanUseTool(); }, 300));
-                board->PipeAt(path[m] - 1)->OnPointerDown();
-                board->PipeAt(path[m + 1] - 1)->OnPointerDown();
-            }
-            ASSERT_TRUE(engine.RunUntil([&] { return host.CurrentLevel() == level + 1; }, 900));
-        }
-        ASSERT_TRUE(MainServiceLocator::I().GetService<IFirebaseService>()->InitDone());
-    }
-    MainServiceLocator::ResetSteps();
-    ParticleManager::ResetForTests();
+// The end screen's button that goes on to the next level, whichever of its button rows is open.
+eng::Button* NextButton(EndScreenUIForm& end) {
+    if (end.Case_1.Get() && end.Case_1->Interactable)
+        return end.Case_1_Next.Get();
+    if (end.Case_2.Get() && end.Case_2->Interactable)
+        return end.Case_2_Next.Get();
+    if (end.Case_3.Get() && end.Case_3->Interactable)
+        return end.Case_3_Claim.Get();
+    return nullptr;
+}
 
-    const std::vector<Line> lines = ReadEvents(temp / "data/analytics/events.jsonl");
+TEST(HeadlessRun, TwoLevelsPlayedLeaveTheirEventsInTheDataFolder) {
+    std::vector<Line> lines;
+    {
+        realgame::RealGame game({540, 960}, {{"Level", 1}});
+        ASSERT_TRUE(game.StartAndAgree());
+        for (int level = 1; level <= 2; ++level) {
+            SCOPED_TRACE(level);
+            std::vector<int> path = game.Data()->LevelData().hintPath;
+            ASSERT_FALSE(path.empty());
+            for (size_t m = 0; m + 1 < path.size(); m += 2) {
+                ASSERT_TRUE(game.Settle()) << "move " << m / 2;
+                game.TapPipe(path[m] - 1);
+                game.TapPipe(path[m + 1] - 1);
+            }
+            ASSERT_TRUE(game.Engine->RunUntil(
+                [&] {
+                    auto* end = game.UI()->GetUI<EndScreenUIForm>();
+                    return end && end->IsShow() && NextButton(*end);
+                },
+                900))
+                << "the won level's end screen offers the next";
+            game.Engine->RunFor(3.0f); // its coins and counter run to their end
+            game.Touch(NextButton(*game.UI()->GetUI<EndScreenUIForm>()), 0.6f);
+            ASSERT_TRUE(game.Settle());
+            ASSERT_EQ(game.User().Level, level + 1);
+            ASSERT_EQ(game.UI()->CurrentAbstractUIPanel(), game.Form()) << "the next level is on the game screen";
+        }
+        ASSERT_TRUE(FindMainService<IFirebaseService>()->InitDone());
+        lines = ReadEvents(game.Folder / "data/analytics/events.jsonl");
+    }
+
     ASSERT_FALSE(lines.empty());
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].Seq, static_cast<int64_t>(i + 1));
@@ -128,11 +129,6 @@ TEST(HeadlessRun, TwoLevelsPlayedLeaveTheirEventsInTheDataFolder) {
     EXPECT_EQ(lines[second].Params, (P{{"level_idx", "2"}}));
     EXPECT_EQ(lines[second + 1].Params, (P{{"para_1", "2"}}));
     EXPECT_EQ(lines[second + 2].Name, "loss_level_start_2");
-
-    eng::Resources::SetRoot({});
-    eng::DataFolder::SetPath({});
-    eng::Preferences::Reload();
-    Vortan::Firebase::FirebaseSdk::ResetForTests();
 }
 
 } // namespace

@@ -3,18 +3,13 @@
 // the game runs on past, and the hide hook that stops game time).
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <regex>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/render/DrawList.h"
-#include "engine/backend/sdl2/Screenshot.h"
-#include "engine/backend/sdl2/SystemFontRasterizer.h"
-#include "engine/render/TextShaper.h"
-#include "engine/ui/UIRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/ConsentUtil/ConsentFormUIForm.h"
 #include "game/ConsentUtil/ConsentLibrary.h"
@@ -22,12 +17,11 @@
 #include "game/Facebook/FacebookSdk.h"
 #include "game/Handler/FacebookHandler.h"
 #include "game/Service/ILocalizationService.h"
-#include "tests/game/ui/HostedBoard.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
 using Vortan::Social::FacebookSdk;
-using Vortan::UI::UIManager;
 
 class ConsentTest : public ::testing::Test {
 protected:
@@ -41,23 +35,34 @@ protected:
     }
 };
 
+// A player three levels in: nothing but the consent form is due at the end of the splash.
+const nlohmann::json kPlayer = {{"Level", 3}};
+
 TEST_F(ConsentTest, TheFormShowsOnceOnADeviceStartAndNeverOnTheEditorRoad) {
-    HostedBoard board({1080, 1920}, 3);
-    ASSERT_TRUE(board.Started);
-    Vortan::UI::IUIManager* ui = UIManager::I();
-    eng::LogCapture log;
+    {
+        // The editor road: the splash ends on the game screen, without the form.
+        eng::Application::SetIsEditor(true);
+        realgame::RealGame game({1080, 1920}, kPlayer);
+        ASSERT_TRUE(game.StartAndAgree());
+        EXPECT_EQ(ConsentLibrary::getInstance()->ShownCount(), 0);
+        EXPECT_EQ(game.UI()->GetUI<ConsentFormUIForm>(), nullptr);
+        EXPECT_FALSE(game.Log.Contains("ConsentUtil Init Complete"));
+        EXPECT_EQ(game.UI()->CurrentAbstractUIPanel(), game.Form());
+    }
 
-    eng::Application::SetIsEditor(true);
-    ConsentUtil::StartAfterSplash(812);
-    board.Engine->RunFor(0.5f);
-    EXPECT_EQ(ConsentLibrary::getInstance()->ShownCount(), 0);
-    EXPECT_EQ(ui->GetUI<ConsentFormUIForm>(), nullptr);
-    EXPECT_FALSE(log.Contains("ConsentUtil Init Complete"));
-
+    // A device start: the form opens as the splash's fade-out ends, with the start-up's time.
     eng::Application::SetIsEditor(false);
-    ConsentUtil::StartAfterSplash(812);
-    EXPECT_TRUE(log.Contains("ConsentUtil Init Complete: 812ms"));
-    board.Engine->RunFor(0.5f);
+    realgame::RealGame game({1080, 1920}, kPlayer);
+    ASSERT_TRUE(game.Engine->RunUntil([&] { return game.Interactive; }, 3000));
+    Vortan::UI::IUIManager* ui = game.UI();
+    game.Engine->RunFor(0.5f);
+    int told = 0;
+    for (const eng::LogEntry& entry : game.Log.Entries())
+        if (entry.Message.find("ConsentUtil Init Complete") != std::string::npos) {
+            ++told;
+            EXPECT_TRUE(std::regex_match(entry.Message, std::regex("ConsentUtil Init Complete: [0-9]+ms"))) << entry.Message;
+        }
+    EXPECT_EQ(told, 1);
     auto* form = ui->GetUI<ConsentFormUIForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(ui->CurrentAbstractUIPanel(), form);
@@ -66,13 +71,12 @@ TEST_F(ConsentTest, TheFormShowsOnceOnADeviceStartAndNeverOnTheEditorRoad) {
 
     // The back key does not dismiss it; its one button agrees and closes it.
     eng::Input::FeedKeyDown(eng::KeyCode::Escape);
-    board.Engine->RunFor(0.5f);
+    game.Engine->RunFor(0.5f);
     EXPECT_EQ(ui->CurrentAbstractUIPanel(), form);
     EXPECT_FALSE(ConsentLibrary::getInstance()->Agreed());
-    form->btnAgree->Press();
-    board.Engine->RunFor(0.5f);
+    game.Touch(form->btnAgree.Get(), 0.5f);
     EXPECT_TRUE(ConsentLibrary::getInstance()->Agreed());
-    EXPECT_NE(ui->CurrentAbstractUIPanel(), form);
+    EXPECT_EQ(ui->CurrentAbstractUIPanel(), game.Form()) << "the game screen is on top";
     EXPECT_FALSE(ui->IsLockInput());
 }
 
@@ -86,28 +90,16 @@ TEST_F(ConsentTest, PicturesOfTheFormOverTheBoard) {
                             {"3x4_en", 1080, 1440, LanguageEnum::English},
                             {"9x21_en", 1080, 2520, LanguageEnum::English},
                             {"3x4_ru", 1080, 1440, LanguageEnum::Russian}};
-    eng::SystemFontRasterizer fonts;
-    eng::TextShaper shaper{fonts};
-    eng::Text::SetDefaultFont(&shaper);
-    const std::filesystem::path folder = vw::test::AssetBuildDir().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
-        ConsentLibrary::ResetForTests();
-        HostedBoard board({static_cast<float>(shape.width), static_cast<float>(shape.height)}, 3);
-        ASSERT_TRUE(board.Started);
-        MainServiceLocator::I().GetService<ILocalizationService>()->ChangeLang(shape.language);
-        ConsentUtil::StartAfterSplash(0);
-        board.Engine->RunFor(0.5f);
-        auto* form = UIManager::I()->GetUI<ConsentFormUIForm>();
+        realgame::RealGame game({static_cast<float>(shape.width), static_cast<float>(shape.height)}, kPlayer);
+        ASSERT_TRUE(game.Engine->RunUntil([&] { return game.Interactive; }, 3000));
+        FindMainService<ILocalizationService>()->ChangeLang(shape.language);
+        game.Engine->RunFor(0.5f);
+        auto* form = game.UI()->GetUI<ConsentFormUIForm>();
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(form->CanInteract());
-        eng::DrawList list;
-        eng::UIRenderer renderer;
-        renderer.Build(board.Engine->GetScene(), list);
-        EXPECT_TRUE(eng::Screenshot::Capture(list, shape.width, shape.height,
-                                             (folder / (std::string("consent_") + shape.name + ".png")).string(),
-                                             eng::Color(0.16f, 0.2f, 0.32f, 1)));
+        EXPECT_TRUE(game.Shot(std::string("consent_") + shape.name));
     }
     eng::Text::SetDefaultFont(nullptr);
 }
