@@ -1,28 +1,17 @@
-// One frame of the game with three stacked screens of 300 elements each over the board: the
-// frame's update (screens, board, tasks, tweens) and the UI draw list built from the scene.
+// One frame of the game with three stacked screens of 300 elements each over the game screen,
+// on the game as its binary starts it: the frame's update (screens, board, tasks, tweens) and the
+// UI draw list built from the scene.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/backend/sdl2/SdlImageIO.h"
-#include "engine/render/DrawList.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIRenderer.h"
-#include "game/InGame/BoardHost.h"
-#include "game/Manager/PipeManager.h"
-#include "game/ParticleControl/ParticleManager.h"
-#include "game/Service/MainServiceLocator.h"
 #include "packages/com.vortan.ui/Runtime/Panels/FadeUIPanel.h"
-#include "packages/com.vortan.ui/Runtime/UIManager.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
@@ -63,42 +52,29 @@ void RegisterBusy() {
 }
 
 void BM_FrameWithThreeScreensOverTheBoard(benchmark::State& state) {
-    std::filesystem::path save = std::filesystem::temp_directory_path() / "vw_bench_ui_screens";
-    std::filesystem::create_directories(save);
-    eng::Resources::SetRoot(VW_ASSET_BUILD_DIR);
-    eng::Camera::SetScreenSize({1080, 1920});
-    ParticleManager::ResetForTests();
-    Vortan::UI::UIManager::ResetForTests();
-    eng::Log::SetMinLevel(eng::LogLevel::Error);
-    {
-        eng::Engine engine;
-        eng::SdlImageIO::Install();
-        RegisterBusy<1>();
-        RegisterBusy<2>();
-        RegisterBusy<3>();
-        BoardHost host;
-        if (!host.Start(VW_ASSET_BUILD_DIR, save, 12)) {
-            state.SkipWithError("the board did not start");
-            return;
-        }
-        Vortan::UI::IUIManager* ui = Vortan::UI::UIManager::I();
-        ui->ShowUI<BusyUIForm<1>>();
-        ui->ShowUI<BusyUIForm<2>>();
-        ui->ShowUI<BusyUIForm<3>>();
-        engine.RunFrames(30);
-        eng::UIRenderer renderer;
-        eng::DrawList list;
-        for (auto _ : state) {
-            engine.Step(1.0f / 60.0f);
-            list.Clear(); // as the app's draw hook does, keeping the buffers
-            renderer.Build(engine.GetScene(), list);
-            benchmark::DoNotOptimize(list);
-        }
-        state.counters["screens"] = static_cast<double>(dynamic_cast<Vortan::UI::UIManager*>(ui)->Stack().size());
+    realgame::RealGame game({1080, 1920}, {{"Level", 12}});
+    if (!game.StartAndAgree()) {
+        state.SkipWithError("the game did not start");
+        return;
     }
-    MainServiceLocator::ResetSteps();
-    ParticleManager::ResetForTests();
-    std::filesystem::remove_all(save);
+    eng::Log::SetMinLevel(eng::LogLevel::Error);
+    RegisterBusy<1>();
+    RegisterBusy<2>();
+    RegisterBusy<3>();
+    Vortan::UI::IUIManager* ui = game.UI();
+    ui->ShowUI<BusyUIForm<1>>();
+    ui->ShowUI<BusyUIForm<2>>();
+    ui->ShowUI<BusyUIForm<3>>();
+    game.Engine->RunFrames(30);
+    eng::UIRenderer renderer;
+    eng::DrawList list;
+    for (auto _ : state) {
+        game.Engine->Step(1.0f / 60.0f);
+        list.Clear(); // as the app's draw hook does, keeping the buffers
+        renderer.Build(game.Engine->GetScene(), list);
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["screens"] = static_cast<double>(dynamic_cast<Vortan::UI::UIManager*>(ui)->Stack().size());
 }
 BENCHMARK(BM_FrameWithThreeScreensOverTheBoard)->Unit(benchmark::kMicrosecond);
 
