@@ -1,7 +1,7 @@
 #pragma once
 // The bones of a game screen for the board: the UI camera, the event system, a canvas over the
-// whole screen, and the play area with the board in it. The host, the board tests and the
-// benchmark build it the same way; the scene owns every object it makes.
+// whole screen, and the play area with the board in it. The board tests and the benchmarks
+// build it the same way; the scene owns every object it makes.
 #include <functional>
 
 namespace eng {

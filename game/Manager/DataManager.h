@@ -94,8 +94,8 @@ public:
     // files are written together (SaveFileStore::SaveAll); a record whose bytes did not change
     // since its read or last write is not written again.
     bool SaveOnFocusData() override;
-    // Called once per run, at the first save that fails, with the data folder; until the toast
-    // system exists the board host shows the player a message with it.
+    // Called once per run, at the first save that fails, with the data folder; the game service
+    // tells the player with a toast.
     void SetSaveFailureListener(std::function<void(const std::filesystem::path& folder)> listener) {
         m_SaveFailureListener = std::move(listener);
     }

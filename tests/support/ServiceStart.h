@@ -1,8 +1,8 @@
 #pragma once
-// The game's awaited start-up, run headless to its end: what the splash and the board host
-// await, with whatever rows the start-up table holds; and the same start of a locator of a test's
-// own that has no rows. Header-only, for test programs and
-// benchmarks that link the game; StartServices.h wraps it for tests.
+// The game's awaited start-up, run headless to its end: what the splash awaits, with whatever
+// rows the start-up table holds; and the same start of a locator of a test's own that has no
+// rows. Header-only, for test programs and benchmarks that link the game; StartServices.h wraps
+// it for tests.
 #include <exception>
 #include <memory>
 #include <string>
