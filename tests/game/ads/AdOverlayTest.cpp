@@ -1,7 +1,7 @@
-// The ad overlay over the game as its binary starts it, headless, through real touches: a rewarded ad
-// bought for the extra tube pays when watched to the end and pays nothing when closed early; an
-// interstitial after a won level waits for the cool-down; a picture of the overlay on three
-// phone shapes.
+// The ad overlay over the game as its binary starts it, headless, through real touches: a
+// rewarded ad bought for the extra tube pays when watched to the end and pays nothing when closed
+// early; an interstitial after a won level waits for the cool-down; a picture of the overlay on
+// three phone shapes.
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"

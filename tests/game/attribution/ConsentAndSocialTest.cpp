@@ -60,7 +60,8 @@ TEST_F(ConsentTest, TheFormShowsOnceOnADeviceStartAndNeverOnTheEditorRoad) {
     for (const eng::LogEntry& entry : game.Log.Entries())
         if (entry.Message.find("ConsentUtil Init Complete") != std::string::npos) {
             ++told;
-            EXPECT_TRUE(std::regex_match(entry.Message, std::regex("ConsentUtil Init Complete: [0-9]+ms"))) << entry.Message;
+            EXPECT_TRUE(std::regex_match(entry.Message, std::regex("ConsentUtil Init Complete: [0-9]+ms")))
+                << entry.Message;
         }
     EXPECT_EQ(told, 1);
     auto* form = ui->GetUI<ConsentFormUIForm>();
