@@ -10,6 +10,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/task/Scheduler.h"
 #include "game/Service/IDataService.h"
+#include "game/UI/LangListenerHook.h"
 #include "game/Utility/AndroidUtils.h"
 
 namespace {
@@ -75,12 +76,14 @@ eng::Task<void> LocalizationManager::InitAsync(Vortan::VFramework::IProgress*) {
 
 void LocalizationManager::SetUp() {
     dataService = GetLocator().GetService<IDataService>();
-    langUpdate.clear();
     SettingsData& settings = dataService->SettingsData();
     // Saved with the settings at the next save of the records.
     if (settings.CurrentLanguage == LanguageEnum::Unset)
         settings.CurrentLanguage = LoadSystemLang();
     langDic = LoadLangDic(settings.CurrentLanguage);
+    // Texts that found this service before its dictionary, or no service at all, show it now.
+    TellListeners();
+    LangListenerHook::ServiceReady(this);
 }
 
 LanguageEnum LocalizationManager::LoadSystemLang() {
@@ -127,6 +130,10 @@ void LocalizationManager::ChangeLang(LanguageEnum eLang) {
     if (dataService)
         dataService->SettingsData().CurrentLanguage = eLang;
     langDic = LoadLangDic(eLang);
+    TellListeners();
+}
+
+void LocalizationManager::TellListeners() {
     // A copy: a listener may add or remove listeners; the change reaches the next one.
     const std::vector<LangListener> listeners = langUpdate;
     for (const LangListener& listener : listeners)

@@ -48,6 +48,7 @@ public:
 
 private:
     void SetUp();
+    void TellListeners();
     std::optional<Dictionary> ReadDictionary(LanguageEnum lang);
 
     IDataService* dataService = nullptr;

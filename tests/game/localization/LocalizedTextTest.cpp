@@ -106,3 +106,28 @@ TEST_F(LocalizedTexts, AKeySetBeforeTheServiceExistsIsShownOnceItDoes) {
 }
 
 } // namespace
+
+// A screen built early in start-up makes its texts before the localisation service exists: they
+// show their keys until it has its dictionary, then its texts, and follow later changes.
+class TextsMadeBeforeTheService : public LocalizationFixture {};
+
+TEST_F(TextsMadeBeforeTheService, ShowTheirTextOnceTheServiceIsReadyAndFollowLaterChanges) {
+    Dictionary("French", R"({"next": "Suivant"})");
+    auto make = [](const std::string& key) {
+        eng::SceneObject* go = eng::Scene::Current().CreateObject<eng::RectTransform>("Label");
+        go->AddComponent<eng::Text>();
+        auto* localized = go->AddComponent<LocalizedText>();
+        localized->SetKey(key);
+        return localized;
+    };
+    LocalizedText* early = make("next");
+    LocalizedText* gone = make("claim");
+    EXPECT_EQ(early->GetText()->GetText(), "next");
+    eng::Scene::Current().Destroy(gone->GetSceneObject());
+    engine->RunFrames(1);
+
+    StartLocalization();
+    EXPECT_EQ(early->GetText()->GetText(), "Next");
+    localization->ChangeLang(LanguageEnum::French);
+    EXPECT_EQ(early->GetText()->GetText(), "Suivant");
+}
