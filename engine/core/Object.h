@@ -17,10 +17,19 @@ public:
 
     ObjectId GetObjectId() const { return m_Id; }
 
-    // The live object with this id, or null once it has been deleted.
+    // The live object with this id, or null once it has been deleted. An object that was
+    // destroyed but not yet freed is still found.
     static Object* Find(ObjectId id);
+    // True while the object exists and has not been marked destroyed: the scheduler's look at a
+    // task's owner, one read of the table with no pointer to follow.
+    static bool IsUndestroyed(ObjectId id);
     // How many objects are alive (tests check that nothing leaks).
     static size_t LiveCount();
+
+protected:
+    // For kinds whose destroy comes before their memory goes (scene objects, components): call
+    // it where their destroy token fires, so IsUndestroyed turns false at that same moment.
+    void MarkObjectDestroyed();
 
 private:
     ObjectId m_Id;

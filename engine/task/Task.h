@@ -17,6 +17,10 @@ class Task;
 
 namespace detail {
 
+// Counts tasks that ended with no one awaiting them (the roots of detached tasks): the scheduler
+// compares it around a resumption, so it looks for a finished root only when one may have ended.
+inline unsigned g_EndedUnawaited = 0;
+
 struct TaskPromiseBase {
     std::coroutine_handle<> Continuation;
     std::exception_ptr Exception;
@@ -26,7 +30,10 @@ struct TaskPromiseBase {
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
             std::coroutine_handle<> next = self.promise().Continuation;
-            return next ? next : std::noop_coroutine();
+            if (next)
+                return next;
+            ++g_EndedUnawaited;
+            return std::noop_coroutine();
         }
         void await_resume() const noexcept {}
     };
