@@ -4,15 +4,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/task/FramePool.h"
 #include "engine/task/HasDestroyToken.h"
 
 namespace eng {
 
 namespace {
-Scheduler* s_Current = nullptr;
 // A delay of a whole number of frames must not miss its frame to float rounding in the summed time.
 constexpr double TimeEpsilon = 1e-6;
 } // namespace
+
+void* detail::TaskContext::operator new(std::size_t size) { return FramePool::Allocate(size); }
+
+void detail::TaskContext::operator delete(void* memory, std::size_t size) noexcept { FramePool::Free(memory, size); }
 
 const char* TaskStatusName(TaskStatus status) {
     switch (status) {
@@ -45,13 +49,6 @@ Scheduler::~Scheduler() {
     if (s_Current == this)
         s_Current = m_Previous;
 }
-
-Scheduler& Scheduler::Current() {
-    ENG_ASSERT(s_Current != nullptr, "no Scheduler: create an Engine first");
-    return *s_Current;
-}
-
-Scheduler* Scheduler::CurrentOrNull() { return s_Current; }
 
 TaskHandle Scheduler::Start(Task<void> task, Handle<Object> owner, CancellationToken token) {
     ENG_ASSERT(task.IsValid(), "Scheduler::Start() given an empty Task");
@@ -89,6 +86,7 @@ TaskHandle Scheduler::Start(Task<void> task, Handle<Object> owner, CancellationT
         m_FreeSlots.pop_back();
     } else {
         slot = static_cast<uint32_t>(m_Slots.size());
+        ENG_ASSERT(slot < NoSlot, "Scheduler::Start(): more detached tasks than a wait can name");
         m_Slots.emplace_back();
         m_Contexts.emplace_back();
     }
@@ -219,26 +217,6 @@ void Scheduler::FreeDoomed() {
         root = Task<void>();
         i = 0;
     }
-}
-
-Scheduler::Wait& Scheduler::Enqueue(std::coroutine_handle<> handle, WaitKind kind) {
-    Wait& wait = (kind == WaitKind::EndOfFrame ? m_EndOfFrame : m_Waiting).emplace_back();
-    wait.Handle = handle;
-    wait.Frame = 0;
-    wait.Kind = kind;
-    wait.Until = true;
-    if (m_Running) {
-        wait.Slot = m_Running->Slot;
-        wait.Generation = m_Running->Generation;
-    } else {
-        wait.Slot = NoSlot;
-        wait.Generation = 0;
-    }
-    return wait;
-}
-
-void Scheduler::FrameAwaiter::await_suspend(std::coroutine_handle<> handle) const {
-    Current().Enqueue(handle, WaitKind::Frame).Frame = Time::FrameCount() + static_cast<int64_t>(Frames);
 }
 
 void Scheduler::TimeAwaiter::await_suspend(std::coroutine_handle<> handle) const {

@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Time.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskHandle.h"
@@ -28,8 +30,11 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // The live scheduler (the engine's); asserts when there is none.
-    static Scheduler& Current();
-    static Scheduler* CurrentOrNull();
+    static Scheduler& Current() {
+        ENG_ASSERT(s_Current != nullptr, "no Scheduler: create an Engine first");
+        return *s_Current;
+    }
+    static Scheduler* CurrentOrNull() { return s_Current; }
 
     // ---- Detached tasks -------------------------------------------------------------------
     // Runs `task` at once up to its first wait, then resumes it from the frame phases. It is
@@ -55,7 +60,9 @@ public:
     struct FrameAwaiter {
         int Frames;
         bool await_ready() const noexcept { return Frames <= 0; }
-        void await_suspend(std::coroutine_handle<> handle) const;
+        void await_suspend(std::coroutine_handle<> handle) const {
+            Current().Enqueue(handle, WaitKind::Frame).Frame = Time::FrameCount() + static_cast<int64_t>(Frames);
+        }
         void await_resume() const noexcept {}
     };
     struct TimeAwaiter {
@@ -125,7 +132,7 @@ public:
 private:
     enum class WaitKind : uint8_t { Frame, GameTime, UnscaledTime, Condition, EndOfFrame };
     // Which task a wait belongs to when no detached task runs it.
-    static constexpr uint32_t NoSlot = UINT32_MAX;
+    static constexpr uint32_t NoSlot = (1u << 24) - 1;
     // A wait: 32 bytes, copied as plain bytes. It names its task by table slot and generation, so
     // the task phase reads no context and counts no references; a wait whose task has ended
     // carries an old generation and is dropped unread. A condition is owned: freed when the wait
@@ -137,10 +144,10 @@ private:
             double Time;                       // WaitKind::GameTime, UnscaledTime
             std::function<bool()>* Condition;  // WaitKind::Condition
         };
-        uint32_t Slot;
+        uint32_t Slot : 24;
+        WaitKind Kind : 7;
+        uint32_t Until : 1; // WaitKind::Condition
         uint32_t Generation;
-        WaitKind Kind;
-        bool Until; // WaitKind::Condition
     };
     // What must be looked at before each resumption of a task; most tasks have none.
     enum CheckBits : uint32_t {
@@ -172,7 +179,18 @@ private:
 
     // A new wait at the end of its queue, taken by the running task (if any); the caller fills
     // in its moment. A frame or time wait allocates nothing once the queue has grown.
-    Wait& Enqueue(std::coroutine_handle<> handle, WaitKind kind);
+    Wait& Enqueue(std::coroutine_handle<> handle, WaitKind kind) {
+        Wait wait;
+        wait.Handle = handle;
+        wait.Frame = 0;
+        wait.Kind = kind;
+        wait.Until = true;
+        wait.Slot = m_Running ? m_Running->Slot : NoSlot;
+        wait.Generation = m_Running ? m_Running->Generation : 0;
+        std::vector<Wait>& queue = kind == WaitKind::EndOfFrame ? m_EndOfFrame : m_Waiting;
+        queue.push_back(wait);
+        return queue.back();
+    }
     static void Release(Wait& wait) {
         if (wait.Kind == WaitKind::Condition)
             delete wait.Condition;
@@ -207,6 +225,7 @@ private:
     std::vector<Doomed> m_Doomed;
     ExceptionHandler m_ExceptionHandler;
     Scheduler* m_Previous = nullptr;
+    static inline Scheduler* s_Current = nullptr;
 };
 
 } // namespace eng

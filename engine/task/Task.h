@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Assert.h"
+#include "engine/task/FramePool.h"
 
 namespace eng {
 
@@ -37,6 +38,10 @@ struct TaskPromiseBase {
         }
         void await_resume() const noexcept {}
     };
+
+    // Frames come from the frame pool, so frames made one after another lie one after another.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { FramePool::Free(memory, size); }
 
     std::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }

@@ -2,6 +2,7 @@
 // TaskHandle: the caller's view of a task started on the Scheduler (a fire-and-forget task or a
 // frame-resumed routine). It polls the task's status and can stop it. Copies share one task; the
 // Scheduler owns the coroutine frame, and a handle never keeps it alive.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -31,6 +32,10 @@ struct TaskContext {
     Scheduler* Owner = nullptr;
     CancellationToken OwnerDestroyToken; // when set, it fires before the owner is freed
     CancellationToken Token;
+
+    // From the frame pool: kept apart from the frames' cells, never between them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 };
 
 // A counted reference to a TaskContext. Not atomic: tasks live on the game thread only, and the
