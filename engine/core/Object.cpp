@@ -3,16 +3,10 @@
 #include <vector>
 
 namespace eng {
-namespace {
-// One entry per slot; the generation and the destroyed mark sit beside the pointer, so a look
-// at an owner reads one entry and never the object itself.
-struct TableEntry {
-    Object* Value = nullptr;
-    uint32_t Generation = 1; // 0 is never live: a default id is null
-    bool Destroyed = false;
-};
 
+// The process-wide table behind every Object id.
 struct ObjectTable {
+    using TableEntry = Object::TableEntry;
     std::vector<TableEntry> Entries;
     std::vector<uint32_t> Free;
     size_t Count = 0;
@@ -23,7 +17,14 @@ struct ObjectTable {
         const TableEntry& entry = Entries[id.Index];
         return entry.Generation == id.Generation && entry.Value ? &entry : nullptr;
     }
+    void Grow() {
+        Entries.emplace_back();
+        Object::s_Entries = Entries.data();
+        Object::s_EntryCount = static_cast<uint32_t>(Entries.size());
+    }
 };
+
+namespace {
 
 // Never destroyed: objects held by other statics (resource caches, singletons) may be deleted
 // during the process's exit, after a function-local table would already be gone.
@@ -41,9 +42,9 @@ Object::Object() {
         table.Free.pop_back();
     } else {
         index = static_cast<uint32_t>(table.Entries.size());
-        table.Entries.emplace_back();
+        table.Grow();
     }
-    TableEntry& entry = table.Entries[index];
+    Object::TableEntry& entry = table.Entries[index];
     entry.Value = this;
     entry.Destroyed = false;
     ++table.Count;
@@ -54,7 +55,7 @@ Object::~Object() {
     ObjectTable& table = Table();
     if (!table.Live(m_Id))
         return;
-    TableEntry& entry = table.Entries[m_Id.Index];
+    Object::TableEntry& entry = table.Entries[m_Id.Index];
     entry.Value = nullptr;
     entry.Destroyed = false;
     if (++entry.Generation == 0)
@@ -64,13 +65,8 @@ Object::~Object() {
 }
 
 Object* Object::Find(ObjectId id) {
-    const TableEntry* entry = Table().Live(id);
+    const Object::TableEntry* entry = Table().Live(id);
     return entry ? entry->Value : nullptr;
-}
-
-bool Object::IsUndestroyed(ObjectId id) {
-    const TableEntry* entry = Table().Live(id);
-    return entry && !entry->Destroyed;
 }
 
 size_t Object::LiveCount() { return Table().Count; }

@@ -203,7 +203,10 @@ private:
         const TaskSlot& slot = m_Slots[wait.Slot];
         if (slot.Generation != wait.Generation)
             return false;
-        return slot.Checks == 0 || !CancelIfGone(wait.Slot);
+        // An owner in the object table settles it with one read of the table.
+        if (slot.Checks == 0 || (slot.Checks == CheckOwnerDestroyed && Object::IsUndestroyed(slot.OwnerObject)))
+            return true;
+        return !CancelIfGone(wait.Slot);
     }
     static bool IsGone(uint32_t checks, ObjectId owner, const detail::TaskContext& context);
     // True (and the task cancelled) when its owner is gone or its token fired.
