@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Assert.h"
@@ -133,7 +134,7 @@ private:
     enum class WaitKind : uint8_t { Frame, GameTime, UnscaledTime, Condition, EndOfFrame };
     // Which task a wait belongs to when no detached task runs it.
     static constexpr uint32_t NoSlot = (1u << 24) - 1;
-    // A wait: 32 bytes, copied as plain bytes. It names its task by table slot and generation, so
+    // A wait: 24 bytes, copied as plain bytes. It names its task by table slot and generation, so
     // the task phase reads no context and counts no references; a wait whose task has ended
     // carries an old generation and is dropped unread. A condition is owned: freed when the wait
     // is resumed or dropped.
@@ -149,6 +150,7 @@ private:
         uint32_t Until : 1; // WaitKind::Condition
         uint32_t Generation;
     };
+    static_assert(sizeof(Wait) == 24 && std::is_trivially_copyable_v<Wait>, "the task phase copies waits as bytes");
     // What must be looked at before each resumption of a task; most tasks have none.
     enum CheckBits : uint32_t {
         CheckOwnerFreed = 1,      // an owner without a destroy token: gone once it is freed
