@@ -94,7 +94,6 @@ TaskHandle Scheduler::Start(Task<void> task, Handle<Object> owner, CancellationT
     entry.Checks = checks;
     entry.OwnerObject = owner.Id();
     context->Slot = slot;
-    context->Generation = entry.Generation;
     m_Contexts[slot] = context;
     ++m_ActiveCount;
     Resume(slot, entry.Generation, context->Root.RawHandle());

@@ -25,9 +25,8 @@ namespace detail {
 struct TaskContext {
     int References = 0;
     TaskStatus Status = TaskStatus::Running;
-    // Its place in the scheduler's table while it runs.
+    // Its place in the scheduler's table while it runs (Status is Running).
     uint32_t Slot = 0;
-    uint32_t Generation = 0;
     Task<void> Root;
     Scheduler* Owner = nullptr;
     CancellationToken OwnerDestroyToken; // when set, it fires before the owner is freed
