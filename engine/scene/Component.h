@@ -36,6 +36,7 @@ public:
 
     // Fires when this component or its object is destroyed.
     CancellationToken GetDestroyToken() const override { return m_DestroySource.Token(); }
+    bool DestroyMarksObjectTable() const override { return true; }
 
     // Starts a routine owned by this component: it stops for good when the component is destroyed.
     TaskHandle StartRoutine(Task<void> routine);

@@ -223,11 +223,13 @@ void Scene::MarkDestroyed(SceneObject& object) {
     object.m_Destroyed = true;
     object.m_ActiveInHierarchy = false;
     object.m_DestroySource.Cancel();
+    object.MarkObjectDestroyed();
     auto components = Snapshot<Component>(object.m_Components);
     for (const auto& handle : components)
         if (Component* component = handle.Get()) {
             RefreshEnabled(*component);
             component->m_DestroySource.Cancel();
+            component->MarkObjectDestroyed();
         }
 }
 
@@ -272,6 +274,7 @@ void Scene::Destroy(SceneObject* object) {
 
 void Scene::DestroyComponentHooks(Component& component) {
     component.m_DestroySource.Cancel();
+    component.MarkObjectDestroyed();
     // Marked first so that hooks see it as gone; OnDisable still runs through RefreshEnabled.
     bool wasAwoken = component.m_Awoken;
     component.m_Destroyed = true;

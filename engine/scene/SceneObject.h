@@ -109,6 +109,7 @@ public:
 
     // Fires when Destroy is called on this object or an ancestor.
     CancellationToken GetDestroyToken() const override { return m_DestroySource.Token(); }
+    bool DestroyMarksObjectTable() const override { return true; }
 
 private:
     friend class Scene;

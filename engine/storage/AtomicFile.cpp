@@ -106,7 +106,8 @@ std::optional<AtomicFile::Pending> AtomicFile::Prepare(const std::filesystem::pa
     }
     bool ok = s_Fault != WriteFault::WriteFails && WriteAll(fd, bytes.data(), bytes.size());
     std::string why = ok ? "" : (s_Fault == WriteFault::WriteFails ? "simulated write failure" : Errno());
-    if (ok && ::fsync(fd) != 0) {
+    // The bytes and the size that reads need; the name reaches the disk with the folder's sync.
+    if (ok && ::fdatasync(fd) != 0) {
         ok = false;
         why = Errno();
     }

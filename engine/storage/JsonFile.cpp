@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,20 +16,51 @@ namespace eng {
 
 namespace {
 
-// The path of the first number in `value` that JSON cannot hold, or nullopt.
-std::optional<std::string> FindNonFinite(const nlohmann::json& value, const std::string& at) {
-    if (value.is_number_float())
-        return std::isfinite(value.get<double>()) ? std::nullopt : std::optional<std::string>(at);
-    if (value.is_object()) {
-        for (const auto& [key, item] : value.items())
-            if (auto found = FindNonFinite(item, at.empty() ? key : at + "." + key))
-                return found;
-    } else if (value.is_array()) {
-        for (size_t i = 0; i < value.size(); ++i)
-            if (auto found = FindNonFinite(value[i], at + "[" + std::to_string(i) + "]"))
-                return found;
+// Whether `value` holds a number JSON cannot hold. The walk builds no names: the steps to the
+// first such number are collected on the way back (innermost first), only when one is found.
+struct PathStep {
+    const std::string* Key; // null for a list's item
+    size_t Index;
+};
+
+bool HasNonFinite(const nlohmann::json& value, std::vector<PathStep>& steps) {
+    switch (value.type()) {
+    case nlohmann::json::value_t::number_float:
+        return !std::isfinite(value.get<double>());
+    case nlohmann::json::value_t::object:
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (HasNonFinite(*it, steps)) {
+                steps.push_back(PathStep{&it.key(), 0});
+                return true;
+            }
+        }
+        return false;
+    case nlohmann::json::value_t::array:
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (HasNonFinite(value[i], steps)) {
+                steps.push_back(PathStep{nullptr, i});
+                return true;
+            }
+        }
+        return false;
+    default:
+        return false;
     }
-    return std::nullopt;
+}
+
+// The path of the first number in `value` that JSON cannot hold ("a.b[2].c"), or nullopt.
+std::optional<std::string> FindNonFinite(const nlohmann::json& value) {
+    std::vector<PathStep> steps;
+    if (!HasNonFinite(value, steps))
+        return std::nullopt;
+    std::string at;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (step->Key)
+            at = at.empty() ? *step->Key : at + "." + *step->Key;
+        else
+            at += "[" + std::to_string(step->Index) + "]";
+    }
+    return at;
 }
 
 } // namespace
@@ -82,7 +114,7 @@ JsonFile::ReadResult JsonFile::Read(const std::filesystem::path& path) {
 
 std::optional<std::string> JsonFile::Encode(const nlohmann::json& object, std::string_view owner,
                                             const std::filesystem::path& path) {
-    if (std::optional<std::string> field = FindNonFinite(object, "")) {
+    if (std::optional<std::string> field = FindNonFinite(object)) {
         Log::Error(std::string(owner) + ": cannot write " + path.string() + ": \"" + *field +
                    "\" is not a finite number");
         return std::nullopt;

@@ -109,18 +109,22 @@ std::vector<bool> SaveFileStore::SaveAll(std::vector<Entry> entries) {
             fail(i, "the file could not be read (" + known.Why + "), so it is not written over");
             continue;
         }
+        // The file would hold its other keys and the new value: unchanged exactly when the value
+        // under the key is equal already, which needs no copy and no encoding.
+        if (!known.Bytes.empty()) {
+            auto held = known.Object.find(entry.Key);
+            if (held != known.Object.end() && *held == entry.Value) {
+                ok[i] = true;
+                ++m_LastCounts.Unchanged;
+                continue;
+            }
+        }
         // The file's other keys, then the new value; the old value is never copied.
         nlohmann::json object = nlohmann::json::object();
         for (auto it = known.Object.begin(); it != known.Object.end(); ++it)
             if (it.key() != entry.Key)
                 object[it.key()] = *it;
         object[entry.Key] = std::move(entry.Value);
-        // Equal objects encode to equal bytes, so an unchanged record costs no encoding.
-        if (!known.Bytes.empty() && object == known.Object) {
-            ok[i] = true;
-            ++m_LastCounts.Unchanged;
-            continue;
-        }
         std::optional<std::string> bytes = JsonFile::Encode(object, "SaveFileStore", path);
         if (!bytes) {
             fail(i, "the value cannot be written faithfully");

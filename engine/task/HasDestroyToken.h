@@ -10,6 +10,10 @@ class HasDestroyToken {
 public:
     virtual ~HasDestroyToken() = default;
     virtual CancellationToken GetDestroyToken() const = 0;
+    // True when the object is an eng::Object that marks itself destroyed in the object table
+    // (Object::IsUndestroyed) exactly when its token fires; the scheduler then reads the table
+    // and never the token.
+    virtual bool DestroyMarksObjectTable() const { return false; }
 };
 
 } // namespace eng

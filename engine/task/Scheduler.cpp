@@ -4,15 +4,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/task/FramePool.h"
 #include "engine/task/HasDestroyToken.h"
 
 namespace eng {
 
 namespace {
-Scheduler* s_Current = nullptr;
 // A delay of a whole number of frames must not miss its frame to float rounding in the summed time.
 constexpr double TimeEpsilon = 1e-6;
 } // namespace
+
+void* detail::TaskContext::operator new(std::size_t size) { return FramePool::Allocate(size); }
+
+void detail::TaskContext::operator delete(void* memory, std::size_t size) noexcept { FramePool::Free(memory, size); }
 
 const char* TaskStatusName(TaskStatus status) {
     switch (status) {
@@ -37,18 +41,14 @@ Scheduler::~Scheduler() {
     Clear();
     // Waits of tasks that no detached task runs can't be resumed any more; their frames belong to
     // whoever holds those tasks.
-    m_Waiting.clear();
-    m_EndOfFrame.clear();
+    for (std::vector<Wait>* queue : {&m_Waiting, &m_EndOfFrame}) {
+        for (Wait& wait : *queue)
+            Release(wait);
+        queue->clear();
+    }
     if (s_Current == this)
         s_Current = m_Previous;
 }
-
-Scheduler& Scheduler::Current() {
-    ENG_ASSERT(s_Current != nullptr, "no Scheduler: create an Engine first");
-    return *s_Current;
-}
-
-Scheduler* Scheduler::CurrentOrNull() { return s_Current; }
 
 TaskHandle Scheduler::Start(Task<void> task, Handle<Object> owner, CancellationToken token) {
     ENG_ASSERT(task.IsValid(), "Scheduler::Start() given an empty Task");
@@ -56,22 +56,47 @@ TaskHandle Scheduler::Start(Task<void> task, Handle<Object> owner, CancellationT
     context->Root = std::move(task);
     context->Owner = this;
     context->Token = std::move(token);
+    uint32_t checks = 0;
     if (!owner.IsNull()) {
-        context->HasOwnerObject = true;
-        context->OwnerObject = owner.Id();
         if (auto* withToken = dynamic_cast<HasDestroyToken*>(owner.Get())) {
-            context->OwnerDestroyToken = withToken->GetDestroyToken();
-            context->OwnerHasToken = true;
-            if (context->Token == context->OwnerDestroyToken)
+            CancellationToken destroyToken = withToken->GetDestroyToken();
+            if (withToken->DestroyMarksObjectTable()) {
+                checks |= CheckOwnerDestroyed;
+            } else {
+                context->OwnerDestroyToken = destroyToken;
+                checks |= CheckOwnerToken;
+            }
+            if (context->Token == destroyToken)
                 context->Token = CancellationToken(); // one check is enough
+        } else {
+            checks |= CheckOwnerFreed;
         }
     }
-    context->MayBeCancelled = context->HasOwnerObject || context->Token.CanBeCancelled();
+    if (context->Token.CanBeCancelled())
+        checks |= CheckToken;
     TaskHandle handle(context);
-    if (CancelIfDead(*context))
+    if (IsGone(checks, owner.Id(), *context)) {
+        context->Status = TaskStatus::Cancelled;
+        context->Root = Task<void>();
         return handle;
-    m_Active.emplace(context.get(), context);
-    Resume(context, context->Root.RawHandle());
+    }
+    uint32_t slot;
+    if (!m_FreeSlots.empty()) {
+        slot = m_FreeSlots.back();
+        m_FreeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(m_Slots.size());
+        ENG_ASSERT(slot < NoSlot, "Scheduler::Start(): more detached tasks than a wait can name");
+        m_Slots.emplace_back();
+        m_Contexts.emplace_back();
+    }
+    TaskSlot& entry = m_Slots[slot];
+    entry.Checks = checks;
+    entry.OwnerObject = owner.Id();
+    context->Slot = slot;
+    m_Contexts[slot] = context;
+    ++m_ActiveCount;
+    Resume(slot, entry.Generation, context->Root.RawHandle());
     return handle;
 }
 
@@ -89,92 +114,108 @@ void Scheduler::ReportUnhandledException(std::exception_ptr error, std::string_v
 }
 
 void Scheduler::Clear() {
-    // Destroying a frame may start or stop other tasks; work on a copy until nothing is left.
-    while (!m_Active.empty()) {
-        auto active = m_Active;
-        for (auto& [raw, context] : active)
-            Stop(context);
+    // Destroying a frame may start or stop other tasks; go round until nothing is left.
+    while (m_ActiveCount > 0) {
+        for (uint32_t slot = 0; slot < m_Contexts.size(); ++slot)
+            if (m_Contexts[slot])
+                Finish(slot, TaskStatus::Cancelled);
     }
 }
 
 void Scheduler::Stop(const detail::ContextRef& context) {
-    if (context->Status != TaskStatus::Running)
+    if (context->Status != TaskStatus::Running || context->Owner != this)
         return;
-    Finish(context, TaskStatus::Cancelled);
+    Finish(context->Slot, TaskStatus::Cancelled);
 }
 
-void Scheduler::Finish(const detail::ContextRef& context, TaskStatus status) {
+void Scheduler::Finish(uint32_t slot, TaskStatus status) {
+    detail::ContextRef context = std::move(m_Contexts[slot]);
+    TaskSlot& entry = m_Slots[slot];
+    uint32_t generation = entry.Generation;
+    // Its waits now carry an old generation: each is dropped, unread, when the phase reaches it.
+    if (++entry.Generation == 0)
+        entry.Generation = 1;
+    entry.Checks = 0;
+    entry.OwnerObject = ObjectId{};
+    m_FreeSlots.push_back(slot);
+    --m_ActiveCount;
     context->Status = status;
-    m_Active.erase(context.get());
-    // A task that stops itself is still on the stack; its frame goes when it suspends (AfterResume).
-    if (context->ResumeDepth == 0)
+    // The table is settled before the frame goes: its destructors may start or stop tasks. A
+    // task that stops itself is still on the stack; its frame goes when it suspends.
+    if (IsRunning(slot, generation))
+        m_Doomed.push_back(Doomed{std::move(context->Root), slot, generation});
+    else
         context->Root = Task<void>();
 }
 
-bool Scheduler::CancelIfOwnerOrTokenGone(detail::TaskContext& context) {
-    if (context.Status != TaskStatus::Running)
-        return true;
-    if (!context.MayBeCancelled)
+bool Scheduler::IsGone(uint32_t checks, ObjectId owner, const detail::TaskContext& context) {
+    return ((checks & CheckOwnerDestroyed) && !Object::IsUndestroyed(owner)) ||
+           ((checks & CheckOwnerFreed) && Object::Find(owner) == nullptr) ||
+           ((checks & CheckOwnerToken) && context.OwnerDestroyToken.IsCancellationRequested()) ||
+           ((checks & CheckToken) && context.Token.IsCancellationRequested());
+}
+
+bool Scheduler::CancelIfGone(uint32_t slot) {
+    const TaskSlot& entry = m_Slots[slot];
+    // An owner in the object table settles it without a look at the context.
+    if (entry.Checks == CheckOwnerDestroyed) {
+        if (Object::IsUndestroyed(entry.OwnerObject))
+            return false;
+    } else if (!IsGone(entry.Checks, entry.OwnerObject, *m_Contexts[slot])) {
         return false;
-    bool ownerGone = context.HasOwnerObject && (context.OwnerHasToken
-                                                    ? context.OwnerDestroyToken.IsCancellationRequested()
-                                                    : Object::Find(context.OwnerObject) == nullptr);
-    if (!ownerGone && !context.Token.IsCancellationRequested())
-        return false;
-    auto it = m_Active.find(&context);
-    if (it != m_Active.end()) {
-        auto keep = it->second;
-        Finish(keep, TaskStatus::Cancelled);
-    } else {
-        context.Status = TaskStatus::Cancelled;
-        if (context.ResumeDepth == 0)
-            context.Root = Task<void>();
     }
+    Finish(slot, TaskStatus::Cancelled);
     return true;
 }
 
-void Scheduler::Resume(const detail::ContextRef& context, std::coroutine_handle<> handle) {
-    const detail::ContextRef* previous = m_Running;
-    m_Running = &context;
-    if (context)
-        ++context->ResumeDepth;
-    handle.resume();
-    if (context)
-        --context->ResumeDepth;
-    m_Running = previous;
-    if (context && context->ResumeDepth == 0)
-        AfterResume(context);
+bool Scheduler::IsRunning(uint32_t slot, uint32_t generation) const {
+    for (const Running* running = m_Running; running; running = running->Previous)
+        if (running->Slot == slot && running->Generation == generation)
+            return true;
+    return false;
 }
 
-void Scheduler::AfterResume(const detail::ContextRef& context) {
-    if (context->ResumeDepth > 0)
+void Scheduler::Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> handle) {
+    Running running{slot, generation, m_Running};
+    m_Running = &running;
+    unsigned ended = detail::g_EndedUnawaited;
+    handle.resume();
+    m_Running = running.Previous;
+    // Only when some root ended during the resumption can this task's have.
+    if (ended != detail::g_EndedUnawaited && slot != NoSlot)
+        AfterResume(slot, generation);
+    if (!m_Doomed.empty())
+        FreeDoomed();
+}
+
+void Scheduler::AfterResume(uint32_t slot, uint32_t generation) {
+    // Ended already (stopped while it ran), or an outer resumption of it is still running.
+    if (m_Slots[slot].Generation != generation || IsRunning(slot, generation))
         return;
-    if (context->Status != TaskStatus::Running) {
-        context->Root = Task<void>(); // stopped while it ran
+    const Task<void>& root = m_Contexts[slot]->Root;
+    if (!root.IsDone())
         return;
-    }
-    if (!context->Root.IsDone())
-        return;
-    if (context->Root.IsFaulted()) {
-        std::exception_ptr error = context->Root.RawHandle().promise().Exception;
-        Finish(context, TaskStatus::Faulted);
+    if (root.IsFaulted()) {
+        std::exception_ptr error = root.RawHandle().promise().Exception;
+        Finish(slot, TaskStatus::Faulted);
         ReportUnhandledException(error, "a task");
     } else {
-        Finish(context, TaskStatus::Succeeded);
+        Finish(slot, TaskStatus::Succeeded);
     }
 }
 
-Scheduler::Wait& Scheduler::Enqueue(std::coroutine_handle<> handle, WaitKind kind) {
-    Wait& wait = (kind == WaitKind::EndOfFrame ? m_EndOfFrame : m_Waiting).emplace_back();
-    wait.Handle = handle;
-    wait.Kind = kind;
-    if (m_Running)
-        wait.Context = *m_Running;
-    return wait;
-}
-
-void Scheduler::FrameAwaiter::await_suspend(std::coroutine_handle<> handle) const {
-    Current().Enqueue(handle, WaitKind::Frame).Frame = Time::FrameCount() + static_cast<int64_t>(Frames);
+void Scheduler::FreeDoomed() {
+    // Freeing a frame may stop more tasks; those join the list and are looked at next round.
+    for (size_t i = 0; i < m_Doomed.size();) {
+        if (IsRunning(m_Doomed[i].Slot, m_Doomed[i].Generation)) {
+            ++i;
+            continue;
+        }
+        Task<void> root = std::move(m_Doomed[i].Root);
+        m_Doomed.erase(m_Doomed.begin() + static_cast<std::ptrdiff_t>(i));
+        root = Task<void>();
+        i = 0;
+    }
 }
 
 void Scheduler::TimeAwaiter::await_suspend(std::coroutine_handle<> handle) const {
@@ -194,69 +235,61 @@ void Scheduler::EndOfFrameAwaiter::await_suspend(std::coroutine_handle<> handle)
     Current().Enqueue(handle, WaitKind::EndOfFrame);
 }
 
-bool Scheduler::IsDue(const Wait& wait) const {
-    switch (wait.Kind) {
-    case WaitKind::Frame: return Time::FrameCount() >= wait.Frame;
-    case WaitKind::GameTime: return Time::GameTime() + TimeEpsilon >= wait.Time;
-    case WaitKind::UnscaledTime: return Time::UnscaledTime() + TimeEpsilon >= wait.Time;
-    case WaitKind::Condition: return (*wait.Condition)() == wait.Until;
-    case WaitKind::EndOfFrame: return true;
-    }
-    return true;
-}
-
 void Scheduler::ResumeTasks() {
     // Waits added while we resume land in m_Waiting and are kept for next frame, after the older
     // ones. The kept waits are compacted in place so a frame allocates nothing.
     std::vector<Wait> current = std::move(m_Waiting);
     m_Waiting = std::move(m_Swap);
     m_Waiting.clear();
+    // The clock stands still through the phase.
+    const int64_t frame = Time::FrameCount();
+    const double gameTime = Time::GameTime() + TimeEpsilon;
+    const double unscaledTime = Time::UnscaledTime() + TimeEpsilon;
     size_t keptCount = 0;
     constexpr size_t PrefetchAhead = 8;
-    for (size_t i = 0; i < current.size(); ++i) {
-        // Tasks' frames, contexts and tokens are scattered over the heap: fetch contexts two
-        // strides ahead of use, and the frames and tokens they point at one stride ahead.
-        if (i + 2 * PrefetchAhead < current.size())
-            __builtin_prefetch(current[i + 2 * PrefetchAhead].Context.get());
-        if (i + PrefetchAhead < current.size()) {
-            const Wait& ahead = current[i + PrefetchAhead];
-            __builtin_prefetch(ahead.Handle.address());
-            if (ahead.Context && ahead.Context->MayBeCancelled) {
-                __builtin_prefetch(ahead.Context->OwnerDestroyToken.StateAddress());
-                __builtin_prefetch(ahead.Context->Token.StateAddress());
-            }
-        }
+    const size_t count = current.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Frames are scattered over the heap: fetch them a stride ahead of their resumption.
+        if (i + PrefetchAhead < count)
+            __builtin_prefetch(current[i + PrefetchAhead].Handle.address());
         Wait& wait = current[i];
-        if (wait.Context && CancelIfDead(*wait.Context))
+        if (!TaskGoesOn(wait)) {
+            Release(wait);
             continue;
-        bool due;
-        try {
-            due = IsDue(wait);
-        } catch (...) {
-            // A condition that throws ends its task as if the task had thrown.
-            if (wait.Context)
-                Finish(wait.Context, TaskStatus::Faulted);
-            ReportUnhandledException(std::current_exception(), "a wait condition");
-            continue;
+        }
+        bool due = false;
+        switch (wait.Kind) {
+        case WaitKind::Frame: due = frame >= wait.Frame; break;
+        case WaitKind::GameTime: due = gameTime >= wait.Time; break;
+        case WaitKind::UnscaledTime: due = unscaledTime >= wait.Time; break;
+        case WaitKind::EndOfFrame: due = true; break;
+        case WaitKind::Condition:
+            try {
+                due = (*wait.Condition)() == wait.Until;
+            } catch (...) {
+                // A condition that throws ends its task as if the task had thrown.
+                delete wait.Condition;
+                if (wait.Slot != NoSlot && m_Slots[wait.Slot].Generation == wait.Generation)
+                    Finish(wait.Slot, TaskStatus::Faulted);
+                ReportUnhandledException(std::current_exception(), "a wait condition");
+                continue;
+            }
+            break;
         }
         if (due) {
-            // Released right after the resumption, while the context is still in the cache.
-            detail::ContextRef context = std::move(wait.Context);
-            Resume(context, wait.Handle);
-        } else if (keptCount != i) {
-            current[keptCount++] = std::move(wait);
+            Release(wait);
+            Resume(wait.Slot, wait.Generation, wait.Handle);
         } else {
-            ++keptCount;
+            current[keptCount++] = wait;
         }
     }
-    current.erase(current.begin() + static_cast<std::ptrdiff_t>(keptCount), current.end());
+    current.resize(keptCount);
     if (current.empty()) {
         // Every wait was resumed or dropped (the common frame-by-frame case): nothing to merge.
         m_Swap = std::move(current);
         return;
     }
-    for (Wait& wait : m_Waiting)
-        current.push_back(std::move(wait));
+    current.insert(current.end(), m_Waiting.begin(), m_Waiting.end());
     m_Waiting.clear();
     m_Swap = std::move(m_Waiting);
     m_Waiting = std::move(current);
@@ -266,10 +299,8 @@ void Scheduler::ResumeEndOfFrame() {
     std::vector<Wait> current = std::move(m_EndOfFrame);
     m_EndOfFrame.clear();
     for (Wait& wait : current) {
-        if (wait.Context && CancelIfDead(*wait.Context))
-            continue;
-        detail::ContextRef context = std::move(wait.Context);
-        Resume(context, wait.Handle);
+        if (TaskGoesOn(wait))
+            Resume(wait.Slot, wait.Generation, wait.Handle);
     }
 }
 

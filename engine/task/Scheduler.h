@@ -10,10 +10,12 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Time.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskHandle.h"
@@ -29,8 +31,11 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // The live scheduler (the engine's); asserts when there is none.
-    static Scheduler& Current();
-    static Scheduler* CurrentOrNull();
+    static Scheduler& Current() {
+        ENG_ASSERT(s_Current != nullptr, "no Scheduler: create an Engine first");
+        return *s_Current;
+    }
+    static Scheduler* CurrentOrNull() { return s_Current; }
 
     // ---- Detached tasks -------------------------------------------------------------------
     // Runs `task` at once up to its first wait, then resumes it from the frame phases. It is
@@ -49,14 +54,16 @@ public:
     // Destroys every detached task (they end Cancelled). The scheduler's destructor does this.
     void Clear();
     // Detached tasks that have not ended.
-    size_t RunningCount() const { return m_Active.size(); }
+    size_t RunningCount() const { return m_ActiveCount; }
 
     // ---- Awaitables -----------------------------------------------------------------------
     // All waits resume from the scheduler's phases, never inside the call that awaited them.
     struct FrameAwaiter {
         int Frames;
         bool await_ready() const noexcept { return Frames <= 0; }
-        void await_suspend(std::coroutine_handle<> handle) const;
+        void await_suspend(std::coroutine_handle<> handle) const {
+            Current().Enqueue(handle, WaitKind::Frame).Frame = Time::FrameCount() + static_cast<int64_t>(Frames);
+        }
         void await_resume() const noexcept {}
     };
     struct TimeAwaiter {
@@ -125,69 +132,105 @@ public:
 
 private:
     enum class WaitKind : uint8_t { Frame, GameTime, UnscaledTime, Condition, EndOfFrame };
-    // Kept to 32 bytes: the task phase reads and rewrites every wait each frame.
+    // Which task a wait belongs to when no detached task runs it.
+    static constexpr uint32_t NoSlot = (1u << 24) - 1;
+    // A wait: 24 bytes, copied as plain bytes. It names its task by table slot and generation, so
+    // the task phase reads no context and counts no references; a wait whose task has ended
+    // carries an old generation and is dropped unread. A condition is owned: freed when the wait
+    // is resumed or dropped.
     struct Wait {
         std::coroutine_handle<> Handle;
-        detail::ContextRef Context; // null when no detached task runs it
         union {
-            int64_t Frame = 0;                 // WaitKind::Frame
+            int64_t Frame;                     // WaitKind::Frame
             double Time;                       // WaitKind::GameTime, UnscaledTime
-            std::function<bool()>* Condition;  // WaitKind::Condition, owned
+            std::function<bool()>* Condition;  // WaitKind::Condition
         };
-        WaitKind Kind = WaitKind::Frame;
-        bool Until = true;
-
-        Wait() = default;
-        Wait(Wait&& other) noexcept { MoveFrom(other); }
-        Wait& operator=(Wait&& other) noexcept {
-            if (this != &other) {
-                Release();
-                MoveFrom(other);
-            }
-            return *this;
-        }
-        ~Wait() { Release(); }
-
-    private:
-        void MoveFrom(Wait& other) noexcept {
-            Handle = other.Handle;
-            Context = std::move(other.Context);
-            Frame = other.Frame;  // the union's bits, whichever member is live
-            Kind = std::exchange(other.Kind, WaitKind::Frame);
-            Until = other.Until;
-        }
-        void Release() noexcept {
-            if (Kind == WaitKind::Condition)
-                delete Condition;
-            Kind = WaitKind::Frame;
-        }
+        uint32_t Slot : 24;
+        WaitKind Kind : 7;
+        uint32_t Until : 1; // WaitKind::Condition
+        uint32_t Generation;
+    };
+    static_assert(sizeof(Wait) == 24 && std::is_trivially_copyable_v<Wait>, "the task phase copies waits as bytes");
+    // What must be looked at before each resumption of a task; most tasks have none.
+    enum CheckBits : uint32_t {
+        CheckOwnerFreed = 1,      // an owner without a destroy token: gone once it is freed
+        CheckOwnerDestroyed = 2,  // an owner that marks its destroy in the object table
+        CheckOwnerToken = 4,      // an owner with some other destroy token
+        CheckToken = 8,           // the token given to Start
+    };
+    // One running detached task, in a table indexed by slot. Waits read this and nothing else
+    // of a task with no checks. The generation moves on when the task ends.
+    struct TaskSlot {
+        uint32_t Generation = 1;
+        uint32_t Checks = 0;
+        ObjectId OwnerObject;
+    };
+    // A resumption in progress, linked through the stack: which task runs now, and below it the
+    // ones whose resumption started this one.
+    struct Running {
+        uint32_t Slot;
+        uint32_t Generation;
+        const Running* Previous;
+    };
+    // The root of a task that ended while one of its frames ran: freed once none runs.
+    struct Doomed {
+        Task<void> Root;
+        uint32_t Slot;
+        uint32_t Generation;
     };
 
     // A new wait at the end of its queue, taken by the running task (if any); the caller fills
-    // in its moment. Built in place: a frame or time wait allocates nothing once the queue has grown.
-    Wait& Enqueue(std::coroutine_handle<> handle, WaitKind kind);
-    bool IsDue(const Wait& wait) const;
-    // True (and the task cancelled) when its owner is gone or its token fired.
-    bool CancelIfDead(detail::TaskContext& context) {
-        // Most tasks have neither owner nor token: one look at the context settles it.
-        if (context.Status == TaskStatus::Running && !context.MayBeCancelled)
-            return false;
-        return CancelIfOwnerOrTokenGone(context);
+    // in its moment. A frame or time wait allocates nothing once the queue has grown.
+    Wait& Enqueue(std::coroutine_handle<> handle, WaitKind kind) {
+        Wait wait;
+        wait.Handle = handle;
+        wait.Frame = 0;
+        wait.Kind = kind;
+        wait.Until = true;
+        wait.Slot = m_Running ? m_Running->Slot : NoSlot;
+        wait.Generation = m_Running ? m_Running->Generation : 0;
+        std::vector<Wait>& queue = kind == WaitKind::EndOfFrame ? m_EndOfFrame : m_Waiting;
+        queue.push_back(wait);
+        return queue.back();
     }
-    bool CancelIfOwnerOrTokenGone(detail::TaskContext& context);
-    void Resume(const detail::ContextRef& context, std::coroutine_handle<> handle);
-    void AfterResume(const detail::ContextRef& context);
-    void Finish(const detail::ContextRef& context, TaskStatus status);
+    static void Release(Wait& wait) {
+        if (wait.Kind == WaitKind::Condition)
+            delete wait.Condition;
+    }
+    // False when the wait's task has ended or is now cancelled (its owner gone, its token
+    // fired); the wait is then to be dropped.
+    bool TaskGoesOn(const Wait& wait) {
+        if (wait.Slot == NoSlot)
+            return true;
+        const TaskSlot& slot = m_Slots[wait.Slot];
+        if (slot.Generation != wait.Generation)
+            return false;
+        // An owner in the object table settles it with one read of the table.
+        if (slot.Checks == 0 || (slot.Checks == CheckOwnerDestroyed && Object::IsUndestroyed(slot.OwnerObject)))
+            return true;
+        return !CancelIfGone(wait.Slot);
+    }
+    static bool IsGone(uint32_t checks, ObjectId owner, const detail::TaskContext& context);
+    // True (and the task cancelled) when its owner is gone or its token fired.
+    bool CancelIfGone(uint32_t slot);
+    bool IsRunning(uint32_t slot, uint32_t generation) const;
+    void Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> handle);
+    void AfterResume(uint32_t slot, uint32_t generation);
+    void FreeDoomed();
+    void Finish(uint32_t slot, TaskStatus status);
 
     std::vector<Wait> m_Waiting;
     std::vector<Wait> m_Swap;
     std::vector<Wait> m_EndOfFrame;
-    std::unordered_map<detail::TaskContext*, detail::ContextRef> m_Active;
-    // The detached task whose frame runs now; points at a reference that outlives the resumption
-    // (a wait's or Start's), which saves two count updates per resumption.
-    const detail::ContextRef* m_Running = nullptr;
+    std::vector<TaskSlot> m_Slots;
+    std::vector<detail::ContextRef> m_Contexts; // by slot; null for a free one
+    std::vector<uint32_t> m_FreeSlots;
+    size_t m_ActiveCount = 0;
+    const Running* m_Running = nullptr;
+    std::vector<Doomed> m_Doomed;
     ExceptionHandler m_ExceptionHandler;
     Scheduler* m_Previous = nullptr;
+    static inline Scheduler* s_Current = nullptr;
 };
 
 } // namespace eng

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Assert.h"
+#include "engine/task/FramePool.h"
 
 namespace eng {
 
@@ -16,6 +17,10 @@ template <class T = void>
 class Task;
 
 namespace detail {
+
+// Counts tasks that ended with no one awaiting them (the roots of detached tasks): the scheduler
+// compares it around a resumption, so it looks for a finished root only when one may have ended.
+inline unsigned g_EndedUnawaited = 0;
 
 struct TaskPromiseBase {
     std::coroutine_handle<> Continuation;
@@ -26,10 +31,17 @@ struct TaskPromiseBase {
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
             std::coroutine_handle<> next = self.promise().Continuation;
-            return next ? next : std::noop_coroutine();
+            if (next)
+                return next;
+            ++g_EndedUnawaited;
+            return std::noop_coroutine();
         }
         void await_resume() const noexcept {}
     };
+
+    // Frames come from the frame pool, so frames made one after another lie one after another.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { FramePool::Free(memory, size); }
 
     std::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }

@@ -2,6 +2,8 @@
 // TaskHandle: the caller's view of a task started on the Scheduler (a fire-and-forget task or a
 // frame-resumed routine). It polls the task's status and can stop it. Copies share one task; the
 // Scheduler owns the coroutine frame, and a handle never keeps it alive.
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Object.h"
@@ -18,24 +20,25 @@ const char* TaskStatusName(TaskStatus status);
 
 namespace detail {
 // One detached task: its root frame and why it may stop early. Kept by the Scheduler while the
-// task runs and by every TaskHandle and pending wait that refers to it.
+// task runs and by every TaskHandle that refers to it. The task phase never reads it for a task
+// that has nothing to check: what a resumption needs sits in the scheduler's table (Slot).
 struct TaskContext {
-    // What every resumption reads comes first, in one cache line with the root frame.
     int References = 0;
-    int ResumeDepth = 0; // > 0 while one of its frames is running: its frame can't be freed then
     TaskStatus Status = TaskStatus::Running;
-    bool MayBeCancelled = false; // it has an owner or a token: each resumption checks them
-    bool HasOwnerObject = false;
-    bool OwnerHasToken = false;
+    // Its place in the scheduler's table while it runs (Status is Running).
+    uint32_t Slot = 0;
     Task<void> Root;
     Scheduler* Owner = nullptr;
-    ObjectId OwnerObject;
     CancellationToken OwnerDestroyToken; // when set, it fires before the owner is freed
     CancellationToken Token;
+
+    // From the frame pool: kept apart from the frames' cells, never between them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 };
 
 // A counted reference to a TaskContext. Not atomic: tasks live on the game thread only, and the
-// task phase takes and drops one reference per resumption.
+// scheduler takes one reference per task and each handle one more.
 class ContextRef {
 public:
     ContextRef() = default;

@@ -149,6 +149,47 @@ TEST_F(SceneTest, DestroyTokensFireAtDestroyAndRoutinesStopWithTheirComponent) {
     EXPECT_EQ(routine.Status(), TaskStatus::Cancelled);
 }
 
+// A routine that counts its resumptions for ever.
+Task<void> Ticking(int& ticks) {
+    for (;;) {
+        co_await Scheduler::NextFrame();
+        ++ticks;
+    }
+}
+
+TEST_F(SceneTest, ARoutineWhoseOwnerIsDestroyedEarlierInTheTaskPhaseDoesNotResumeInIt) {
+    // Destroy from a task that resumes first: the owner's memory is still there (handles find
+    // it until the flush), yet its routines must not run again, for each way a destroy comes.
+    for (int way = 0; way < 3; ++way) {
+        SceneObject* parent = scene.CreateObject("Parent");
+        Recorder* owner = Make("Owner", parent);
+        int ticks = 0;
+        scheduler.Start([](Scene& s, SceneObject* p, Recorder* o, int w) -> Task<void> {
+            co_await Scheduler::NextFrame();
+            if (w == 0)
+                s.Destroy(o);
+            else if (w == 1)
+                s.Destroy(o->GetSceneObject());
+            else
+                s.Destroy(p);
+        }(scene, parent, owner, way));
+        owner->StartRoutine(Ticking(ticks));
+        Handle<Recorder> kept(owner);
+        Time::BeginFrame(1.0f / 60.0f);
+        scheduler.ResumeTasks();
+        EXPECT_EQ(ticks, 0) << way;
+        EXPECT_EQ(kept.Get(), owner) << way; // destroyed, not yet freed
+        scheduler.ResumeEndOfFrame();
+        scene.FlushDestroyed();
+        Frames(2);
+        EXPECT_EQ(ticks, 0) << way;
+        EXPECT_EQ(scheduler.RunningCount(), 0u) << way;
+        if (way != 2)
+            scene.Destroy(parent);
+        Frame();
+    }
+}
+
 TEST_F(SceneTest, AThrowingHookIsReportedAndTheWalkGoesOn) {
     expectErrors = true;
     Recorder* first = Make("A");

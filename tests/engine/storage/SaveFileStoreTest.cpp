@@ -179,6 +179,37 @@ TEST_F(StorageTest, NumbersJsonCannotHoldFailTheSaveAndKeepTheFile) {
         EXPECT_TRUE(log.Contains("Nested.GiftPercent", eng::LogLevel::Error)) << bad;
         EXPECT_EQ(ReadFile(Dir() / "UserData.es3"), before) << bad;
     }
+    // The error names the field the way a reader finds it, through lists too.
+    struct Case {
+        json Value;
+        std::string Field;
+    };
+    for (const Case& c : {Case{json{{"Levels", {1.0, HUGE_VAL}}}, "\"UserData.Levels[1]\""},
+                          Case{json{{"Grid", {json::array(), {0.5, {{"Fill", std::nan("")}}}}}},
+                               "\"UserData.Grid[1][1].Fill\""}}) {
+        eng::LogCapture log;
+        EXPECT_FALSE(store.Save("UserData.es3", "UserData", c.Value)) << c.Field;
+        EXPECT_TRUE(log.Contains(c.Field, eng::LogLevel::Error)) << c.Field;
+    }
+    EXPECT_EQ(ReadFile(Dir() / "UserData.es3"), before);
+}
+
+TEST_F(StorageTest, AnEqualValueIsNotWrittenAndANewKeyInAFileIs) {
+    SaveFileStore store;
+    ASSERT_TRUE(store.Save("Shared.es3", "A", json{{"n", 1}}));
+    const FileStamp first = StampOf(Dir() / "Shared.es3");
+    // A key the file does not hold yet is a change even when the file is known.
+    ASSERT_TRUE(store.Save("Shared.es3", "B", json{{"n", 1}}));
+    EXPECT_EQ(store.LastSaveCounts().Written, 1);
+    EXPECT_NE(StampOf(Dir() / "Shared.es3").Inode, first.Inode);
+    const FileStamp second = StampOf(Dir() / "Shared.es3");
+    ASSERT_EQ(store.SaveAll({{"Shared.es3", "A", json{{"n", 1}}}, {"Shared.es3", "B", json{{"n", 1}}}}),
+              (std::vector<bool>{true, true}));
+    EXPECT_EQ(store.LastSaveCounts().Unchanged, 2);
+    EXPECT_EQ(StampOf(Dir() / "Shared.es3"), second);
+    ASSERT_TRUE(store.Save("Shared.es3", "A", json{{"n", 2}}));
+    EXPECT_EQ(store.Load("Shared.es3", "A"), (json{{"n", 2}}));
+    EXPECT_EQ(store.Load("Shared.es3", "B"), (json{{"n", 1}}));
 }
 
 TEST_F(StorageTest, ALinkPlantedAtAnOldTemporaryNameIsNeverWrittenThrough) {

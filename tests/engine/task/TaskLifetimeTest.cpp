@@ -236,6 +236,80 @@ TEST_F(TaskTest, WhenAllOfNothingOrFinishedTasksDoesNotWait) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(TaskTest, AStoppedTasksOldWaitsNeverResumeTheTasksThatTakeItsPlace) {
+    // A stopped task's waits stay queued until the phase reaches them; tasks started after it
+    // (taking its place in the scheduler) must not be resumed through them, nor its condition asked.
+    int oldResumes = 0, oldDestroyed = 0, newResumes = 0, newDestroyed = 0;
+    bool conditionAsked = false;
+    TaskHandle waiting = scheduler.Start([](bool& asked, int& d) -> Task<void> {
+        FrameProbe probe{&d};
+        co_await Scheduler::WaitUntil([&asked] {
+            asked = true;
+            return false;
+        });
+    }(conditionAsked, oldDestroyed));
+    TaskHandle ticking = scheduler.Start(Forever(oldResumes, oldDestroyed));
+    waiting.Stop();
+    ticking.Stop();
+    EXPECT_EQ(oldDestroyed, 2);
+    TaskHandle a = scheduler.Start(Forever(newResumes, newDestroyed));
+    TaskHandle b = scheduler.Start(Forever(newResumes, newDestroyed));
+    conditionAsked = false;
+    Frames(3);
+    EXPECT_EQ(oldResumes, 0);
+    EXPECT_FALSE(conditionAsked);
+    EXPECT_EQ(newResumes, 6);
+    EXPECT_EQ(waiting.Status(), TaskStatus::Cancelled);
+    EXPECT_TRUE(a.IsRunning() && b.IsRunning());
+    EXPECT_EQ(scheduler.WaitingCount(), 2u);
+}
+
+TEST_F(TaskTest, ATaskStoppedByATaskItStartedEndsWhenItSuspends) {
+    // The outer task is still running when the inner one stops it: its frame goes only once it
+    // has suspended, and it is never resumed again.
+    int after = 0, outerDestroyed = 0, innerDone = 0;
+    TaskHandle outer;
+    outer = scheduler.Start([](Scheduler& s, TaskHandle& me, int& a, int& d, int& done) -> Task<void> {
+        FrameProbe probe{&d};
+        co_await Scheduler::NextFrame();
+        s.Start([](TaskHandle& target, int& finished) -> Task<void> {
+            target.Stop();
+            ++finished;
+            co_return;
+        }(me, done));
+        ++a; // still runs: nothing frees a frame that is running
+        EXPECT_EQ(d, 0);
+        co_await Scheduler::NextFrame();
+        ++a;
+    }(scheduler, outer, after, outerDestroyed, innerDone));
+    Frames(3);
+    EXPECT_EQ(innerDone, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(outerDestroyed, 1);
+    EXPECT_EQ(outer.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(scheduler.RunningCount(), 0u);
+}
+
+TEST_F(TaskTest, ATaskThatStartsTasksWhichEndAtOnceGoesOnRunning) {
+    // Tasks ending inside another one's resumption end alone; the one that started them runs on.
+    int resumes = 0;
+    std::vector<TaskHandle> started;
+    TaskHandle outer = scheduler.Start([](Scheduler& s, std::vector<TaskHandle>& out, int& r) -> Task<void> {
+        for (;;) {
+            out.push_back(s.Start(Scheduler::CompletedTask()));
+            co_await Scheduler::NextFrame();
+            ++r;
+        }
+    }(scheduler, started, resumes));
+    Frames(2);
+    EXPECT_EQ(resumes, 2);
+    EXPECT_EQ(outer.Status(), TaskStatus::Running);
+    ASSERT_EQ(started.size(), 3u);
+    for (const TaskHandle& handle : started)
+        EXPECT_EQ(handle.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(scheduler.RunningCount(), 1u);
+}
+
 TEST_F(TaskTest, ClearingTheSchedulerDestroysWaitingTasks) {
     int resumes = 0, destroyed = 0;
     TaskHandle a = scheduler.Start(Forever(resumes, destroyed));
