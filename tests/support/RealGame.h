@@ -44,6 +44,7 @@
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
+#include "tests/support/HeadlessScreen.h"
 #include "tests/support/TestSupport.h"
 
 namespace realgame {
@@ -67,16 +68,7 @@ struct RealGame {
         eng::Preferences::Reload();
         Vortan::Firebase::FirebaseSdk::ResetForTests();
         ConsentLibrary::ResetForTests();
-        eng::Resources::SetRoot(vw::test::AssetBuildDir());
-        eng::Camera::SetScreenSize(screen);
-        eng::Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        eng::Screen::SetDisplaySize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        eng::Screen::SetSafeAreaInsets(0, 0, safeTop, safeBottom);
-        eng::Random::Default().Seed(20261229);
-        ParticleManager::ResetForTests();
-        Vortan::UI::UIManager::ResetForTests();
-        Engine = std::make_unique<eng::Engine>();
-        eng::SdlImageIO::Install();
+        Engine = vw::test::StartHeadlessScreen(screen, safeTop, safeBottom);
         Page = SplashStart::Begin({vw::test::AssetBuildDir(), Folder / "saves", 0, false, false});
         if (!Page)
             return;

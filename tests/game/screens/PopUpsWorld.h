@@ -35,6 +35,7 @@
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/game/screens/RecordingADService.h"
 #include "tests/game/screens/RecordingFirebaseService.h"
+#include "tests/support/HeadlessScreen.h"
 #include "tests/support/StartServices.h"
 #include "tests/support/TestSupport.h"
 
@@ -117,15 +118,8 @@ struct PopUpsWorld {
     // The screens of other modes have no template unless a test registers their stand-ins.
     explicit PopUpsWorld(eng::Vector2 screen = {1080, 1920}, int bannerHeight = 0, float safeTop = 0,
                          float safeBottom = 0) {
-        eng::Resources::SetRoot(vw::test::AssetBuildDir());
-        eng::Camera::SetScreenSize(screen);
-        eng::Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        eng::Screen::SetDisplaySize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        eng::Screen::SetSafeAreaInsets(0, 0, safeTop, safeBottom);
-        ParticleManager::ResetForTests();
-        Vortan::UI::UIManager::ResetForTests();
+        Engine = vw::test::StartHeadlessScreen(screen, safeTop, safeBottom);
         ShownScreens().clear();
-        Engine = std::make_unique<eng::Engine>();
         Game = std::make_shared<BoardGameService>();
         Audio = std::make_shared<RecordingAudio>();
         Ads = std::make_shared<BannerADService>();

@@ -42,6 +42,7 @@
 #include "game/UI/UIForms/InLevelScreens.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
+#include "tests/support/HeadlessScreen.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/StartServices.h"
 
@@ -153,16 +154,7 @@ struct ScreenWorld {
     explicit ScreenWorld(eng::Vector2 screen, int level = 12, std::function<void(UserData&)> setUp = nullptr,
                          float safeTop = 0, float safeBottom = 0)
         : Screen(screen) {
-        eng::Resources::SetRoot(vw::test::AssetBuildDir());
-        eng::Camera::SetScreenSize(screen);
-        eng::Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        eng::Screen::SetDisplaySize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        eng::Screen::SetSafeAreaInsets(0, 0, safeTop, safeBottom);
-        eng::Random::Default().Seed(20261229);
-        ParticleManager::ResetForTests();
-        Vortan::UI::UIManager::ResetForTests();
-        Engine = std::make_unique<eng::Engine>();
-        eng::SdlImageIO::Install();
+        Engine = vw::test::StartHeadlessScreen(screen, safeTop, safeBottom);
         DataManagerSettings settings;
         settings.SaveFolder = Save.Path();
         Data = std::make_shared<DataManager>(settings, std::make_shared<FileLevelTextSource>(vw::test::AssetBuildDir()));
