@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +43,7 @@
 #include "game/Service/MainServiceLocator.h"
 #include "game/Splash/Splash.h"
 #include "game/Splash/SplashStart.h"
+#include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
@@ -146,6 +149,36 @@ struct RealGame {
     bool Settle(int frames = 900) {
         return Engine->RunUntil(
             [this] { return Board() && Board()->CheckCanUseTool() && UIManagerExtension::LockCount() == 0; }, frames);
+    }
+
+    // Plays the level's stored solution by touches, tube by tube (`afterMove` runs after each
+    // move's two touches, with the move's number), then waits for the level end screen. False,
+    // with the reason, when a pour does not settle or the end screen does not open.
+    bool PlayToEndScreen(const std::function<void(size_t move)>& afterMove = nullptr) {
+        const std::vector<int> path = Data()->LevelData().hintPath;
+        if (path.size() < 2) {
+            ADD_FAILURE() << "the level has no stored solution";
+            return false;
+        }
+        for (size_t m = 0; m + 1 < path.size(); m += 2) {
+            if (!Settle()) {
+                ADD_FAILURE() << "move " << m / 2 << " did not settle";
+                return false;
+            }
+            TapPipe(path[m] - 1);
+            TapPipe(path[m + 1] - 1);
+            if (afterMove)
+                afterMove(m / 2);
+        }
+        const bool shown = Engine->RunUntil(
+            [this] {
+                auto* end = UI()->GetUI<EndScreenUIForm>();
+                return end && end->IsShow();
+            },
+            900);
+        if (!shown)
+            ADD_FAILURE() << "the last pour did not open the end screen";
+        return shown;
     }
 
     // The frame as the player sees it, into the build's screenshots folder as `name`.png.

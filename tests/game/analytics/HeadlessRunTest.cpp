@@ -61,19 +61,8 @@ TEST(HeadlessRun, TwoLevelsPlayedLeaveTheirEventsInTheDataFolder) {
         ASSERT_TRUE(game.StartAndAgree());
         for (int level = 1; level <= 2; ++level) {
             SCOPED_TRACE(level);
-            std::vector<int> path = game.Data()->LevelData().hintPath;
-            ASSERT_FALSE(path.empty());
-            for (size_t m = 0; m + 1 < path.size(); m += 2) {
-                ASSERT_TRUE(game.Settle()) << "move " << m / 2;
-                game.TapPipe(path[m] - 1);
-                game.TapPipe(path[m + 1] - 1);
-            }
-            ASSERT_TRUE(game.Engine->RunUntil(
-                [&] {
-                    auto* end = game.UI()->GetUI<EndScreenUIForm>();
-                    return end && end->IsShow() && NextButton(*end);
-                },
-                900))
+            ASSERT_TRUE(game.PlayToEndScreen());
+            ASSERT_TRUE(game.Engine->RunUntil([&] { return NextButton(*game.UI()->GetUI<EndScreenUIForm>()); }, 900))
                 << "the won level's end screen offers the next";
             game.Engine->RunFor(3.0f); // its coins and counter run to their end
             game.Touch(NextButton(*game.UI()->GetUI<EndScreenUIForm>()), 0.6f);

@@ -17,19 +17,7 @@ TEST(WonLevelSave, TheNextFocusLossAfterAWinSavesTheNextLevelAndItsSnapshot) {
                                          {"specialLevelCountDown", 1},
                                          {"bonusLevelCountDown", 5}});
     ASSERT_TRUE(game.StartAndAgree());
-    std::vector<int> path = game.Data()->LevelData().hintPath;
-    ASSERT_GE(path.size(), 2u);
-    for (size_t m = 0; m + 1 < path.size(); m += 2) {
-        ASSERT_TRUE(game.Settle()) << "move " << m / 2;
-        game.TapPipe(path[m] - 1);
-        game.TapPipe(path[m + 1] - 1);
-    }
-    ASSERT_TRUE(game.Engine->RunUntil(
-        [&] {
-            auto* end = game.UI()->GetUI<EndScreenUIForm>();
-            return end && end->IsShow();
-        },
-        900));
+    ASSERT_TRUE(game.PlayToEndScreen());
     EndScreenUIForm* end = game.UI()->GetUI<EndScreenUIForm>();
     game.Engine->RunFor(3.0f);
     ASSERT_TRUE(end->Case_3->Interactable);
@@ -38,7 +26,7 @@ TEST(WonLevelSave, TheNextFocusLossAfterAWinSavesTheNextLevelAndItsSnapshot) {
     ASSERT_EQ(game.User().Level, 13);
 
     // One pour on the new level, then the game loses focus.
-    path = game.Data()->LevelData().hintPath;
+    std::vector<int> path = game.Data()->LevelData().hintPath;
     ASSERT_GE(path.size(), 2u);
     game.TapPipe(path[0] - 1);
     game.TapPipe(path[1] - 1);

@@ -107,26 +107,14 @@ TEST(RealGameRun, ALevelWonByTouchesPaysItsCoinsIntoTheCounterAndNextShowsTheNex
         EXPECT_TRUE(game.Shot(std::string("real_game_rest_") + shape.Name));
 
         // The stored solution, tube by tube; the first pour caught while the tube tilts.
-        std::vector<int> path = game.Data()->LevelData().hintPath;
-        ASSERT_GE(path.size(), 2u);
-        for (size_t m = 0; m + 1 < path.size(); m += 2) {
-            ASSERT_TRUE(game.Settle()) << "move " << m / 2;
-            game.TapPipe(path[m] - 1);
-            game.TapPipe(path[m + 1] - 1);
-            if (m == 0) {
-                game.Engine->RunFor(0.35f);
-                EXPECT_FALSE(game.Board()->CheckCanUseTool()) << "the first pour is running";
-                EXPECT_EQ(game.Game()->MoveStackCount(), 1) << "a touch on each tube poured";
-                EXPECT_TRUE(game.Shot(std::string("real_game_mid_pour_") + shape.Name));
-            }
-        }
-        ASSERT_TRUE(game.Engine->RunUntil(
-            [&] {
-                auto* end = game.UI()->GetUI<EndScreenUIForm>();
-                return end && end->IsShow();
-            },
-            900))
-            << "the last pour wins and the end screen opens";
+        ASSERT_TRUE(game.PlayToEndScreen([&](size_t move) {
+            if (move != 0)
+                return;
+            game.Engine->RunFor(0.35f);
+            EXPECT_FALSE(game.Board()->CheckCanUseTool()) << "the first pour is running";
+            EXPECT_EQ(game.Game()->MoveStackCount(), 1) << "a touch on each tube poured";
+            EXPECT_TRUE(game.Shot(std::string("real_game_mid_pour_") + shape.Name));
+        })) << "the last pour wins and the end screen opens";
         EndScreenUIForm* end = game.UI()->GetUI<EndScreenUIForm>();
         EXPECT_EQ(game.User().Level, 13);
         const int paid = end->coinsToAdd;
