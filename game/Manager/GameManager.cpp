@@ -156,10 +156,6 @@ eng::TaskHandle GameManager::StartRoutine(eng::Task<void> routine) {
     return eng::Scheduler::Current().Start(std::move(routine));
 }
 
-bool GameManager::HasScreenTemplate(const std::string& className) const {
-    return ScreenByName::HasTemplate(className);
-}
-
 void GameManager::OpenScreen(const std::string& className) { ScreenByName::Open(className, "UI"); }
 
 std::string GameManager::Localised(const char* key) const {

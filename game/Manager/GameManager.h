@@ -185,7 +185,6 @@ private:
         OpenScreen(Vortan::UI::PanelType::Of<T>().Name);
     }
     void OpenScreen(const std::string& className);
-    bool HasScreenTemplate(const std::string& className) const;
 
     IUIService* uiService = nullptr;
     IDataService* dataService = nullptr;

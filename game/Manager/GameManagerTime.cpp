@@ -14,6 +14,7 @@
 #include "game/Service/ICountDownService.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/ILocalizationService.h"
+#include "game/UI/ScreenByName.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIForms/ReviewUIForm.h"
@@ -194,7 +195,7 @@ void GameManager::ShowReview(ShowReviewType reviewType) {
         break;
     }
     auto* ui = Vortan::UI::UIManager::I();
-    if (!ui || !HasScreenTemplate("ReviewUIForm")) {
+    if (!ui || !ScreenByName::HasTemplate("ReviewUIForm")) {
         // Without the rating screen the prompt's closing action runs at once, so the level's
         // end screen still opens.
         eng::Log::Warning("GameManager: ReviewUIForm has no screen template in this build; not opened");
