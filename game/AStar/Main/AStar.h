@@ -1,16 +1,18 @@
 #pragma once
 // Best-first search in the A* manner: always expands the open node of lowest F = G + H, tests
 // for the end when a node leaves the open set, and never re-opens an expanded node. The open
-// set is an indexed heap, so a node reached again with a lower G is re-sorted in place. The
-// search owns every node it made until the next Solve or Clear; it borrows the solver.
+// set is a heap whose nodes know their place in it, so a node reached again with a lower G is
+// re-sorted in place. One table finds every node made by its state: a successor is hashed once
+// and looked up once, and a node is made only for a state not met before. The search owns every
+// node it made until the next Solve or Clear; it borrows the solver.
 #include <climits>
-#include <memory>
-#include <unordered_set>
+#include <functional>
 #include <vector>
 
 #include "game/AStar/Main/AStarResult.h"
 #include "game/AStar/Main/AStarSolver.h"
 #include "game/AStar/Main/Heap.h"
+#include "game/AStar/Main/NodeStore.h"
 
 namespace AStar::Main {
 
@@ -23,32 +25,35 @@ public:
 
     AStarResult<S> Solve(const S& start) {
         Clear();
-        heap.Push(Keep(solver.BuildComparable(start, 0, 0)));
+        heap.Push(nodes.Add(std::hash<S>{}(start), solver.BuildComparable(start, 0, 0)));
         while (heap.Count() > 0) {
             int r = curLoopCount;
             curLoopCount = r + 1;
             if (r >= maxLoop)
                 break;
-            Node* node = heap.Pop();
+            T* node = heap.Pop();
             if (solver.IsEnd(*node))
                 return BuildResult(node);
-            visited.insert(node);
-            for (S& s : solver.NextSteps(*node)) {
-                float cost = solver.StepCost(*node, s) + node->G();
-                std::unique_ptr<Node> child = solver.BuildComparable(std::move(s), cost, node->PathIndex + 1);
-                child->SetParent(node);
-                if (visited.find(child.get()) != visited.end())
-                    continue;
-                if (Node* open = heap.GetValue(child.get())) {
-                    if (child->G() < open->G()) {
-                        open->SetG(child->G());
-                        open->SetParent(node);
-                        open->PathIndex = child->PathIndex;
-                        heap.RecompareElement(open);
+            node->Closed = true;
+            ++closedCount;
+            next.clear();
+            solver.NextStepsInto(*node, next);
+            for (S& s : next) {
+                const float cost = solver.StepCost(*node, s) + node->G();
+                const size_t hash = std::hash<S>{}(s);
+                if (T* known = nodes.Find(hash, s)) {
+                    // A closed node stays closed; an open one takes a cheaper way.
+                    if (!known->Closed && cost < known->G()) {
+                        known->SetG(cost);
+                        known->SetParent(node);
+                        known->PathIndex = node->PathIndex + 1;
+                        heap.RecompareElement(known);
                     }
                     continue;
                 }
-                heap.Push(Keep(std::move(child)));
+                T* child = nodes.Add(hash, solver.BuildComparable(std::move(s), cost, node->PathIndex + 1));
+                child->SetParent(node);
+                heap.Push(child);
             }
         }
         return BuildResult(nullptr);
@@ -59,8 +64,9 @@ public:
 
     void Clear() {
         heap.Clear();
-        visited.clear();
-        nodes.clear();
+        nodes.Clear();
+        next.clear();
+        closedCount = 0;
         curLoopCount = 0;
     }
 
@@ -82,28 +88,19 @@ public:
     }
 
     // Nodes this search has made so far (open, closed and start), for measuring.
-    size_t NodeCount() const { return nodes.size(); }
-    size_t ClosedCount() const { return visited.size(); }
+    size_t NodeCount() const { return nodes.Count(); }
+    size_t ClosedCount() const { return closedCount; }
 
 private:
-    struct ByValueHash {
-        size_t operator()(const Node* e) const { return e->Hash(); }
-    };
-    struct ByValueEqual {
-        bool operator()(const Node* a, const Node* b) const { return a->Equals(*b); }
-    };
-
-    Node* Keep(std::unique_ptr<Node> node) {
-        nodes.push_back(std::move(node));
-        return nodes.back().get();
-    }
-
-    Heap<Node> heap;
-    std::unordered_set<Node*, ByValueHash, ByValueEqual> visited;
+    // The open set; its nodes are found through `nodes`, which also holds the closed set.
+    Heap<T, false> heap;
+    NodeStore<S, T> nodes;
+    size_t closedCount = 0;
     int maxLoop = INT_MAX;
     int curLoopCount = 0;
     AStarSolver<S, T>& solver;
-    std::vector<std::unique_ptr<Node>> nodes;
+    // The successors of the node being expanded, kept between nodes for their storage.
+    std::vector<S> next;
 };
 
 } // namespace AStar::Main

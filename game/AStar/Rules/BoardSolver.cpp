@@ -7,12 +7,17 @@
 
 namespace AStar::Rules {
 
-std::unique_ptr<BoardSolver::Node> BoardSolver::BuildComparable(BoardState current, float initCost, int pathIndex) {
-    return std::make_unique<BoardComparable>(std::move(current), initCost, pathIndex, *this);
+BoardComparable BoardSolver::BuildComparable(BoardState current, float initCost, int pathIndex) {
+    return BoardComparable(std::move(current), initCost, pathIndex, *this);
 }
 
 std::vector<BoardState> BoardSolver::Successors(const BoardState& s) const {
     std::vector<BoardState> next;
+    Successors(s, next);
+    return next;
+}
+
+void BoardSolver::Successors(const BoardState& s, std::vector<BoardState>& next) const {
     const int tubes = m_Rules.Tubes();
     // What every target needs, read once per position.
     std::vector<int> room(static_cast<size_t>(tubes));
@@ -32,14 +37,11 @@ std::vector<BoardState> BoardSolver::Successors(const BoardState& s) const {
                 continue;
             if (top[static_cast<size_t>(j)] != 0 && top[static_cast<size_t>(j)] != colour)
                 continue;
-            BoardState c = s;
-            c.Pour(m_Rules, i, j, n);
-            // Two single-run pours into different empty tubes can give one position.
-            if (std::find(next.begin(), next.end(), c) == next.end())
-                next.push_back(std::move(c));
+            // No two pours give one position: each changes how full its two tubes are.
+            next.push_back(s);
+            next.back().Pour(m_Rules, i, j, n);
         }
     }
-    return next;
 }
 
 float BoardSolver::Heuristic(const BoardState& s) const {

@@ -24,10 +24,13 @@ public:
 
     bool IsEnd(const Node& node) override { return node.Current().Finished(m_Rules); }
     std::vector<BoardState> NextSteps(const Node& node) override { return Successors(node.Current()); }
+    void NextStepsInto(const Node& node, std::vector<BoardState>& next) override { Successors(node.Current(), next); }
     float StepCost(const Node&, const BoardState&) override { return 1; }
-    std::unique_ptr<Node> BuildComparable(BoardState current, float initCost, int pathIndex) override;
+    BoardComparable BuildComparable(BoardState current, float initCost, int pathIndex) override;
 
     std::vector<BoardState> Successors(const BoardState& s) const;
+    // The same, appended to `next`.
+    void Successors(const BoardState& s, std::vector<BoardState>& next) const;
     // Changes of colour inside tubes, minus one per full one-colour tube, plus the tubes that
     // share a bottom colour with another.
     float Heuristic(const BoardState& s) const;
@@ -38,7 +41,7 @@ private:
     const BoardRules& m_Rules;
 };
 
-class BoardComparable : public Main::FGHComparable<BoardState, BoardComparable> {
+class BoardComparable final : public Main::FGHComparable<BoardState, BoardComparable> {
 public:
     BoardComparable(BoardState current, float initCost, int pathIndex, const BoardSolver& solver)
         : FGHComparable(std::move(current), initCost, pathIndex), m_Solver(solver) {}

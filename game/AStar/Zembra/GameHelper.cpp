@@ -1,29 +1,42 @@
 #include "game/AStar/Zembra/GameHelper.h"
 
-#include <algorithm>
-
 namespace AStar::Zembra {
 
 std::vector<GameState> GameHelper::AvavilablePour(const GameState& curState) {
     std::vector<GameState> next;
+    AvavilablePour(curState, next);
+    return next;
+}
+
+void GameHelper::AvavilablePour(const GameState& curState, std::vector<GameState>& next) {
     const int tubes = curState.PipeNums();
+    // Each tube read once: how full it is, its top colour and the length of its top run.
+    int filled[GameState::MaxPipes];
+    int top[GameState::MaxPipes];
+    int run[GameState::MaxPipes];
+    for (int t = 0; t < tubes; ++t) {
+        const int first = t * GameState::perNum;
+        int f = 0;
+        while (f < GameState::perNum && curState.Slot(first + f) != 0)
+            ++f;
+        filled[t] = f;
+        top[t] = f > 0 ? curState.Slot(first + f - 1) : 0;
+        int n = 0;
+        while (n < f && curState.Slot(first + f - 1 - n) == top[t])
+            ++n;
+        run[t] = n;
+    }
     for (int i = 0; i < tubes; ++i) {
-        if (curState.EmptyNum(i) == GameState::perNum)
-            continue;
-        const int n = curState.TopNum(i);
-        if (n == GameState::perNum)
+        const int n = run[i];
+        if (n == 0 || n == GameState::perNum)
             continue;
         for (int j = 0; j < tubes; ++j) {
-            if (i == j || !curState.IsTopSame(i, j) || curState.EmptyNum(j) < n)
+            if (i == j || GameState::perNum - filled[j] < n || (top[j] != 0 && top[j] != top[i]))
                 continue;
-            GameState s = curState.Copy();
-            s.DoPour(i, j, n);
-            // Two single-run pours into different empty tubes can give one position.
-            if (std::find(next.begin(), next.end(), s) == next.end())
-                next.push_back(std::move(s));
+            next.push_back(curState);
+            next.back().DoPour(i, filled[i], j, filled[j], n);
         }
     }
-    return next;
 }
 
 } // namespace AStar::Zembra

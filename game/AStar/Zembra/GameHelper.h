@@ -9,9 +9,12 @@ namespace AStar::Zembra {
 
 class GameHelper {
 public:
-    // Every position one pour away, without duplicates, source tube the outer loop and target
-    // the inner one, both ascending.
+    // Every position one pour away, source tube the outer loop and target the inner one, both
+    // ascending. No two are alike: a pour changes how full its two tubes are and no others, so
+    // two different pours never give one position.
     static std::vector<GameState> AvavilablePour(const GameState& curState);
+    // The same positions appended to `next`, which the caller may reuse between calls.
+    static void AvavilablePour(const GameState& curState, std::vector<GameState>& next);
 };
 
 } // namespace AStar::Zembra

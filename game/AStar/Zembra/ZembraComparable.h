@@ -6,7 +6,7 @@
 
 namespace AStar::Zembra {
 
-class ZembraComparable : public Main::FGHComparable<GameState, ZembraComparable> {
+class ZembraComparable final : public Main::FGHComparable<GameState, ZembraComparable> {
 public:
     ZembraComparable(GameState current, float initCost, int pathIndex)
         : FGHComparable(std::move(current), initCost, pathIndex) {}

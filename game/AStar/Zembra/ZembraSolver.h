@@ -7,15 +7,18 @@
 
 namespace AStar::Zembra {
 
-class ZembraSolver : public Main::AStarSolver<GameState, ZembraComparable> {
+class ZembraSolver final : public Main::AStarSolver<GameState, ZembraComparable> {
 public:
     using Node = Main::FGHComparable<GameState, ZembraComparable>;
 
     bool IsEnd(const Node& state) override { return state.Current().IsFinished(); }
     std::vector<GameState> NextSteps(const Node& state) override { return GameHelper::AvavilablePour(state.Current()); }
+    void NextStepsInto(const Node& state, std::vector<GameState>& next) override {
+        GameHelper::AvavilablePour(state.Current(), next);
+    }
     float StepCost(const Node&, const GameState&) override { return 1; }
-    std::unique_ptr<Node> BuildComparable(GameState current, float initCost, int pathIndex) override {
-        return std::make_unique<ZembraComparable>(std::move(current), initCost, pathIndex);
+    ZembraComparable BuildComparable(GameState current, float initCost, int pathIndex) override {
+        return ZembraComparable(std::move(current), initCost, pathIndex);
     }
 };
 

@@ -1,14 +1,16 @@
 #pragma once
-// A plain implementation of the level solver, written straight from the rules and not tuned,
-// to measure the game's search against: the same moves (the whole top run, never from a full
-// one-colour tube, successors source-major and without duplicates), the same estimate, the same
-// open set (a binary heap whose entries move up only past a strictly worse parent and down only
-// past a strictly better child, the left one on a tie) with a map from state to heap index kept
-// on every swap, and a set of closed states. It must give the same answers as the game's search.
+// An independent plain implementation of the level solver, to measure the game's search against:
+// written straight from the rules, as simply and as fast as a plain search is. A position is a
+// vector of slots; one hash table maps every position met to its node (open or closed); the open
+// set is a binary heap of node numbers, each node knowing its place in it; a successor is built
+// in one scratch vector and hashed once, and only a new position is copied into the table. The
+// same moves (the whole top run, never from a full one-colour tube, source tube outer and target
+// inner, both ascending), the same estimate and the same heap moves (up only past a strictly
+// worse parent, down only past a strictly better child, the left one on a tie; a cheaper way to
+// an open node moves it up, then down from the place it had), so it gives the game's answers.
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace plain {
@@ -18,9 +20,11 @@ using State = std::vector<int>;
 
 struct StateHash {
     size_t operator()(const State& s) const {
-        size_t h = 0;
-        for (int v : s)
-            h = h * 31 + static_cast<size_t>(v);
+        size_t h = 1469598103934665603ull;
+        for (int v : s) {
+            h ^= static_cast<size_t>(static_cast<unsigned>(v));
+            h *= 1099511628211ull;
+        }
         return h;
     }
 };
@@ -32,63 +36,27 @@ inline int Filled(const State& s, int t) {
     return n;
 }
 
-inline int TopRun(const State& s, int t) {
-    int f = Filled(s, t);
-    if (f == 0)
-        return 0;
-    int colour = s[static_cast<size_t>(4 * t + f - 1)];
-    int n = 0;
-    for (int k = f - 1; k >= 0 && s[static_cast<size_t>(4 * t + k)] == colour; --k)
-        ++n;
-    return n;
-}
-
-inline std::vector<State> Successors(const State& s) {
-    std::vector<State> next;
-    const int tubes = static_cast<int>(s.size()) / 4;
-    for (int i = 0; i < tubes; ++i) {
-        int fi = Filled(s, i);
-        if (fi == 0)
-            continue;
-        int n = TopRun(s, i);
-        if (n == 4)
-            continue;
-        for (int j = 0; j < tubes; ++j) {
-            if (j == i)
-                continue;
-            int fj = Filled(s, j);
-            if (fj > 0 && s[static_cast<size_t>(4 * j + fj - 1)] != s[static_cast<size_t>(4 * i + fi - 1)])
-                continue;
-            if (4 - fj < n)
-                continue;
-            State c = s;
-            for (int k = 0; k < n; ++k)
-                std::swap(c[static_cast<size_t>(4 * i + fi - 1 - k)], c[static_cast<size_t>(4 * j + fj + k)]);
-            if (std::find(next.begin(), next.end(), c) == next.end())
-                next.push_back(c);
-        }
-    }
-    return next;
-}
-
 inline float Estimate(const State& s) {
     const int tubes = static_cast<int>(s.size()) / 4;
     int h = 0;
-    std::unordered_map<int, int> bottoms;
+    int bottoms[64];
+    int bottomCount = 0;
+    int nonEmpty = 0;
     for (int t = 0; t < tubes; ++t) {
         const int* tube = s.data() + 4 * t;
         if (tube[0] == 0)
             continue;
+        ++nonEmpty;
         for (int k = 1; k < 4 && tube[k] != 0; ++k)
             if (tube[k] != tube[k - 1])
                 ++h;
         if (tube[0] == tube[1] && tube[1] == tube[2] && tube[2] == tube[3])
             --h;
-        ++bottoms[tube[0]];
+        if (std::find(bottoms, bottoms + bottomCount, tube[0]) == bottoms + bottomCount && bottomCount < 64)
+            bottoms[bottomCount++] = tube[0];
     }
-    for (auto& [colour, count] : bottoms)
-        h += count - 1;
-    return static_cast<float>(h);
+    // Every bottom colour adds the tubes that share it, less one.
+    return static_cast<float>(h + nonEmpty - bottomCount);
 }
 
 inline bool Finished(const State& s) {
@@ -109,106 +77,143 @@ public:
     Result Solve(const State& start) {
         nodes.clear();
         heap.clear();
-        openIndex.clear();
-        closed.clear();
+        table.clear();
         Result result;
-        nodes.push_back({start, 0, Estimate(start), 0, -1});
-        Push(0);
+        auto first = table.try_emplace(start, 0).first;
+        Add(&first->first, 0, 0, -1);
         while (!heap.empty()) {
             ++result.loops;
-            int n = Pop();
-            if (Finished(nodes[static_cast<size_t>(n)].state)) {
+            const int n = Pop();
+            nodes[static_cast<size_t>(n)].closed = true;
+            const State& s = *nodes[static_cast<size_t>(n)].state;
+            if (Finished(s)) {
                 result.steps = nodes[static_cast<size_t>(n)].steps;
+                result.path.resize(static_cast<size_t>(result.steps) + 1);
                 for (int w = n; w >= 0; w = nodes[static_cast<size_t>(w)].parent)
-                    result.path.insert(result.path.begin(), nodes[static_cast<size_t>(w)].state);
+                    result.path[static_cast<size_t>(nodes[static_cast<size_t>(w)].steps)] = *nodes[static_cast<size_t>(w)].state;
                 return result;
             }
-            closed.insert(nodes[static_cast<size_t>(n)].state);
-            for (State& s : Successors(nodes[static_cast<size_t>(n)].state)) {
-                if (closed.count(s))
-                    continue;
-                float g = nodes[static_cast<size_t>(n)].g + 1;
-                auto open = openIndex.find(s);
-                if (open != openIndex.end()) {
-                    int o = heap[static_cast<size_t>(open->second)];
-                    if (g < nodes[static_cast<size_t>(o)].g) {
-                        nodes[static_cast<size_t>(o)].g = g;
-                        nodes[static_cast<size_t>(o)].parent = n;
-                        nodes[static_cast<size_t>(o)].steps = nodes[static_cast<size_t>(n)].steps + 1;
-                        int at = open->second;
-                        Up(at);
-                        Down(at);
-                    }
-                    continue;
-                }
-                const int steps = nodes[static_cast<size_t>(n)].steps + 1;
-                const float h = Estimate(s);
-                nodes.push_back({std::move(s), g, h, steps, n});
-                Push(static_cast<int>(nodes.size()) - 1);
-            }
+            Expand(n, s);
         }
         return result;
     }
 
 private:
     struct Node {
-        State state;
+        const State* state;
         float g;
         float h;
+        float f;
         int steps;
         int parent;
+        int heapAt;
+        bool closed;
     };
 
-    // Lower F is better.
-    bool Better(int a, int b) const {
-        return nodes[static_cast<size_t>(a)].g + nodes[static_cast<size_t>(a)].h <
-               nodes[static_cast<size_t>(b)].g + nodes[static_cast<size_t>(b)].h;
+    void Expand(int n, const State& s) {
+        const int tubes = static_cast<int>(s.size()) / 4;
+        const float g = nodes[static_cast<size_t>(n)].g + 1;
+        const int steps = nodes[static_cast<size_t>(n)].steps + 1;
+        for (int i = 0; i < tubes; ++i) {
+            const int fi = Filled(s, i);
+            if (fi == 0)
+                continue;
+            const int colour = s[static_cast<size_t>(4 * i + fi - 1)];
+            int run = 1;
+            while (run < fi && s[static_cast<size_t>(4 * i + fi - 1 - run)] == colour)
+                ++run;
+            if (run == 4)
+                continue;
+            for (int j = 0; j < tubes; ++j) {
+                if (j == i)
+                    continue;
+                const int fj = Filled(s, j);
+                if (4 - fj < run || (fj > 0 && s[static_cast<size_t>(4 * j + fj - 1)] != colour))
+                    continue;
+                scratch = s;
+                for (int k = 0; k < run; ++k)
+                    std::swap(scratch[static_cast<size_t>(4 * i + fi - 1 - k)], scratch[static_cast<size_t>(4 * j + fj + k)]);
+                Reach(n, g, steps);
+            }
+        }
     }
-    void Swap(int a, int b) {
-        std::swap(heap[static_cast<size_t>(a)], heap[static_cast<size_t>(b)]);
-        openIndex[nodes[static_cast<size_t>(heap[static_cast<size_t>(a)])].state] = a;
-        openIndex[nodes[static_cast<size_t>(heap[static_cast<size_t>(b)])].state] = b;
+
+    // The scratch position, reached from node n at cost g: a new node, a cheaper way to an open
+    // one, or nothing.
+    void Reach(int n, float g, int steps) {
+        auto [it, added] = table.try_emplace(scratch, static_cast<int>(nodes.size()));
+        if (added) {
+            Add(&it->first, g, steps, n);
+            return;
+        }
+        Node& o = nodes[static_cast<size_t>(it->second)];
+        if (o.closed || g >= o.g)
+            return;
+        o.g = g;
+        o.f = g + o.h;
+        o.parent = n;
+        o.steps = steps;
+        const int at = o.heapAt;
+        Up(at);
+        Down(at);
+    }
+
+    void Add(const State* s, float g, int steps, int parent) {
+        const float h = Estimate(*s);
+        nodes.push_back({s, g, h, g + h, steps, parent, -1, false});
+        Push(static_cast<int>(nodes.size()) - 1);
+    }
+
+    bool Better(int a, int b) const { return nodes[static_cast<size_t>(a)].f < nodes[static_cast<size_t>(b)].f; }
+    void Place(int at, int n) {
+        heap[static_cast<size_t>(at)] = n;
+        nodes[static_cast<size_t>(n)].heapAt = at;
     }
     void Up(int i) {
+        const int n = heap[static_cast<size_t>(i)];
         while (i > 0) {
-            int p = (i - 1) / 2;
-            if (!Better(heap[static_cast<size_t>(i)], heap[static_cast<size_t>(p)]))
-                return;
-            Swap(i, p);
+            const int p = (i - 1) / 2;
+            if (!Better(n, heap[static_cast<size_t>(p)]))
+                break;
+            Place(i, heap[static_cast<size_t>(p)]);
             i = p;
         }
+        Place(i, n);
     }
     void Down(int i) {
         const int count = static_cast<int>(heap.size());
+        const int n = heap[static_cast<size_t>(i)];
         while (2 * i + 1 < count) {
             int best = 2 * i + 1;
             if (best + 1 < count && Better(heap[static_cast<size_t>(best + 1)], heap[static_cast<size_t>(best)]))
                 best = best + 1;
-            if (!Better(heap[static_cast<size_t>(best)], heap[static_cast<size_t>(i)]))
-                return;
-            Swap(i, best);
+            if (!Better(heap[static_cast<size_t>(best)], n))
+                break;
+            Place(i, heap[static_cast<size_t>(best)]);
             i = best;
         }
+        Place(i, n);
     }
     void Push(int n) {
         heap.push_back(n);
-        openIndex[nodes[static_cast<size_t>(n)].state] = static_cast<int>(heap.size()) - 1;
         Up(static_cast<int>(heap.size()) - 1);
     }
     int Pop() {
-        int top = heap[0];
-        heap[0] = heap.back();
-        openIndex[nodes[static_cast<size_t>(heap[0])].state] = 0;
+        const int top = heap[0];
+        const int last = heap.back();
         heap.pop_back();
-        openIndex.erase(nodes[static_cast<size_t>(top)].state);
-        Down(0);
+        if (!heap.empty()) {
+            Place(0, last);
+            Down(0);
+        }
+        nodes[static_cast<size_t>(top)].heapAt = -1;
         return top;
     }
 
     std::vector<Node> nodes;
     std::vector<int> heap;
-    std::unordered_map<State, int, StateHash> openIndex;
-    std::unordered_set<State, StateHash> closed;
+    std::unordered_map<State, int, StateHash> table;
+    State scratch;
 };
 
 } // namespace plain

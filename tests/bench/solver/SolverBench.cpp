@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,12 @@ void BM_SolverAgainstPlainOnEveryShippedLevel(benchmark::State& state) {
     AStar::Zembra::ZembraSolver solver;
     AStar::Main::AStar<AStar::Zembra::GameState, AStar::Zembra::ZembraComparable> search(solver);
     plain::Search reference;
+    // VW_SOLVER_ANSWERS names a file that receives every level's answer (steps, iterations,
+    // nodes made, hint path), to compare two builds of the search line by line.
+    const char* answersPath = std::getenv("VW_SOLVER_ANSWERS");
+    std::ofstream answers;
+    if (answersPath != nullptr)
+        answers.open(answersPath);
     double gameSeconds = 0, plainSeconds = 0, worstGame = 0, worstPlain = 0;
     std::vector<double> gameMillis;
     for (auto _ : state) {
@@ -100,7 +107,14 @@ void BM_SolverAgainstPlainOnEveryShippedLevel(benchmark::State& state) {
                 state.SkipWithError(("the two searches differ on shipped level " + std::to_string(i + 1)).c_str());
                 return;
             }
+            if (answers.is_open()) {
+                answers << i + 1 << ' ' << mine.StepCount << ' ' << mine.UseLoop << ' ' << search.NodeCount() << ':';
+                for (int h : ZembraLevelGenerator::GetHintPath(mine.Path))
+                    answers << ' ' << h;
+                answers << '\n';
+            }
         }
+        answers.close();
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["game_s"] = gameSeconds / runs;

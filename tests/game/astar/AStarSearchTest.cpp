@@ -48,9 +48,7 @@ struct Graph : AStarSolver<int, GraphNode> {
                 return cost;
         return 1;
     }
-    std::unique_ptr<FGHComparable<int, GraphNode>> BuildComparable(int s, float cost, int index) override {
-        return std::make_unique<GraphNode>(s, cost, index, this);
-    }
+    GraphNode BuildComparable(int s, float cost, int index) override { return GraphNode(s, cost, index, this); }
 };
 
 float GraphNode::H() const {
@@ -123,6 +121,48 @@ TEST(AStarSearch, SolveStartsAfresh) {
     EXPECT_EQ(first.UseLoop, 2);
     EXPECT_EQ(second.UseLoop, 2);
     EXPECT_EQ(second.Path, (std::vector<int>{1, 2}));
+}
+
+namespace {
+
+// A line of nodes from 0, each leading one back (but 0) and one on; the end is at Length.
+struct Line;
+class LineNode final : public FGHComparable<int, LineNode> {
+public:
+    LineNode(int state, float cost, int index) : FGHComparable(state, cost, index) {}
+    float H() const override { return 0; }
+};
+struct Line : AStarSolver<int, LineNode> {
+    int Length = 0;
+    bool IsEnd(const FGHComparable<int, LineNode>& node) override { return node.Current() == Length; }
+    std::vector<int> NextSteps(const FGHComparable<int, LineNode>& node) override {
+        if (node.Current() == 0)
+            return {1};
+        return {node.Current() - 1, node.Current() + 1};
+    }
+    float StepCost(const FGHComparable<int, LineNode>&, const int&) override { return 1; }
+    LineNode BuildComparable(int s, float cost, int index) override { return LineNode(s, cost, index); }
+};
+
+} // namespace
+
+TEST(AStarSearch, LargeAndSmallSearchesInTurnFindTheSameAnswers) {
+    // A search of tens of thousands of nodes grows the node table far past what it keeps for
+    // the next search; the ones after it, small and large, start from a clean table.
+    Line line;
+    ::AStar::Main::AStar<int, LineNode> search(line);
+    for (int length : {50000, 3, 50000, 0, 70000}) {
+        SCOPED_TRACE(length);
+        line.Length = length;
+        AStarResult<int> r = search.Solve(0);
+        ASSERT_TRUE(r.Success);
+        EXPECT_EQ(r.StepCount, length);
+        EXPECT_EQ(r.Path.size(), static_cast<size_t>(length) + 1);
+        EXPECT_EQ(r.Path.back(), length);
+        // Each node once, the way back dropped as closed; the end's next is never made.
+        EXPECT_EQ(search.NodeCount(), static_cast<size_t>(length) + 1);
+        EXPECT_EQ(r.UseLoop, length + 1);
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The puzzle's state, its move rule, its heuristic and the search on real levels.
 #include <gtest/gtest.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Random.h"
 #include "game/AStar/Main/AStar.h"
 #include "game/AStar/Zembra/Command.h"
@@ -60,6 +61,19 @@ TEST(ZembraState, EqualSlotsMakeEqualStatesAndHashes) {
     EXPECT_EQ(a, b);
     EXPECT_EQ(std::hash<GameState>{}(a), std::hash<GameState>{}(b));
     EXPECT_FALSE(a == Make({{2, 1}, {2, 1, 1}}));
+    // Slots past the last tube are empty too: a tube more is a different position.
+    EXPECT_FALSE(GameState(2) == GameState(3));
+    EXPECT_FALSE(Make({{1}, {}}) == Make({{1}, {}, {}}));
+}
+
+TEST(ZembraState, KeepsItsLimits) {
+    EXPECT_THROW(GameState(GameState::MaxPipes + 1), eng::AssertionError);
+    GameState s(GameState::MaxPipes);
+    s.SetWater(GameState::MaxPipes - 1, {GameState::MaxColour, 1});
+    EXPECT_EQ(s.WaterColor(GameState::MaxPipes - 1, 0), GameState::MaxColour);
+    EXPECT_THROW(s.SetWater(0, {GameState::MaxColour + 1}), eng::AssertionError);
+    EXPECT_THROW(s.SetWater(0, {-1}), eng::AssertionError);
+    EXPECT_THROW(s.SetWater(GameState::MaxPipes, {1}), eng::AssertionError);
 }
 
 TEST(ZembraRule, SuccessorsInOrder) {
