@@ -1,6 +1,8 @@
 #include "tools/levelpack/SideLevelPacker.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -102,6 +104,14 @@ SpecialLevelType SideLevelPacker::SpecialTypeOf(int line) {
     }
 }
 
+SideLevelPacker::SpecialStepBand SideLevelPacker::SpecialSteps(int line) {
+    // A gentle climb from six pours to seventeen over the first 150 lines, then level; each
+    // line lands within a fifth of the curve, so no line needs much more or less than the
+    // lines around it, a pre-filled extra tube or a tall shape included.
+    const double target = 6.0 + 11.0 * std::min(line, 150) / 150.0;
+    return {static_cast<int>(std::ceil(target * 0.8)), static_cast<int>(std::floor(target * 1.2))};
+}
+
 int SideLevelPacker::SceneSeconds(int minSteps) {
     // Half a minute to look, then five seconds a pour, in whole five-second steps.
     const int seconds = 30 + 5 * std::max(minSteps, 1);
@@ -139,14 +149,17 @@ bool SideLevelPacker::Finish(LevelData& level, bool tapLevel, std::string& reaso
 std::optional<SpecialLevelData> SideLevelPacker::SpecialLine(int line, const SpecialLevelData* previous) {
     const SpecialLevelType type = SpecialTypeOf(line);
     const bool tapLevel = type == SpecialLevelType::TapLevel;
-    // Two colours to begin with, seven by the end; two tubes of room early, one later.
-    const int homes = std::clamp(2 + (line + 10) / 25, 2, 7);
+    // Two tubes of room early, one later.
     const int spare = line <= 50 ? 2 : 1 + line % 2;
-    const int lowSteps = std::min(3 + line / 12, 17);
+    const SpecialStepBand band = SpecialSteps(line);
     std::string reason;
     for (int attempt = 0; attempt < LevelPacker::MaxAttempts; ++attempt) {
         eng::Random random(m_Packer.LineSeed(LevelFileKind::Special, line, attempt));
-        const auto shape = static_cast<SpecialLayout::Shape>((line * 3 + attempt) % SpecialLayout::ShapeCount);
+        // Every shape in turn from line to line, and within a line a few draws of each: two
+        // to seven colours, so small tubes get many colours and tall ones few, and the level
+        // lands on the curve whatever its shape.
+        const auto shape = static_cast<SpecialLayout::Shape>((line * 3 + attempt / SpecialHomesTried) % SpecialLayout::ShapeCount);
+        const int homes = 2 + attempt % SpecialHomesTried;
         SpecialLayoutPlan plan;
         const bool prefilled = line >= 20 && line % 7 == 0;
         if (!SpecialLayout::Make(shape, homes + spare, random, plan)) {
@@ -201,11 +214,19 @@ std::optional<SpecialLevelData> SideLevelPacker::SpecialLine(int line, const Spe
         std::vector<int> capacities = level.pipesMaxVolume;
         if (prefilled)
             capacities.push_back(level.addPipeMaxVolume);
+        // A board of far too few or too many units for the curve is not worth a search.
+        int units = 0;
+        for (int count : colorList)
+            units += count;
+        if (units < band.Low || units > 3 * band.High) {
+            reason = std::to_string(units) + " units are far from the plan";
+            continue;
+        }
         SettleTubes(level.ids, capacities);
         if (!Finish(level, tapLevel, reason))
             continue;
-        if (level.minSteps < lowSteps) {
-            reason = "solution length " + std::to_string(level.minSteps) + " below the plan";
+        if (level.minSteps < band.Low || level.minSteps > band.High) {
+            reason = "solution length " + std::to_string(level.minSteps) + " outside the plan";
             continue;
         }
         if (previous && SameBoard(level, *previous)) {
@@ -311,10 +332,21 @@ std::optional<Data::NewLevelData> SideLevelPacker::NewLevelLine(LevelFileKind ki
     const int hidden = line >= hiddenFrom && line % 3 != 0 ? std::min(15 + (line - hiddenFrom) / 10, 45) : 0;
     const int cloths = line >= clothFrom && line % 4 == 1 ? 1 + (line >= 4 * clothFrom && line % 8 == 1) : 0;
     const bool force = a ? line >= 60 && line % 25 == 10 : line >= 150 && line % 30 == 10;
+    // With every unit below the top hidden, a pour moves one unit at a time and a board of the
+    // curve's colours takes far more pours than the boards around it. A forced line of set A
+    // is measured against a board of the curve's own size at this line drawn without forced
+    // marks, and takes a colour fewer (more if needed) until it needs at most a fifth more.
+    int mostSteps = INT_MAX;
+    if (a && force) {
+        const int colours = LevelPlan::NormalBase(line);
+        for (int k = 0; k < LevelPacker::MaxAttempts && mostSteps == INT_MAX; ++k)
+            if (auto reference = NewKindBoard(kind, line, LevelPacker::MaxAttempts + k, colours, spec.Empty, hidden, cloths, false))
+                mostSteps = reference->minSteps * 6 / 5;
+    }
     for (int attempt = 0; attempt < LevelPacker::MaxAttempts; ++attempt) {
-        std::optional<Data::NewLevelData> level =
-            NewKindBoard(kind, line, attempt, spec.Colours, spec.Empty, hidden, cloths, force);
-        if (!level || (previous && spec.FixedIds.empty() && SameBoard(*level, *previous)))
+        const int colours = mostSteps == INT_MAX ? spec.Colours : std::max(LevelPlan::NormalBase(line) - 1 - attempt / 20, 3);
+        std::optional<Data::NewLevelData> level = NewKindBoard(kind, line, attempt, colours, spec.Empty, hidden, cloths, force);
+        if (!level || (previous && spec.FixedIds.empty() && SameBoard(*level, *previous)) || level->minSteps > mostSteps)
             continue;
         return level;
     }

@@ -32,6 +32,14 @@ public:
 
     // The special kind a special line is played as.
     static SpecialLevelType SpecialTypeOf(int line);
+    // The solution lengths a special line is accepted with.
+    struct SpecialStepBand {
+        int Low = 0;
+        int High = 0;
+    };
+    static SpecialStepBand SpecialSteps(int line);
+    // Colour counts a special line tries on one shape (two and up) before the next shape.
+    static constexpr int SpecialHomesTried = 6;
     // Seconds a challenge scene of that many steps is given.
     static int SceneSeconds(int minSteps);
 

@@ -2,8 +2,10 @@
 // win by its stored hint path; and the files are what the packer makes from its seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/resources/Resources.h"
@@ -318,5 +320,84 @@ TEST_F(ShippedLevels, SideFilesAreWhatThePackerMakesFromItsSeed) {
         nlohmann::json json;
         level->WriteJson(json);
         EXPECT_EQ(plain.Value, json.dump());
+    }
+}
+
+namespace {
+
+// The mean minSteps of the ten lines around line i (0-based): five on each side, the window
+// slid inwards at either end of the file.
+double NeighbourMean(const std::vector<int>& steps, size_t i) {
+    const size_t n = steps.size();
+    const size_t first = std::min(i >= 5 ? i - 5 : 0, n - 11);
+    double sum = 0;
+    for (size_t j = first; j < first + 11; ++j)
+        if (j != i)
+            sum += steps[j];
+    return sum / 10;
+}
+
+} // namespace
+
+TEST_F(ShippedLevels, NoSpecialOrForcedMarkLineIsFarHarderOrEasierThanItsNeighbours) {
+    auto reader = Reader();
+    std::vector<int> special, setA;
+    std::vector<bool> forced;
+    for (int n = 1; n <= LevelPlan::LineCount(LevelFileKind::Special); ++n) {
+        ASSERT_TRUE(reader->ReadSpecialLevel(n));
+        special.push_back(reader->LevelData().minSteps);
+    }
+    for (int n = 1; n <= LevelPlan::LineCount(LevelFileKind::NewLevelA); ++n) {
+        ASSERT_TRUE(reader->ReadNewLevelA(n));
+        setA.push_back(reader->LevelData().minSteps);
+        forced.push_back(dynamic_cast<const Data::NewLevelData&>(reader->LevelData()).forceMarkOn);
+    }
+    ASSERT_GT(std::count(forced.begin(), forced.end(), true), 0);
+    struct File {
+        const char* name;
+        const std::vector<int>& steps;
+        std::function<bool(size_t)> ruled;
+    };
+    const File files[] = {{"special", special, [](size_t) { return true; }},
+                          {"new A, forced marks", setA, [&](size_t i) { return forced[i]; }}};
+    for (const File& f : files) {
+        for (size_t i = 0; i < f.steps.size(); ++i) {
+            if (!f.ruled(i))
+                continue;
+            const double mean = NeighbourMean(f.steps, i);
+            EXPECT_LE(f.steps[i], 1.5 * mean) << f.name << " line " << i + 1 << " against its neighbours' " << mean;
+            EXPECT_GE(f.steps[i], mean / 1.5) << f.name << " line " << i + 1 << " against its neighbours' " << mean;
+        }
+    }
+}
+
+TEST_F(ShippedLevels, SpecialLevelsSpreadTheirTubeSizesOverTheWholeFile) {
+    auto reader = Reader();
+    std::vector<std::set<int>> sizes;
+    for (int n = 1; n <= LevelPlan::LineCount(LevelFileKind::Special); ++n) {
+        ASSERT_TRUE(reader->ReadSpecialLevel(n));
+        const auto& level = dynamic_cast<const SpecialLevelData&>(reader->LevelData());
+        sizes.emplace_back(level.pipesMaxVolume.begin(), level.pipesMaxVolume.end());
+    }
+    const std::set<int> onlyThree = {3};
+    EXPECT_LE(std::count(sizes.begin(), sizes.end(), onlyThree), static_cast<long>(sizes.size() / 3))
+        << "lines of capacity-3 tubes only";
+    // Any twenty lines in a row: four tube sizes at least, and no one mix of sizes on more than
+    // twelve of them; never more than five lines in a row of the same sizes.
+    for (size_t first = 0; first + 20 <= sizes.size(); ++first) {
+        std::set<int> seen;
+        std::map<std::set<int>, int> mixes;
+        for (size_t i = first; i < first + 20; ++i) {
+            seen.insert(sizes[i].begin(), sizes[i].end());
+            ++mixes[sizes[i]];
+        }
+        EXPECT_GE(seen.size(), 4u) << "lines " << first + 1 << " to " << first + 20;
+        for (const auto& [mix, count] : mixes)
+            EXPECT_LE(count, 12) << "lines " << first + 1 << " to " << first + 20;
+    }
+    int run = 1;
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        run = sizes[i] == sizes[i - 1] ? run + 1 : 1;
+        EXPECT_LE(run, 5) << "lines up to " << i + 1 << " all have the same tube sizes";
     }
 }
