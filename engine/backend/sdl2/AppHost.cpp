@@ -20,6 +20,9 @@
 #include "engine/ui/Text.h"
 
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace eng {
 
@@ -53,6 +56,12 @@ void AppHost::InstallFonts() {
 
 bool AppHost::Start() {
     ENG_ASSERT(!m_Started, "AppHost::Start() called twice");
+#ifdef __GLIBC__
+    // Decoded sheets and their upload copies are megabytes each and freed once the window has
+    // them: a fixed threshold keeps such blocks in their own mappings, given back to the system
+    // on free, where the allocator's sliding one would move them into the heap and keep them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (!m_Options.AppFolderName.empty())
         DataFolder::SetAppFolderName(m_Options.AppFolderName);
 
