@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "game/UI/LocalizedText.h"
 #include "tests/support/RealGame.h"
 
 namespace {
@@ -24,16 +25,19 @@ double ResidentMiB() {
 
 double HeapInUseMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
-// The end screen's way on, whichever of its button groups this win shows.
+// The end screen's way on, once the button group this win shows has grown to its full size.
 eng::Button* WayOn(EndScreenUIForm& end) {
-    if (end.Case_3->Interactable)
-        return end.Case_3_Claim.Get();
-    if (end.Case_2->Interactable)
-        return end.Case_2_Next.Get();
-    if (end.Case_1->Interactable)
-        return end.Case_1_Next.Get();
-    if (end.Case_4->Interactable)
-        return end.Case_4_Collect.Get();
+    struct Group {
+        eng::CanvasGroup* Shown;
+        eng::Button* On;
+    };
+    const Group groups[] = {{end.Case_3.Get(), end.Case_3_Claim.Get()},
+                            {end.Case_2.Get(), end.Case_2_Next.Get()},
+                            {end.Case_1.Get(), end.Case_1_Next.Get()},
+                            {end.Case_4.Get(), end.Case_4_Collect.Get()}};
+    for (const Group& g : groups)
+        if (g.Shown && g.Shown->Interactable && g.Shown->GetTransform()->LocalScale().x >= 0.999f)
+            return g.On;
     return nullptr;
 }
 
@@ -59,29 +63,63 @@ void BM_FiftyLevelsByTheirSolutions(benchmark::State& state) {
             break;
         }
         eng::Log::SetMinLevel(eng::LogLevel::Error);
+        // Every frame is drawn as the headless game binary draws it: the UI's draw list, with the
+        // system's fonts.
+        eng::SystemFontRasterizer fonts;
+        eng::TextShaper shaper{fonts};
+        eng::Text::SetDefaultFont(&shaper);
+        eng::UIRenderer renderer;
+        eng::DrawList list;
+        game.Engine->SetDrawHook([&] {
+            list.Clear();
+            renderer.Build(game.Engine->GetScene(), list);
+        });
         double residentAtTenth = 0, heapAtTenth = 0;
         int played = 0;
+        std::string stopped;
         for (; played < Levels; ++played) {
+            const int next = game.User().Level + 1;
             if (played == Tenth) {
                 malloc_trim(0);
                 residentAtTenth = ResidentMiB();
                 heapAtTenth = HeapInUseMiB();
             }
-            if (!game.PlayToEndScreen())
+            if (!game.PlayToEndScreen()) {
+                stopped = "its end screen did not open";
                 break;
+            }
+            // A full gift bar is collected first, then the screen offers Next.
             auto* end = game.UI()->GetUI<EndScreenUIForm>();
-            eng::Button* on = nullptr;
-            game.Engine->RunUntil([&] { return (on = WayOn(*end)) != nullptr; }, 900);
-            if (!on)
+            for (int press = 0; press < 4 && end->IsShow(); ++press) {
+                eng::Button* on = nullptr;
+                game.Engine->RunUntil([&] { return !end->IsShow() || (on = WayOn(*end)) != nullptr; }, 900);
+                if (!on)
+                    break;
+                // The press waits for the screen to take touches (its coins have landed).
+                game.Settle();
+                game.Touch(on, 0.6f);
+            }
+            if (end->IsShow()) {
+                stopped = "its end screen offered no way on";
                 break;
-            game.Touch(on, 0.6f);
-            if (!game.Settle())
+            }
+            const bool onNext = game.Engine->RunUntil(
+                [&] {
+                    return !end->IsShow() && game.Form()->LevelText->args == std::vector<std::string>{std::to_string(next)};
+                },
+                900);
+            if (!onNext || !game.Settle()) {
+                stopped = "the next level did not come: the game shows " + game.Form()->LevelText->args.at(0) +
+                          ", the player is on " + std::to_string(game.User().Level);
                 break;
+            }
         }
         if (played < Levels) {
-            state.SkipWithError(("level " + std::to_string(played + 1) + " of the run did not end").c_str());
+            state.SkipWithError(("level " + std::to_string(played + 1) + " of the run: " + stopped).c_str());
             break;
         }
+        game.Engine->SetDrawHook(nullptr);
+        eng::Text::SetDefaultFont(nullptr);
         malloc_trim(0);
         state.counters["resident_MiB_at_10"] = residentAtTenth;
         state.counters["resident_MiB_at_50"] = ResidentMiB();
