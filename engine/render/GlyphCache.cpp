@@ -12,17 +12,11 @@ constexpr int Padding = 1;
 } // namespace
 
 GlyphCache::~GlyphCache() {
-    for (auto& [key, pages] : m_Pages)
-        for (Page& p : pages)
-            TextureRegistry::Instance().Remove(p.Texture);
+    for (Page& p : m_Pages)
+        TextureRegistry::Instance().Remove(p.Texture);
 }
 
-size_t GlyphCache::PageCount() const {
-    size_t n = 0;
-    for (const auto& [key, pages] : m_Pages)
-        n += pages.size();
-    return n;
-}
+size_t GlyphCache::PageCount() const { return m_Pages.size(); }
 
 const GlyphEntry& GlyphCache::Get(int face, int pixelSize, uint32_t glyphId) {
     auto key = std::make_tuple(face, pixelSize, glyphId);
@@ -37,26 +31,27 @@ const GlyphEntry& GlyphCache::Get(int face, int pixelSize, uint32_t glyphId) {
         return m_Glyphs.emplace(key, entry).first->second;
 
     int w = std::min(bitmap.Width, PageSize - 2 * Padding), h = std::min(bitmap.Height, PageSize - 2 * Padding);
-    std::vector<Page>& pages = m_Pages[{face, pixelSize}];
     auto fits = [&](const Page& p) {
         if (p.ShelfX + w + Padding <= PageSize && p.ShelfY + std::max(p.ShelfHeight, h + Padding) <= PageSize)
             return true;
         return p.ShelfY + p.ShelfHeight + h + Padding <= PageSize;
     };
-    if (pages.empty() || !fits(pages.back())) {
+    // The first page with room on its open shelf or below it, else a new page.
+    auto open = std::find_if(m_Pages.begin(), m_Pages.end(), fits);
+    if (open == m_Pages.end()) {
         ImageData blank{PageSize, PageSize, std::vector<uint8_t>(static_cast<size_t>(PageSize) * PageSize * 4, 0)};
         // White with no alpha, so filtering at a glyph's edge never darkens its tint.
         for (size_t i = 0; i < blank.Pixels.size(); i += 4)
             blank.Pixels[i] = blank.Pixels[i + 1] = blank.Pixels[i + 2] = 255;
         Page page;
         page.Texture = TextureRegistry::Instance().Create(
-            "glyphs/" + std::to_string(face) + "/" + std::to_string(pixelSize) + "/" + std::to_string(pages.size()),
-            std::move(blank));
+            "glyphs/" + std::to_string(m_Pages.size()), std::move(blank));
         page.ShelfX = Padding;
         page.ShelfY = Padding;
-        pages.push_back(page);
+        m_Pages.push_back(page);
+        open = m_Pages.end() - 1;
     }
-    Page& page = pages.back();
+    Page& page = *open;
     if (page.ShelfX + w + Padding > PageSize) {
         page.ShelfY += page.ShelfHeight;
         page.ShelfX = Padding;

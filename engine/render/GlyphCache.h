@@ -1,6 +1,7 @@
 #pragma once
-// Glyph bitmaps packed into atlas textures, one set of pages per face and pixel size, filled on
-// first use (shelf packing). Owned by a TextShaper; its textures are removed with it.
+// Glyph bitmaps packed into atlas textures, filled on first use (shelf packing); every face and
+// pixel size shares the pages, so a screen of a few glyphs in many sizes holds one or two pages,
+// not a page a size. Owned by a TextShaper; its textures are removed with it.
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -43,7 +44,7 @@ private:
     };
     IFontRasterizer& m_Fonts;
     std::map<std::tuple<int, int, uint32_t>, GlyphEntry> m_Glyphs;
-    std::map<std::pair<int, int>, std::vector<Page>> m_Pages;
+    std::vector<Page> m_Pages;
 };
 
 } // namespace eng

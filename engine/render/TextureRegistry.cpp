@@ -66,6 +66,7 @@ TextureId TextureRegistry::LoadPng(const std::string& path) {
     info.Height = height;
     info.Version = 1;
     info.Source = path;
+    info.Path = path;
     TextureId id = info.Id;
     m_Textures.emplace(id, std::move(info));
     return id;
@@ -129,6 +130,22 @@ const TextureInfo* TextureRegistry::Find(TextureId id) {
         }
     }
     return &t;
+}
+
+const TextureInfo* TextureRegistry::Peek(TextureId id) const {
+    auto it = m_Textures.find(id);
+    return it == m_Textures.end() ? nullptr : &it->second;
+}
+
+size_t TextureRegistry::ReleasePixels(TextureId id) {
+    auto it = m_Textures.find(id);
+    if (it == m_Textures.end() || it->second.Path.empty() || it->second.Pixels.empty())
+        return 0;
+    TextureInfo& t = it->second;
+    const size_t bytes = t.Pixels.capacity();
+    std::vector<uint8_t>().swap(t.Pixels);
+    t.Source = t.Path;
+    return bytes;
 }
 
 bool TextureRegistry::Size(TextureId id, int& width, int& height) const {

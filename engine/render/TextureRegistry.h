@@ -2,7 +2,9 @@
 // The process-wide table of textures: id, name, size and the RGBA pixels a backend uploads. Owned
 // by itself (Instance()); textures live until Remove or Clear. Headless runs use it for sizes only.
 // A PNG is registered from its header alone and decoded the first time its pixels are asked for
-// (Find), so start-up does not pay for sheets that nothing draws yet.
+// (Find), so start-up does not pay for sheets that nothing draws yet. A backend that has its own
+// copy of a PNG's pixels (a window's uploaded texture) hands them back with ReleasePixels; the
+// next Find decodes the file again.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,6 +33,9 @@ struct TextureInfo {
     std::vector<uint8_t> Pixels;
     // The PNG still to decode; empty once decoded, and for textures made from pixels.
     std::string Source;
+    // The PNG the texture was registered from, kept after decoding; empty for textures made from
+    // pixels (their pixels are the only copy).
+    std::string Path;
 };
 
 class TextureRegistry {
@@ -52,6 +57,13 @@ public:
 
     // The texture with its pixels, decoding a waiting PNG now. Null for an unknown id.
     const TextureInfo* Find(TextureId id);
+    // The texture as it stands, decoding nothing: a waiting PNG has no pixels yet. Null for an
+    // unknown id. For checks of size and version each frame.
+    const TextureInfo* Peek(TextureId id) const;
+    // Frees the pixels of a texture registered from a PNG, which then waits again to be decoded
+    // on its next Find; its version stays (the pixels are the same). Textures made from pixels
+    // keep theirs. Returns the bytes freed.
+    size_t ReleasePixels(TextureId id);
     // Width and height without decoding anything; false for an unknown id.
     bool Size(TextureId id, int& width, int& height) const;
     // False while a loaded PNG still waits for its first Find.

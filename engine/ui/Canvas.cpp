@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -60,12 +62,19 @@ Camera* Canvas::ViewCamera() const {
     return root->WorldCamera.Get();
 }
 
-Vector2 Canvas::WorldToScreen(Vector2 world) const {
+Vector2 Canvas::WorldToScreen(Vector2 world) const { return WorldToScreenMapping().Apply(world); }
+
+Canvas::ScreenMapping Canvas::WorldToScreenMapping() const {
+    ScreenMapping map;
     if (Camera* camera = ViewCamera()) {
-        Vector3 s = camera->WorldToScreenPoint({world.x, world.y, 0});
-        return {s.x, s.y};
+        const Vector2 size = Camera::ScreenSize();
+        const Vector3 at = camera->GetTransform() ? camera->GetTransform()->Position() : Vector3{};
+        map.Through = true;
+        map.At = {at.x, at.y};
+        map.Half = {size.x * 0.5f, size.y * 0.5f};
+        map.PixelsPerUnit = camera->PixelsPerUnit();
     }
-    return world;
+    return map;
 }
 
 Vector2 Canvas::ScreenToWorld(Vector2 screen) const {

@@ -46,6 +46,20 @@ public:
     // World point to screen pixels (origin bottom-left) and back, for this canvas's tree.
     Vector2 WorldToScreen(Vector2 world) const;
     Vector2 ScreenToWorld(Vector2 screen) const;
+    // WorldToScreen as numbers taken once, for a mesh's worth of points: the camera's position,
+    // its pixels per unit and half the screen (identity for an overlay canvas). Apply gives the
+    // same floats as WorldToScreen.
+    struct ScreenMapping {
+        bool Through = false;  // seen through a camera
+        Vector2 At, Half;
+        float PixelsPerUnit = 1;
+        Vector2 Apply(Vector2 world) const {
+            if (!Through)
+                return world;
+            return {(world.x - At.x) * PixelsPerUnit + Half.x, (world.y - At.y) * PixelsPerUnit + Half.y};
+        }
+    };
+    ScreenMapping WorldToScreenMapping() const;
 
     // A root canvas sizes and places its rect to cover the screen, at its scaler's current
     // factor. It runs when the canvas is enabled, every frame and before drawing; code that sets

@@ -62,6 +62,9 @@ void UIRenderer::Emit(DrawList& out) {
     RefreshRootCanvases(m_Collector);
     float screenHeight = Camera::ScreenSize().y;
     const auto& clips = m_Collector.Clips();
+    // Items come grouped by their root canvas: its screen mapping is taken once a group.
+    const Canvas* mappedRoot = nullptr;
+    Canvas::ScreenMapping toScreen;
     for (const UIDrawItem& item : m_Collector.Items()) {
         if (!item.Visible)
             continue;
@@ -85,10 +88,14 @@ void UIRenderer::Emit(DrawList& out) {
         if (m_Mesh.Indices.empty())
             continue;
 
+        if (item.Root != mappedRoot) {
+            mappedRoot = item.Root;
+            toScreen = mappedRoot->WorldToScreenMapping();
+        }
         m_Vertices.resize(m_Mesh.Vertices.size());
         for (size_t i = 0; i < m_Mesh.Vertices.size(); ++i) {
             const UIVertex& v = m_Mesh.Vertices[i];
-            Vector2 screen = item.Root->WorldToScreen(v.Position);
+            const Vector2 screen = toScreen.Apply(v.Position);
             m_Vertices[i] = {{screen.x, screenHeight - screen.y}, v.UV, DrawVertex::Pack(v.Tint * tint)};
         }
         TextureId texture = graphic.MainTexture();

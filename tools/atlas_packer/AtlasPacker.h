@@ -1,5 +1,5 @@
 #pragma once
-// Shelf packing of sprite rectangles into one page with transparent padding between them. The
+// Skyline packing of sprite rectangles into one page with transparent padding between them. The
 // page is the power-of-two width and height that holds every sprite in the fewest pixels (a
 // sheet costs its whole area in memory once decoded); powers of two keep every texel's uv exact.
 // Pure arithmetic, used by the atlas packer.

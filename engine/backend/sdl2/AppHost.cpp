@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ApplicationHook.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/FixedFontRasterizer.h"
 #include "engine/render/TextShaper.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
@@ -20,6 +21,10 @@
 #include "engine/ui/Text.h"
 
 #include <cstdlib>
+#include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace eng {
 
@@ -40,19 +45,61 @@ AppHost::~AppHost() {
     m_Engine.reset();
 }
 
-void AppHost::InstallFonts() {
-    m_Rasterizer = std::make_unique<SystemFontRasterizer>();
-    if (!m_Rasterizer->IsValid()) {
-        Log::Warning("No system font found; texts use the fixed-advance font");
-        m_Rasterizer.reset();
-        return;
+namespace {
+
+// The system's fonts, found on a worker thread while the game starts (fontconfig reads its whole
+// configuration first, a sixth of a start's work); the first text that needs them waits for
+// them. Without any system font, texts keep the fixed-advance font's shapes.
+class AsyncSystemFonts final : public IFontRasterizer {
+public:
+    AsyncSystemFonts() : m_Loading(std::async(std::launch::async, [] { return std::make_unique<SystemFontRasterizer>(); })) {}
+    int FaceFor(char32_t codepoint) override { return Fonts().FaceFor(codepoint); }
+    FaceMetrics Metrics(int face, int pixelSize) override { return Fonts().Metrics(face, pixelSize); }
+    std::vector<ShapedGlyph> Shape(int face, int pixelSize, std::u32string_view run) override {
+        return Fonts().Shape(face, pixelSize, run);
     }
+    GlyphBitmap Rasterize(int face, int pixelSize, uint32_t glyphId) override {
+        return Fonts().Rasterize(face, pixelSize, glyphId);
+    }
+    std::string FacePath(int face) const override { return Fonts().FacePath(face); }
+
+private:
+    IFontRasterizer& Fonts() const {
+        if (!m_Ready) {
+            m_System = m_Loading.get();
+            if (m_System->IsValid()) {
+                m_Ready = m_System.get();
+            } else {
+                Log::Warning("No system font found; texts use the fixed-advance font");
+                m_Ready = &m_Fixed;
+            }
+        }
+        return *m_Ready;
+    }
+    mutable std::future<std::unique_ptr<SystemFontRasterizer>> m_Loading;
+    mutable std::unique_ptr<SystemFontRasterizer> m_System;
+    mutable FixedFontRasterizer m_Fixed;
+    mutable IFontRasterizer* m_Ready = nullptr;
+};
+
+} // namespace
+
+void AppHost::InstallFonts() {
     m_Shaper = std::make_unique<TextShaper>(*m_Rasterizer);
     Text::SetDefaultFont(m_Shaper.get());
 }
 
 bool AppHost::Start() {
     ENG_ASSERT(!m_Started, "AppHost::Start() called twice");
+    // The fonts are looked up alongside the rest of the start.
+    if (m_Options.RealFonts || !m_Options.Headless)
+        m_Rasterizer = std::make_unique<AsyncSystemFonts>();
+#ifdef __GLIBC__
+    // Decoded sheets and their upload copies are megabytes each and freed once the window has
+    // them: a fixed threshold keeps such blocks in their own mappings, given back to the system
+    // on free, where the allocator's sliding one would move them into the heap and keep them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (!m_Options.AppFolderName.empty())
         DataFolder::SetAppFolderName(m_Options.AppFolderName);
 

@@ -15,7 +15,7 @@ namespace eng {
 
 class SdlWindow;
 class SdlUrlOpener;
-class SystemFontRasterizer;
+class IFontRasterizer;
 class TextShaper;
 
 class AppHost {
@@ -71,7 +71,7 @@ private:
     Engine::Connection m_Preferences;
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<SdlUrlOpener> m_UrlOpener;
-    std::unique_ptr<SystemFontRasterizer> m_Rasterizer;
+    std::unique_ptr<IFontRasterizer> m_Rasterizer;
     std::unique_ptr<TextShaper> m_Shaper;
     UIRenderer m_UI;
     DrawList m_Last;

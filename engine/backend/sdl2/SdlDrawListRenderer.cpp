@@ -628,17 +628,20 @@ void SdlDrawListRenderer::DrawTriangle(const Blit& triangle, const Uploaded& tex
 }
 
 SdlDrawListRenderer::Uploaded* SdlDrawListRenderer::TextureFor(TextureId id) {
-    const TextureInfo* info = TextureRegistry::Instance().Find(id);
+    TextureRegistry& registry = TextureRegistry::Instance();
+    const TextureInfo* info = registry.Peek(id);
     if (!info) {
         // A texture removed while geometry still names it draws as plain colour.
-        info = TextureRegistry::Instance().Find(WhiteTexture);
+        info = registry.Peek(WhiteTexture);
         id = WhiteTexture;
     }
     Uploaded& up = m_Textures[id];
     // A target surface set after the upload still needs the pixels kept for it.
+    const bool cpuCopy = m_Target != nullptr;
     if (up.Texture && up.Version == info->Version && up.Width == info->Width && up.Height == info->Height &&
-        (!m_Target || !up.Argb.empty()))
+        (!cpuCopy || !up.Argb.empty()))
         return &up;
+    info = registry.Find(id);  // decodes a waiting sheet now
     if (up.Texture && (up.Width != info->Width || up.Height != info->Height)) {
         SDL_DestroyTexture(up.Texture);
         up.Texture = nullptr;
@@ -656,13 +659,15 @@ SdlDrawListRenderer::Uploaded* SdlDrawListRenderer::TextureFor(TextureId id) {
         up.Width = info->Width;
         up.Height = info->Height;
     }
-    m_Upload.resize(info->Pixels.size());
+    // Drawing on the CPU keeps the converted pixels for the direct blits; a window only needs
+    // them for the upload, so they go (with the sheet's own copy) once SDL has them.
+    std::vector<uint32_t> converted;
+    std::vector<uint32_t>& argb = cpuCopy ? up.Argb : converted;
+    argb.resize(static_cast<size_t>(info->Width) * info->Height);
     SDL_ConvertPixels(info->Width, info->Height, SDL_PIXELFORMAT_RGBA32, info->Pixels.data(), info->Width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, m_Upload.data(), info->Width * 4);
-    SDL_UpdateTexture(up.Texture, nullptr, m_Upload.data(), info->Width * 4);
-    if (m_Target) {
-        up.Argb.resize(static_cast<size_t>(info->Width) * info->Height);
-        std::memcpy(up.Argb.data(), m_Upload.data(), up.Argb.size() * 4);
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), info->Width * 4);
+    SDL_UpdateTexture(up.Texture, nullptr, argb.data(), info->Width * 4);
+    if (cpuCopy) {
         const int runLength = 1 << CoverageShift;
         up.CoverageRuns = (info->Width + runLength - 1) >> CoverageShift;
         up.Runs.resize(static_cast<size_t>(up.CoverageRuns) * info->Height);
@@ -674,11 +679,14 @@ SdlDrawListRenderer::Uploaded* SdlDrawListRenderer::TextureFor(TextureId id) {
                                std::min(runLength, info->Width - first));
             }
     } else {
-        up.Argb.clear();
-        up.Runs.clear();
+        std::vector<uint32_t>().swap(up.Argb);
+        std::vector<Coverage>().swap(up.Runs);
         up.CoverageRuns = 0;
     }
     up.Version = info->Version;
+    // The window holds the sheet now; a sheet read from a file is decoded again if ever needed.
+    if (!cpuCopy)
+        registry.ReleasePixels(id);
     return &up;
 }
 

@@ -80,7 +80,6 @@ private:
     std::vector<uint32_t> m_Row;
     SDL_Surface* m_Target = nullptr;
     bool m_Queued = false;  // SDL has drawing queued that must reach the surface before a blit
-    std::vector<uint8_t> m_Upload;
     std::unordered_map<TextureId, Uploaded> m_Textures;
 };
 

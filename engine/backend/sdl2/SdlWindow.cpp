@@ -291,7 +291,7 @@ bool SdlWindow::SameAsPresented(const DrawList& list) const {
     // A texture whose pixels changed (a glyph page that grew) needs drawing although the
     // triangles are the same.
     for (const auto& [id, version] : m_PresentedTextures) {
-        const TextureInfo* info = TextureRegistry::Instance().Find(id);
+        const TextureInfo* info = TextureRegistry::Instance().Peek(id);
         if (!info || info->Version != version)
             return false;
     }
@@ -320,7 +320,7 @@ void SdlWindow::Present(const DrawList& list) {
                                       [&](const auto& t) { return t.first == cmd.Texture; });
         if (seen)
             continue;
-        const TextureInfo* info = TextureRegistry::Instance().Find(cmd.Texture);
+        const TextureInfo* info = TextureRegistry::Instance().Peek(cmd.Texture);
         m_PresentedTextures.emplace_back(cmd.Texture, info ? info->Version : 0);
     }
     m_NeedsPresent = false;

@@ -118,3 +118,45 @@ TEST(OffscreenRenderer, QuadsInAnyCornerOrderShowTheirTextureTheRightWayRound) {
     ExpectColor(r.PixelAt(10, 10), Color::Blue(), "turned");
     TextureRegistry::Instance().Remove(tex);
 }
+
+// A window keeps a sheet read from a file only as its uploaded texture: the registry's decoded
+// copy goes after the upload and comes back, decoded again, when a CPU drawer asks for it.
+// Pixels made in memory (a glyph page) are the only copy and stay.
+TEST(OffscreenRenderer, AnUploadedSheetFromAFileGivesBackItsPixelsUntilTheyAreAskedForAgain) {
+    SdlImageIO::Install();
+    vw::test::TempDir dir;
+    const std::string path = (dir / "sheet.png").string();
+    {
+        SdlOffscreenRenderer painter(8, 8);
+        DrawList red;
+        red.AddRect(Rect(0, 0, 8, 8), Color::Red());
+        Draw(painter, red);
+        ASSERT_TRUE(painter.SavePng(path));
+    }
+    TextureRegistry& textures = TextureRegistry::Instance();
+    const TextureId fromFile = textures.LoadPng(path);
+    const TextureId inMemory = textures.Create("page", ImageData{1, 1, {0, 0, 255, 255}});
+    auto quad = [](TextureId tex) {
+        DrawList list;
+        const DrawVertex v[4] = {{{0, 0}, {0, 0}, 0xFFFFFFFFu}, {{8, 0}, {1, 0}, 0xFFFFFFFFu},
+                                 {{8, 8}, {1, 1}, 0xFFFFFFFFu}, {{0, 8}, {0, 1}, 0xFFFFFFFFu}};
+        const uint32_t idx[6] = {0, 1, 2, 2, 3, 0};
+        list.AddTriangles(v, idx, tex);
+        return list;
+    };
+
+    SdlOffscreenRenderer window(8, 8);
+    window.SetDirectBlits(false);  // as a window draws: every texture through SDL
+    ExpectColor(Draw(window, quad(fromFile)), Color::Red(), "the sheet drawn");
+    EXPECT_FALSE(textures.IsDecoded(fromFile)) << "its decoded pixels went after the upload";
+    ExpectColor(Draw(window, quad(fromFile)), Color::Red(), "drawn again from the uploaded texture");
+    EXPECT_FALSE(textures.IsDecoded(fromFile)) << "a drawn frame decodes nothing again";
+    ExpectColor(Draw(window, quad(inMemory)), Color::Blue(), "the page drawn");
+    EXPECT_TRUE(textures.IsDecoded(inMemory)) << "pixels made in memory stay";
+
+    SdlOffscreenRenderer cpu(8, 8);
+    ExpectColor(Draw(cpu, quad(fromFile)), Color::Red(), "a CPU drawer decodes the file again");
+    EXPECT_TRUE(textures.IsDecoded(fromFile));
+    textures.Remove(fromFile);
+    textures.Remove(inMemory);
+}

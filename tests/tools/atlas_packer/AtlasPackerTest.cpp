@@ -1,4 +1,4 @@
-// The shelf packer: every sprite on the page with its padding, nothing overlapping, and the page
+// The packer: every sprite on the page with its padding, nothing overlapping, and the page
 // the smallest of the shapes it may take, since a decoded sheet costs its whole area.
 #include <gtest/gtest.h>
 
