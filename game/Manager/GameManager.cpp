@@ -125,7 +125,8 @@ void GameManager::FetchServices() {
 }
 
 void GameManager::OnFocusSave(const FocusSaveEvent&) {
-    if (m_SaveHandler)
+    // A recorded win's sorted board is no snapshot of the level now due.
+    if (m_SaveHandler && !m_WinRecorded)
         m_SaveHandler->Save();
 }
 

@@ -64,8 +64,6 @@ void GameManager::RecordWin() {
     if (m_GameMode != ::GameMode::Normal || m_AutoPlay || m_WinRecorded || !dataService)
         return;
     m_WinRecorded = true;
-    // No snapshot of the sorted board is taken from here on.
-    m_GameState = ::GameStatus::Won;
     ::UserData& user = dataService->UserData();
     const int n = user.Level;
     m_WonLevel = n;
