@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace eng {
@@ -134,8 +135,9 @@ bool StartWrite(Writing& w, const std::filesystem::path& path, std::string_view 
 }
 
 // Flushes and closes the file: the bytes and the size that reads need; the name reaches the
-// disk with the folder's sync. False (logged, the file removed) on failure.
-bool FinishWrite(Writing& w) {
+// disk with the folder's sync. Touches nothing but the descriptor, so flushes can run side by
+// side; Report logs the outcome afterwards.
+void Flush(Writing& w) {
     bool ok = ::fdatasync(w.Fd) == 0;
     std::string why = ok ? "" : Errno();
     if (::close(w.Fd) != 0 && ok) {
@@ -143,36 +145,52 @@ bool FinishWrite(Writing& w) {
         why = Errno();
     }
     w.Fd = -1;
-    if (!ok) {
-        Log::Error("AtomicFile: cannot write " + w.Pending.Temp.string() + ": " + why);
-        ::unlink(w.Pending.Temp.c_str());
-    }
-    return ok;
+    w.Why = why;
+}
+
+// False (logged, the file removed) when the flush failed.
+bool Report(Writing& w) {
+    if (w.Why.empty())
+        return true;
+    Log::Error("AtomicFile: cannot write " + w.Pending.Temp.string() + ": " + w.Why);
+    ::unlink(w.Pending.Temp.c_str());
+    return false;
 }
 
 } // namespace
 
 std::optional<AtomicFile::Pending> AtomicFile::Prepare(const std::filesystem::path& path, std::string_view bytes) {
     Writing w;
-    if (!StartWrite(w, path, bytes) || !FinishWrite(w))
+    if (!StartWrite(w, path, bytes))
+        return std::nullopt;
+    Flush(w);
+    if (!Report(w))
         return std::nullopt;
     return w.Pending;
 }
 
 std::vector<std::optional<AtomicFile::Pending>> AtomicFile::PrepareAll(const std::vector<File>& files) {
     std::vector<Writing> writing(files.size());
-    std::vector<bool> started(files.size(), false);
-    for (size_t i = 0; i < files.size(); ++i) {
-        started[i] = StartWrite(writing[i], files[i].Path, files[i].Bytes, files[i].Temp);
-        // The disk starts on this file while the next ones are written; the flush below then
-        // finds its data on the way or already there.
-        if (started[i])
-            (void)::sync_file_range(writing[i].Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    std::vector<Writing*> started;
+    for (size_t i = 0; i < files.size(); ++i)
+        if (StartWrite(writing[i], files[i].Path, files[i].Bytes, files[i].Temp))
+            started.push_back(&writing[i]);
+    // The flushes side by side: the file system then commits them together instead of once
+    // per file. The threads live only for this call.
+    if (started.size() == 1) {
+        Flush(*started.front());
+    } else {
+        std::vector<std::thread> flushes;
+        flushes.reserve(started.size());
+        for (Writing* w : started)
+            flushes.emplace_back([w] { Flush(*w); });
+        for (std::thread& t : flushes)
+            t.join();
     }
     std::vector<std::optional<Pending>> pending(files.size());
-    for (size_t i = 0; i < files.size(); ++i)
-        if (started[i] && FinishWrite(writing[i]))
-            pending[i] = writing[i].Pending;
+    for (Writing* w : started)
+        if (Report(*w))
+            pending[static_cast<size_t>(w - writing.data())] = w->Pending;
     return pending;
 }
 

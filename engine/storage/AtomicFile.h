@@ -47,8 +47,9 @@ public:
     // A temporary name beside `path` that no other write of any process uses.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
     // Prepare for several files, with the disk flushes issued together rather than one after
-    // another: every file is written and its write-back started, then each is flushed (by then
-    // mostly done). Entry i is nullopt (logged, nothing left behind) when file i failed.
+    // another: every file is written, then all are flushed side by side (a thread each, for
+    // the call's length only). Entry i is nullopt (logged, nothing left behind) when file i
+    // failed.
     static std::vector<std::optional<Pending>> PrepareAll(const std::vector<File>& files);
     // Renames the temporary file over its target. False (logged, the temporary file removed)
     // on failure. The rename reaches the disk only with SyncFolder.

@@ -65,17 +65,15 @@ std::vector<bool> SaveSet::Write(const std::filesystem::path& folder, const std:
         }
         AtomicFile::SyncFolder(folder);
     }
-    bool renamed = false;
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (pending[i] && AtomicFile::Commit(*pending[i])) {
-            ok[i] = true;
-            renamed = true;
-        }
+    for (size_t i = 0; i < files.size(); ++i)
+        ok[i] = pending[i] && AtomicFile::Commit(*pending[i]);
+    if (files.size() == 1) {
+        if (ok[0])
+            AtomicFile::SyncFolder(folder);
+        return ok;
     }
-    if (renamed)
-        AtomicFile::SyncFolder(folder);
-    if (files.size() > 1 && ::unlink(recordPath.c_str()) != 0)
-        Log::Error("SaveSet: cannot delete " + recordPath.string() + ": " + std::strerror(errno));
+    // The renames need no flush of their own: the record on disk redoes any that a power cut
+    // loses. It stays until the next set replaces it or the next start has used it.
     return ok;
 }
 
@@ -84,6 +82,7 @@ void SaveSet::FinishInterrupted(const std::filesystem::path& folder) {
     struct stat info {};
     if (::lstat(recordPath.c_str(), &info) != 0)
         return;
+    const struct timespec written = info.st_mtim;
     JsonFile::ReadResult read = JsonFile::Read(recordPath);
     const nlohmann::json* list = nullptr;
     if (read.Status == JsonFile::ReadStatus::Read) {
@@ -108,18 +107,25 @@ void SaveSet::FinishInterrupted(const std::filesystem::path& folder) {
         // Only names of this folder, and only a new file that the save itself made.
         if (!PlainName(target) || !PlainName(temp) || !TempOf(temp, target))
             continue;
+        // A new file of this set was written before its record; one written after it is of a
+        // later save that never committed, whatever its name.
         struct stat tempInfo {};
         if (::lstat((folder / temp).c_str(), &tempInfo) != 0 || !S_ISREG(tempInfo.st_mode))
             continue; // renamed already
+        const struct timespec made = tempInfo.st_mtim;
+        if (made.tv_sec > written.tv_sec || (made.tv_sec == written.tv_sec && made.tv_nsec > written.tv_nsec))
+            continue;
         if (::rename((folder / temp).c_str(), (folder / target).c_str()) == 0)
             ++finished;
         else
             Log::Error("SaveSet: cannot move " + temp + " to " + target + ": " + std::strerror(errno));
     }
-    AtomicFile::SyncFolder(folder);
     ::unlink(recordPath.c_str());
-    Log::Info("SaveSet: finished an interrupted save in " + folder.string() + " (" + std::to_string(finished) +
-              " files)");
+    if (finished > 0) {
+        AtomicFile::SyncFolder(folder);
+        Log::Info("SaveSet: finished an interrupted save in " + folder.string() + " (" + std::to_string(finished) +
+                  " files)");
+    }
 }
 
 } // namespace eng

@@ -3,11 +3,12 @@
 // reader finds every file of the old set or every file of the new one. Each file stays a plain
 // file under its own name. The new files are first written whole beside their targets; then a
 // commit record ("saves.commit", listing each target and its new file) is renamed into place,
-// which is the commit; then the files are renamed over their targets and the record is deleted.
-// A start that finds the record finishes the renames it lists (FinishInterrupted), before
-// anything reads the folder; without the record, the old files stand, and the new ones are
-// leftovers that the data folder's lock deletes. A folder written before the record existed
-// simply has none. Static; used by the save-file store.
+// which is the commit; then the files are renamed over their targets. The record stays until
+// the next set replaces it: a start that finds it finishes the renames it lists that a kill or
+// a power cut left undone (FinishInterrupted), before anything reads the folder, and deletes
+// it. Without a record, the old files stand, and the new ones are leftovers that the data
+// folder's lock deletes. A folder written before the record existed simply has none. Static;
+// used by the save-file store.
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     static std::vector<bool> Write(const std::filesystem::path& folder, const std::vector<File>& files);
 
     // Finishes a set whose commit record is in `folder`: renames the new files it lists that
-    // are still there over their targets, then deletes the record. Only for the one process
+    // are still there (and older than the record) over their targets, then deletes the record. Only for the one process
     // that writes the folder, before it reads it.
     static void FinishInterrupted(const std::filesystem::path& folder);
 };

@@ -1,5 +1,7 @@
 #include "game/Manager/RecordFingerprint.h"
 
+#include "game/Data/JsonField.h"
+
 #include <cstring>
 #include <map>
 #include <optional>
@@ -9,18 +11,9 @@
 
 namespace {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V, class C, class A>
-struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+using jsonfield::IsMap;
+using jsonfield::IsOptional;
+using jsonfield::IsVector;
 
 // Eight bytes at a time, each step a multiply and a rotate; not meant to resist a chosen
 // input, only to tell one state of a record from the next.

@@ -42,6 +42,17 @@ std::shared_ptr<DataManager> StartData(const std::filesystem::path& folder, std:
     return data;
 }
 
+// A file written the plain way: to a temporary file, flushed, renamed into place.
+void WriteDurably(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temp.c_str(), path.c_str());
+}
+
 // A played-in player: progress in every record, so the files have realistic sizes.
 void PlayIn(DataManager& d) {
     d.UserData().Level = 800;
@@ -123,14 +134,7 @@ void BM_SaveNineRecordsReadingEachFileFirst(benchmark::State& state) {
                 object = nlohmann::json::parse(text.str(), nullptr, false);
             }
             object[names[i]] = records[i];
-            std::string bytes = object.dump(1, '\t');
-            std::filesystem::path temp = path;
-            temp += ".tmp";
-            int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-            ::fsync(fd);
-            ::close(fd);
-            ::rename(temp.c_str(), path.c_str());
+            WriteDurably(path, object.dump(1, '\t'));
             syncFolder();
         }
     };
@@ -263,15 +267,8 @@ void BM_PlainProgramWritingTheNineFilesDurably(benchmark::State& state) {
     for (const auto& entry : EveryRecordAsJson(*data))
         files.emplace_back(folder.Path() / entry.File, nlohmann::json{{entry.Key, entry.Value}}.dump(1, '\t'));
     for (auto _ : state) {
-        for (const auto& [path, bytes] : files) {
-            std::filesystem::path temp = path;
-            temp += ".new";
-            int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-            ::fsync(fd);
-            ::close(fd);
-            ::rename(temp.c_str(), path.c_str());
-        }
+        for (const auto& [path, bytes] : files)
+            WriteDurably(path, bytes);
         int dir = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
         ::fsync(dir);
         ::close(dir);

@@ -124,6 +124,20 @@ TEST_F(StorageTest, ACommitRecordOnDiskIsFinishedAndOnlyItsOwnNewFilesAreMoved) 
     EXPECT_TRUE(log.Contains("finished an interrupted save"));
 }
 
+TEST_F(StorageTest, AnOldCommitRecordNeverMovesANewerFileOfTheSameName) {
+    // A record left by a finished set names a new file; a later save that never committed
+    // happens to make a file of that name. The next start leaves it alone.
+    WriteFile(Dir() / "A.es3", R"({"R":{"gen":2}})");
+    WriteFile(Dir() / eng::SaveSet::CommitFileName, R"({"files":[["A.es3","A.es3.tmp-77-1"]]})");
+    ::usleep(20000);
+    WriteFile(Dir() / "A.es3.tmp-77-1", R"({"R":{"gen":3}})");
+    std::string error;
+    auto lock = eng::DataFolderLock::TryAcquire(Dir(), error);
+    ASSERT_NE(lock, nullptr) << error;
+    EXPECT_EQ(SaveFileStore(Dir()).Load("A.es3", "R"), (json{{"gen", 2}}));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"A.es3", "game.lock"}));
+}
+
 TEST_F(StorageTest, WithoutACommitRecordTheOldSetStandsAndTheLockClearsTheNewFiles) {
     // A kill before the commit: new files beside the old ones, no record. An older folder,
     // written before the record existed, looks just like this and loads as it is.
@@ -137,12 +151,12 @@ TEST_F(StorageTest, WithoutACommitRecordTheOldSetStandsAndTheLockClearsTheNewFil
     EXPECT_EQ(Listing(), (std::vector<std::string>{"A.es3", "game.lock"}));
 }
 
-TEST_F(StorageTest, ASetLeavesNoCommitRecordAndASetWhoseRecordCannotBeWrittenChangesNothing) {
+TEST_F(StorageTest, ASetWhoseRecordCannotBeWrittenChangesNothing) {
     SaveFileStore store(Dir());
     std::vector<SaveFileStore::Entry> two{{"A.es3", "R", json(1)}, {"B.es3", "R", json(1)}};
     for (bool saved : store.SaveAll(two))
         EXPECT_TRUE(saved);
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"A.es3", "B.es3"}));
+    std::filesystem::remove(Dir() / eng::SaveSet::CommitFileName);
 
     // A folder where the commit record goes: its rename fails, so no file of the set moves.
     std::filesystem::create_directories(Dir() / eng::SaveSet::CommitFileName / "inside");
