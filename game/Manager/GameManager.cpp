@@ -166,6 +166,7 @@ std::string GameManager::Localised(const char* key) const {
 void GameManager::ClearLevelState() {
     m_AlreadyWon = false;
     m_WinRecorded = false;
+    m_WinCoins.reset();
     m_PipeAdded = false;
     m_PipeAddCount = 0;
     m_IsToolUsed = false;
