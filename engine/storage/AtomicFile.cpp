@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace eng {
@@ -89,37 +90,107 @@ bool AtomicFile::MoveAside(const std::filesystem::path& path, const std::string&
 
 void AtomicFile::SetFaultForTests(WriteFault fault) { s_Fault = fault; }
 
-std::optional<AtomicFile::Pending> AtomicFile::Prepare(const std::filesystem::path& path, std::string_view bytes) {
-    Pending pending{path, path};
-    pending.Temp += std::string(TempMark) + std::to_string(::getpid()) + "-" + std::to_string(++s_TempCounter);
+std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path) {
+    std::filesystem::path temp = path;
+    temp += std::string(TempMark) + std::to_string(::getpid()) + "-" + std::to_string(++s_TempCounter);
+    return temp;
+}
+
+namespace {
+
+// A temporary file being written: its descriptor stays open until it is flushed.
+struct Writing {
+    AtomicFile::Pending Pending;
+    int Fd = -1;
+    std::string Why;
+};
+
+// Creates the temporary file and writes the bytes, without flushing. False (Why set, nothing
+// left behind) on failure.
+bool StartWrite(Writing& w, const std::filesystem::path& path, std::string_view bytes,
+                const std::filesystem::path& temp = {}) {
+    w.Pending = AtomicFile::Pending{path, temp.empty() ? AtomicFile::TempPathFor(path) : temp};
     // Exclusive and not through a link: a file or link planted under the name makes the write
     // fail instead of landing wherever it points.
-    int fd = ::open(pending.Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("AtomicFile: cannot create " + pending.Temp.string() + ": " + Errno());
-        return std::nullopt;
+    w.Fd = ::open(w.Pending.Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (w.Fd < 0) {
+        Log::Error("AtomicFile: cannot create " + w.Pending.Temp.string() + ": " + Errno());
+        return false;
     }
     if (s_Fault == WriteFault::CrashMidWrite) {
-        (void)WriteAll(fd, bytes.data(), bytes.size() / 2);
-        ::close(fd);
-        return std::nullopt;
+        (void)WriteAll(w.Fd, bytes.data(), bytes.size() / 2);
+        ::close(w.Fd);
+        w.Fd = -1;
+        return false;
     }
-    bool ok = s_Fault != WriteFault::WriteFails && WriteAll(fd, bytes.data(), bytes.size());
-    std::string why = ok ? "" : (s_Fault == WriteFault::WriteFails ? "simulated write failure" : Errno());
-    // The bytes and the size that reads need; the name reaches the disk with the folder's sync.
-    if (ok && ::fdatasync(fd) != 0) {
+    if (s_Fault == WriteFault::WriteFails || !WriteAll(w.Fd, bytes.data(), bytes.size())) {
+        w.Why = s_Fault == WriteFault::WriteFails ? "simulated write failure" : Errno();
+        Log::Error("AtomicFile: cannot write " + w.Pending.Temp.string() + ": " + w.Why);
+        ::close(w.Fd);
+        ::unlink(w.Pending.Temp.c_str());
+        w.Fd = -1;
+        return false;
+    }
+    return true;
+}
+
+// Flushes and closes the file: the bytes and the size that reads need; the name reaches the
+// disk with the folder's sync. Touches nothing but the descriptor, so flushes can run side by
+// side; Report logs the outcome afterwards.
+void Flush(Writing& w) {
+    bool ok = ::fdatasync(w.Fd) == 0;
+    std::string why = ok ? "" : Errno();
+    if (::close(w.Fd) != 0 && ok) {
         ok = false;
         why = Errno();
     }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        why = Errno();
-    }
-    if (!ok) {
-        Log::Error("AtomicFile: cannot write " + pending.Temp.string() + ": " + why);
-        ::unlink(pending.Temp.c_str());
+    w.Fd = -1;
+    w.Why = why;
+}
+
+// False (logged, the file removed) when the flush failed.
+bool Report(Writing& w) {
+    if (w.Why.empty())
+        return true;
+    Log::Error("AtomicFile: cannot write " + w.Pending.Temp.string() + ": " + w.Why);
+    ::unlink(w.Pending.Temp.c_str());
+    return false;
+}
+
+} // namespace
+
+std::optional<AtomicFile::Pending> AtomicFile::Prepare(const std::filesystem::path& path, std::string_view bytes) {
+    Writing w;
+    if (!StartWrite(w, path, bytes))
         return std::nullopt;
+    Flush(w);
+    if (!Report(w))
+        return std::nullopt;
+    return w.Pending;
+}
+
+std::vector<std::optional<AtomicFile::Pending>> AtomicFile::PrepareAll(const std::vector<File>& files) {
+    std::vector<Writing> writing(files.size());
+    std::vector<Writing*> started;
+    for (size_t i = 0; i < files.size(); ++i)
+        if (StartWrite(writing[i], files[i].Path, files[i].Bytes, files[i].Temp))
+            started.push_back(&writing[i]);
+    // The flushes side by side: the file system then commits them together instead of once
+    // per file. The threads live only for this call.
+    if (started.size() == 1) {
+        Flush(*started.front());
+    } else {
+        std::vector<std::thread> flushes;
+        flushes.reserve(started.size());
+        for (Writing* w : started)
+            flushes.emplace_back([w] { Flush(*w); });
+        for (std::thread& t : flushes)
+            t.join();
     }
+    std::vector<std::optional<Pending>> pending(files.size());
+    for (Writing* w : started)
+        if (Report(*w))
+            pending[static_cast<size_t>(w - writing.data())] = w->Pending;
     return pending;
 }
 

@@ -2,12 +2,14 @@
 // Whole-file writes that a crash cannot tear: the bytes go to a temporary file of a name no one
 // else uses, in the same folder, are flushed to disk and renamed over the target, so a reader
 // sees the old file or the new one, never half of either. A write can be split in two halves
-// (Prepare, then Commit) so that several files are all on disk before the first is renamed.
-// Static; used by the preferences and save-file stores.
+// (Prepare, then Commit) so that several files are all on disk before the first is renamed;
+// PrepareAll flushes several temporary files together. Static; used by the preferences and
+// save-file stores.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -35,6 +37,20 @@ public:
     // exclusively and never through a link, so nothing planted under that name is written) and
     // flushes it. Nullopt (logged) on failure, with nothing left behind.
     static std::optional<Pending> Prepare(const std::filesystem::path& path, std::string_view bytes);
+    struct File {
+        std::filesystem::path Path;
+        std::string_view Bytes;
+        // The temporary file's name when the caller needs it in advance (TempPathFor); empty
+        // for a new one.
+        std::filesystem::path Temp;
+    };
+    // A temporary name beside `path` that no other write of any process uses.
+    static std::filesystem::path TempPathFor(const std::filesystem::path& path);
+    // Prepare for several files, with the disk flushes issued together rather than one after
+    // another: every file is written, then all are flushed side by side (a thread each, for
+    // the call's length only). Entry i is nullopt (logged, nothing left behind) when file i
+    // failed.
+    static std::vector<std::optional<Pending>> PrepareAll(const std::vector<File>& files);
     // Renames the temporary file over its target. False (logged, the temporary file removed)
     // on failure. The rename reaches the disk only with SyncFolder.
     [[nodiscard]] static bool Commit(const Pending& pending);

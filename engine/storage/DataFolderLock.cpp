@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveSet.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,6 +31,9 @@ std::unique_ptr<DataFolderLock> DataFolderLock::TryAcquire(const std::filesystem
         ::close(fd);
         return nullptr;
     }
+    // A save whose commit reached the disk is finished first; only then are the new files of
+    // saves that never committed leftovers.
+    SaveSet::FinishInterrupted(folder);
     AtomicFile::RemoveLeftoverTemps(folder);
     return std::unique_ptr<DataFolderLock>(new DataFolderLock(folder, fd));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The one claim a running game holds on its data folder: an exclusive lock on the file
-// "game.lock" in it, so two processes never write the same records. Taking it also deletes the
-// temporary files an interrupted save left behind, which only the holder may do. The lock goes
+// "game.lock" in it, so two processes never write the same records. Taking it also finishes a
+// save set whose commit reached the disk and deletes the temporary files an interrupted save
+// left behind, which only the holder may do. The lock goes
 // with the object (or with the process, however it ends). Owned by main() for the whole run.
 #include <filesystem>
 #include <memory>

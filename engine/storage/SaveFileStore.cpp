@@ -3,17 +3,26 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveSet.h"
 
 #include <system_error>
 
 namespace eng {
 
 std::filesystem::path SaveFileStore::Folder() const {
-    if (m_Folder.empty())
-        return DataFolder::Path();
-    std::error_code error;
-    std::filesystem::create_directories(m_Folder, error);
-    return m_Folder;
+    std::filesystem::path folder = m_Folder;
+    if (folder.empty()) {
+        folder = DataFolder::Path();
+    } else {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+    }
+    // A save that a kill interrupted after its commit is finished before anything is read.
+    if (folder != m_Finished) {
+        SaveSet::FinishInterrupted(folder);
+        m_Finished = folder;
+    }
+    return folder;
 }
 
 std::filesystem::path SaveFileStore::PathOf(std::string_view file) const {
@@ -87,7 +96,7 @@ std::vector<bool> SaveFileStore::SaveAll(std::vector<Entry> entries) {
         Known* Target;
         nlohmann::json Object;
         std::string Bytes;
-        AtomicFile::Pending Pending;
+        std::filesystem::path Path;
     };
     std::vector<Staged> staged;
     staged.reserve(entries.size());
@@ -96,7 +105,7 @@ std::vector<bool> SaveFileStore::SaveAll(std::vector<Entry> entries) {
         ++m_LastCounts.Failed;
     };
 
-    // Every changed file whole on disk first...
+    // Every changed file's bytes first...
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& entry = entries[i];
         std::filesystem::path path = PathOf(entry.File);
@@ -135,28 +144,26 @@ std::vector<bool> SaveFileStore::SaveAll(std::vector<Entry> entries) {
             ++m_LastCounts.Unchanged;
             continue;
         }
-        std::optional<AtomicFile::Pending> pending = AtomicFile::Prepare(path, *bytes);
-        if (!pending) {
-            fail(i, "the temporary file could not be written");
-            continue;
-        }
-        staged.push_back(Staged{i, &known, std::move(object), std::move(*bytes), std::move(*pending)});
+        staged.push_back(Staged{i, &known, std::move(object), std::move(*bytes), std::move(path)});
     }
-    // ...then the renames, one right after another, and one sync of the folder for all of them.
-    bool renamed = false;
-    for (Staged& s : staged) {
-        if (!AtomicFile::Commit(s.Pending)) {
-            fail(s.Index, "the file could not be replaced");
+    // ...then all of them replaced as one set (SaveSet): a kill at any instant leaves the old
+    // files or the new ones, never some of each.
+    std::vector<SaveSet::File> files;
+    files.reserve(staged.size());
+    for (const Staged& st : staged)
+        files.push_back({st.Path, st.Bytes});
+    std::vector<bool> written = SaveSet::Write(Folder(), files);
+    for (size_t k = 0; k < staged.size(); ++k) {
+        Staged& st = staged[k];
+        if (!written[k]) {
+            fail(st.Index, "the file could not be replaced");
             continue;
         }
-        s.Target->Object = std::move(s.Object);
-        s.Target->Bytes = std::move(s.Bytes);
-        ok[s.Index] = true;
-        renamed = true;
+        st.Target->Object = std::move(st.Object);
+        st.Target->Bytes = std::move(st.Bytes);
+        ok[st.Index] = true;
         ++m_LastCounts.Written;
     }
-    if (renamed)
-        AtomicFile::SyncFolder(staged.front().Pending.Target.parent_path());
     return ok;
 }
 

@@ -6,6 +6,8 @@
 //   to write over it (logged at every save) until a later read of it succeeds.
 // - A file that was read but cannot be parsed is renamed aside ("<name>.corrupt-<time>"),
 //   logged as an error and read as absent; its bytes are never overwritten or deleted.
+// - Several files saved together are one commit (SaveSet); the first use of a folder finishes
+//   a commit that a kill interrupted.
 // - The store keeps in memory what each file holds (from its read or its last write), so a
 //   save never re-reads a file, and a file whose bytes would not change is not written again.
 //   That is sound only while no one else writes the folder: the game holds DataFolderLock.
@@ -55,10 +57,10 @@ public:
     // Stores `value` under `key`, keeping the file's other keys. False (logged) on failure, and
     // then the file on disk is the one from before the call.
     [[nodiscard]] bool Save(std::string_view file, std::string_view key, const nlohmann::json& value);
-    // Saves several values at once: every changed file is first written whole to its temporary
-    // file, then all are renamed into place one right after another, and the folder is synced
-    // once, so a crash mixes files of two saves only within those renames. One entry's failure
-    // does not stop the others; entry i succeeded when result[i] is true.
+    // Saves several values at once, all changed files as one set (SaveSet): after a crash or a
+    // kill at any instant the folder holds every file of the old set or every file of the new
+    // one. One entry's failure does not stop the others; entry i succeeded when result[i] is
+    // true.
     std::vector<bool> SaveAll(std::vector<Entry> entries);
     const SaveCounts& LastSaveCounts() const { return m_LastCounts; }
 
@@ -89,6 +91,8 @@ private:
     Known& KnownOf(const std::filesystem::path& path);
 
     std::filesystem::path m_Folder;
+    // The folder whose interrupted save this store has finished (SaveSet::FinishInterrupted).
+    mutable std::filesystem::path m_Finished;
     std::map<std::string, Known, std::less<>> m_Files;
     SaveCounts m_LastCounts;
 };

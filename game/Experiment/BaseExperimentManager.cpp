@@ -40,8 +40,9 @@ std::unique_ptr<BaseExperiment> BaseExperimentManager::LoadExperiment(std::uniqu
 }
 
 void BaseExperimentManager::SaveExperiment(const std::string& key, const BaseExperiment& experiment) {
+    // Stored only: Init saves the store once, after every group and the start's record are set,
+    // so a first start writes the file once instead of once per experiment.
     SetString(key, experiment.ToString());
-    Save();
 }
 
 void BaseExperimentManager::Init() {

@@ -22,7 +22,8 @@ public:
 
     virtual ~BaseExperimentManager() = default;
 
-    // Decides groups where due and records this start (version and first-login flag).
+    // Decides groups where due and records this start (version and first-login flag), then
+    // saves the store once.
     void Init();
     // The registered experiment of that class name; std::out_of_range when there is none.
     BaseExperiment& GetExperiment(std::string_view className);

@@ -387,6 +387,8 @@ void Pipe::PipeCompleted() {
     MoveToFront();
     PipeManager* board = Board();
     bool isWin = board && board->CheckWin();
+    if (isWin && gameService)
+        gameService->RecordWin();
     GameMode mode = board ? board->CurrentGameMode() : GameMode::Normal;
     if (mode == GameMode::BonusLevel)
         BonusLevelPipeComplete();

@@ -1,10 +1,13 @@
 #include "game/Manager/DataManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
+#include "game/Manager/RecordFingerprint.h"
 #include "game/Manager/ResourceLevelTextSource.h"
 #include "game/Data/NewLevelData.h"
 #include "game/Data/SpecialLevelData.h"
@@ -112,6 +115,11 @@ eng::Task<void> DataManager::InitAsync(Vortan::VFramework::IProgress*) {
 
 void DataManager::OnGameStarted(const GameStartServiceData&) {
     CheckPaletteData();
+    // From the game's start on, what the player earns or spends is saved at the end of the
+    // frame it happened in; what start-up itself changed waits for the next save.
+    m_Seen = TakeFingerprints();
+    if (eng::Engine* engine = eng::Engine::CurrentOrNull())
+        m_FrameEndSave = engine->AddEndOfFrameHook([this] { SaveChangedRecords(); });
 }
 
 // ---- save files -------------------------------------------------------------------------------
@@ -144,6 +152,17 @@ bool DataManager::ReadJson(std::string_view typeName, nlohmann::json& out) {
 }
 
 bool DataManager::WriteJson(std::string_view typeName, const nlohmann::json& value) {
+    if (m_Gathering) {
+        // Written with the save being gathered, which reports its own failure.
+        std::string file = FileName(typeName);
+        auto same = std::find_if(m_Gathering->begin(), m_Gathering->end(),
+                                 [&file](const eng::SaveFileStore::Entry& e) { return e.File == file; });
+        if (same != m_Gathering->end())
+            same->Value = value;
+        else
+            m_Gathering->push_back({file, std::string(typeName), value});
+        return true;
+    }
     bool ok = m_Store.Save(FileName(typeName), typeName, value);
     if (!ok) {
         eng::Log::Error("Save " + std::string(typeName) + " failed; the file keeps its previous content");
@@ -169,6 +188,26 @@ void DataManager::ReportSaveFailure() {
         m_SaveFailureListener(folder);
 }
 
+template <class F>
+void DataManager::ForEachRecord(F&& f) {
+    // In the order the save writes them.
+    f(size_t{0}, m_SettingsData);
+    f(size_t{1}, m_UserData);
+    f(size_t{2}, m_ShopData);
+    f(size_t{3}, m_DailyChallengeData);
+    f(size_t{4}, m_AchieveSaveData);
+    f(size_t{5}, m_DailyRefreshData);
+    f(size_t{6}, m_SpecialLevelProgressData);
+    f(size_t{7}, m_ChallengeLevelProgressData);
+    f(size_t{8}, m_UserFirebaseData);
+}
+
+DataManager::Fingerprints DataManager::TakeFingerprints() {
+    Fingerprints prints{};
+    ForEachRecord([&prints](size_t i, const auto& record) { prints[i] = RecordFingerprint::Of(record); });
+    return prints;
+}
+
 bool DataManager::SaveOnFocusData() {
     // Until every record has been read, the ones in memory are new records: writing them would
     // replace the player's progress on disk.
@@ -176,37 +215,54 @@ bool DataManager::SaveOnFocusData() {
         eng::Log::Warning("Save skipped: the records are not read yet");
         return false;
     }
+    m_SaveRequested = false;
+    const Fingerprints prints = TakeFingerprints();
+    m_Seen = prints;
+    // A record whose fingerprint is the one it had when it was last stored is not even encoded.
     std::vector<eng::SaveFileStore::Entry> entries;
-    entries.reserve(9);
-    auto add = [&entries](const auto& record) {
+    std::vector<size_t> recordOf;
+    entries.reserve(RecordCount + 4);
+    ForEachRecord([&](size_t i, const auto& record) {
+        if (m_Stored[i] && *m_Stored[i] == prints[i])
+            return;
         std::string name(Vortan::VFramework::ShortTypeName<std::decay_t<decltype(record)>>());
         entries.push_back({FileName(name), name, nlohmann::json(record)});
-    };
-    add(m_SettingsData);
-    add(m_UserData);
-    add(m_ShopData);
-    add(m_DailyChallengeData);
-    add(m_AchieveSaveData);
-    add(m_DailyRefreshData);
-    add(m_SpecialLevelProgressData);
-    add(m_ChallengeLevelProgressData);
-    add(m_UserFirebaseData);
+        recordOf.push_back(i);
+    });
+    // The snapshot that answers the event joins the same commit, so the records and the board
+    // they belong to reach the disk together.
+    m_Gathering = &entries;
+    if (m_Locator)
+        m_Locator->GetEvents().Send(FocusSaveEvent{});
+    m_Gathering = nullptr;
     std::vector<std::string> keys;
+    keys.reserve(entries.size());
     for (const auto& entry : entries)
         keys.push_back(entry.Key);
     std::vector<bool> saved = m_Store.SaveAll(std::move(entries));
     bool ok = true;
-    for (size_t i = 0; i < saved.size(); ++i) {
-        if (!saved[i]) {
-            eng::Log::Error("Save " + keys[i] + " failed; the file keeps its previous content");
+    for (size_t k = 0; k < saved.size(); ++k) {
+        if (k < recordOf.size())
+            m_Stored[recordOf[k]] = saved[k] ? std::optional<uint64_t>(prints[recordOf[k]]) : std::nullopt;
+        if (!saved[k]) {
+            eng::Log::Error("Save " + keys[k] + " failed; the file keeps its previous content");
             ok = false;
         }
     }
     if (!ok)
         ReportSaveFailure();
-    if (m_Locator)
-        m_Locator->GetEvents().Send(FocusSaveEvent{});
     return ok;
+}
+
+void DataManager::RequestSave() { m_SaveRequested = true; }
+
+void DataManager::SaveChangedRecords() {
+    if (!m_RecordsRead)
+        return;
+    // A failed save is not tried again every frame: only a further change, a request or the
+    // next focus loss tries again.
+    if (m_SaveRequested || TakeFingerprints() != m_Seen)
+        (void)SaveOnFocusData();
 }
 
 // ---- palettes ---------------------------------------------------------------------------------

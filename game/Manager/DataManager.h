@@ -1,7 +1,8 @@
 #pragma once
 // The data service: owns every record about the player, reads them at start-up, hands them out
-// by reference, writes them on focus loss or pause (once until focus returns), keeps the
-// palette unlocks in line with progress, and reads the level files. Registered with the main
+// by reference, writes them on focus loss or pause (once until focus returns) and, from the
+// game's start on, at the end of every frame in which a record changed, keeps the palette
+// unlocks in line with progress, and reads the level files. Registered with the main
 // locator, which owns it until the process ends.
 //
 // Sections: configuration - service life cycle - records - level readers - saving - palettes.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/storage/SaveFileStore.h"
 #include "game/Manager/DataServiceMono.h"
@@ -90,10 +92,17 @@ public:
     static int SpecialLine(int level);
 
     // ---- saving and palettes
-    // Writes nothing (and announces nothing) before start-up has read every record. The nine
-    // files are written together (SaveFileStore::SaveAll); a record whose bytes did not change
-    // since its read or last write is not written again.
+    // Writes nothing (and announces nothing) before start-up has read every record. The
+    // changed records and the snapshot that answers FocusSaveEvent (sent before the write, its
+    // SaveData calls joining it) are one commit (SaveFileStore::SaveAll). A record whose
+    // fingerprint is the one it had when last stored is not encoded at all; one whose bytes did
+    // not change is not written again.
     bool SaveOnFocusData() override;
+    void RequestSave() override;
+    // The end-of-frame check, run by the engine from the game's start on: saves when a record's
+    // fingerprint moved since the last save (or a save was requested). Public for tests that
+    // run without an engine.
+    void SaveChangedRecords();
     // Called once per run, at the first save that fails, with the data folder; the game service
     // tells the player with a toast.
     void SetSaveFailureListener(std::function<void(const std::filesystem::path& folder)> listener) {
@@ -141,6 +150,12 @@ private:
     void CreateFocusReporter();
     // Logs a failed save and tells the listener, the first time in this run.
     void ReportSaveFailure();
+    static constexpr size_t RecordCount = 9;
+    using Fingerprints = std::array<uint64_t, RecordCount>;
+    // Calls f(index, record) for the nine saved records, in the save's order.
+    template <class F>
+    void ForEachRecord(F&& f);
+    Fingerprints TakeFingerprints();
 
     DataManagerSettings m_Settings;
     std::shared_ptr<ILevelTextSource> m_Levels;
@@ -151,6 +166,14 @@ private:
     bool m_SaveFailureTold = false;
     std::function<void(const std::filesystem::path&)> m_SaveFailureListener;
     eng::Handle<::DataServiceMono> m_DataServiceMono;
+    // What each record's fingerprint was when the store last took it (none: not known to be
+    // stored, so the next save encodes it), and at the last save or game start.
+    std::array<std::optional<uint64_t>, RecordCount> m_Stored{};
+    Fingerprints m_Seen{};
+    bool m_SaveRequested = false;
+    // While SaveOnFocusData gathers its commit, SaveData calls join it.
+    std::vector<eng::SaveFileStore::Entry>* m_Gathering = nullptr;
+    eng::Engine::Connection m_FrameEndSave;
 
     ::UserData m_UserData;
     ::SettingsData m_SettingsData;

@@ -125,7 +125,8 @@ void GameManager::FetchServices() {
 }
 
 void GameManager::OnFocusSave(const FocusSaveEvent&) {
-    if (m_SaveHandler)
+    // A recorded win's sorted board is no snapshot of the level now due.
+    if (m_SaveHandler && !m_WinRecorded)
         m_SaveHandler->Save();
 }
 
@@ -164,6 +165,8 @@ std::string GameManager::Localised(const char* key) const {
 
 void GameManager::ClearLevelState() {
     m_AlreadyWon = false;
+    m_WinRecorded = false;
+    m_WinCoins.reset();
     m_PipeAdded = false;
     m_PipeAddCount = 0;
     m_IsToolUsed = false;

@@ -106,6 +106,8 @@ public:
     bool CanShowReview(ShowReviewType reviewType) override;
     void LevelWin() override;
     void LevelWinOnTheFirstTime() override;
+    void RecordWin() override;
+    std::optional<int> TakeWinCoins() override;
     void GameRestart(bool hintRestart) override;
     void GameRevived() override;
     void PushMove(int from, int to, int pourCount, bool tap) override;
@@ -212,6 +214,12 @@ private:
     int m_MaxMove = 0;
     int m_MoveLeft = 0;
     bool m_AlreadyWon = false;
+    // The normal win recorded at its winning pour (RecordWin): the level won, whether the
+    // rating prompt comes first, and the coins it paid until the end screen takes them.
+    bool m_WinRecorded = false;
+    int m_WonLevel = 0;
+    bool m_WinShowsReview = false;
+    std::optional<int> m_WinCoins;
     bool m_Revived = false;
     bool m_UnlockedHint = false;
     bool m_AutoPlay = false;

@@ -1,7 +1,10 @@
 // The game service: how a level ends - the win of every mode, the daily challenge's loss by
 // moves and its revive, the bonus run's time-out and continue, the challenge time-outs.
+#include <utility>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/tween/Tweens.h"
 #include "game/ChallengeLevel/ChallengeLevelCountDownCtrl.h"
@@ -36,7 +39,7 @@ void GameManager::SendAttribution(int level) {
 }
 
 void GameManager::LevelWin() {
-    const int level = dataService ? dataService->UserData().Level : 0;
+    const int level = m_WinRecorded ? m_WonLevel : dataService ? dataService->UserData().Level : 0;
     m_GameState = ::GameStatus::Won;
     m_AlreadyWon = true;
     SendAttribution(level);
@@ -57,14 +60,48 @@ void GameManager::LevelWin() {
     }
 }
 
+void GameManager::RecordWin() {
+    if (m_GameMode != ::GameMode::Normal || m_AutoPlay || m_WinRecorded || !dataService)
+        return;
+    m_WinRecorded = true;
+    ::UserData& user = dataService->UserData();
+    const int n = user.Level;
+    m_WonLevel = n;
+    if (achievementService) {
+        achievementService->SetAchieveProgress(AchieveRequestType::HighestLevel, n);
+        achievementService->UpdateAchieveProgress(AchieveRequestType::FinishLevel, 1);
+        if (!m_IsToolUsed)
+            achievementService->UpdateAchieveProgress(AchieveRequestType::FinishLevel_WithoutTools, 1);
+    }
+    ++user.todayFinishLevel;
+    if (user.rewardLevelCount > 0)
+        --user.rewardLevelCount;
+    ++user.specialLevelCountDown;
+    if (n > 7 && user.bonusLevelCountDown <= 2)
+        --user.bonusLevelCountDown;
+    m_SaveHandler->Clear(::GameMode::Normal);
+    m_WinShowsReview = CanShowReview(ShowReviewType::NormalLevelEnd);
+    // The end screen's coins are paid with the win, so a game closed before the screen opens
+    // keeps them, and the screen only shows them.
+    m_WinCoins = eng::Random::Default().Range(15, 26);
+    user.Coins += *m_WinCoins;
+    ++user.Level;
+}
+
+std::optional<int> GameManager::TakeWinCoins() {
+    return std::exchange(m_WinCoins, std::nullopt);
+}
+
 void GameManager::NormalWin() {
     if (m_AutoPlay) {
         StartDelayedAutoPlayEnd();
         return;
     }
+    // Already done at the winning pour, unless the level was won another way (a skip).
+    RecordWin();
     ::UserData& user = dataService->UserData();
     ::ShopData& shop = dataService->ShopData();
-    const int n = user.Level;
+    const int n = m_WonLevel;
     const PipeSkinData* skin = shop.GetCurrentPipeSkinData();
     const BackgroundData* background = shop.GetCurrentBackgroundData();
     const int seconds = timerSystemService ? timerSystemService->TimerTime() : 0;
@@ -75,30 +112,16 @@ void GameManager::NormalWin() {
         if (experimentService)
             ExperimentAnalytics::LevelWin(*firebaseService, *experimentService, n);
     }
-    if (achievementService) {
-        achievementService->SetAchieveProgress(AchieveRequestType::HighestLevel, n);
-        achievementService->UpdateAchieveProgress(AchieveRequestType::FinishLevel, 1);
-        if (!m_IsToolUsed)
-            achievementService->UpdateAchieveProgress(AchieveRequestType::FinishLevel_WithoutTools, 1);
-    }
-    ++user.todayFinishLevel;
     if (dogService) {
         if (user.todayFinishLevel == 10)
             dogService->SpeakPraise1();
         else if (user.todayFinishLevel == 20)
             dogService->SpeakPraise2();
     }
-    if (user.rewardLevelCount > 0)
-        --user.rewardLevelCount;
-    ++user.specialLevelCountDown;
-    if (n > 7 && user.bonusLevelCountDown <= 2)
-        --user.bonusLevelCountDown;
-    m_SaveHandler->Clear(::GameMode::Normal);
-    if (CanShowReview(ShowReviewType::NormalLevelEnd))
+    if (m_WinShowsReview)
         ShowReview(ShowReviewType::NormalLevelEnd);
     else
         OpenScreen<EndScreenUIForm>();
-    ++user.Level;
 }
 
 void GameManager::DailyWin() {

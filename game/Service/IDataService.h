@@ -1,6 +1,7 @@
 #pragma once
 // The data service: every persisted record (shared by reference, changed in place), the level
-// being played and its readers, and the save on focus loss. The records are read once during
+// being played and its readers, and the saves: on focus loss, and at the end of a frame that
+// changed a record. The records are read once during
 // start-up and live as long as the service.
 #include <nlohmann/json.hpp>
 
@@ -58,9 +59,12 @@ public:
     virtual LevelReadResult ReadChallengeLevel(int level) = 0;
     virtual LevelReadResult ReadChallengeLevelScene(int sceneCount) = 0;
 
-    // Writes the nine records (each on its own: one failed write does not stop the others),
-    // then sends FocusSaveEvent. False when any write failed.
+    // Writes the nine records (each on its own: one failed write does not stop the others)
+    // with the snapshot that FocusSaveEvent asks for, as one commit. False when any write failed.
     virtual bool SaveOnFocusData() = 0;
+    // Save the records at the end of this frame, once. Rarely needed: from the game's start on,
+    // a frame that changed any record saves at its end by itself.
+    virtual void RequestSave() = 0;
     virtual void CheckPaletteData() = 0;
 
     // A record by its type: read from "<Type>.es3" under the key "<Type>", or a new one.

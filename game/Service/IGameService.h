@@ -4,6 +4,7 @@
 // the rating prompt. Screens, tubes and pop-ups reach it through the locator; the locator owns
 // the one object. Read-write properties are reference accessors, read-only ones plain getters.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,11 @@ public:
     virtual void LevelWin() = 0;
     // The board saw the win, before its win effects.
     virtual void LevelWinOnTheFirstTime() = 0;
+    // The winning pour: a normal win's lasting part (level, counters, coins) is kept now, so
+    // the save at the end of this frame holds it; LevelWin shows it after the effects.
+    virtual void RecordWin() {}
+    // The coins the recorded win paid, once (then none), for the end screen to show.
+    virtual std::optional<int> TakeWinCoins() { return std::nullopt; }
     // Nothing happens on an untouched level unless `hintRestart`.
     virtual void GameRestart(bool hintRestart) = 0;
     // The daily revive: three more moves.

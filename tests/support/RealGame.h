@@ -65,13 +65,23 @@ struct RealGame {
     // `safeBottom` are the screen's insets, as a settings file gives them.
     RealGame(eng::Vector2 screen, const nlohmann::json& user, float safeTop = 0, float safeBottom = 0)
         : Screen(screen) {
-        eng::SaveFileStore saves(Folder / "saves");
-        EXPECT_TRUE(saves.Save("UserData.es3", "UserData", user));
+        EXPECT_TRUE(eng::SaveFileStore(Folder / "saves").Save("UserData.es3", "UserData", user));
+        Begin(safeTop, safeBottom);
+    }
+    // The next start of a game whose save folder was `Path` (a copy of it is read).
+    struct SavedFolder {
+        std::filesystem::path Path;
+    };
+    RealGame(eng::Vector2 screen, const SavedFolder& saves) : Screen(screen) {
+        std::filesystem::copy(saves.Path, Folder / "saves", std::filesystem::copy_options::recursive);
+        Begin(0, 0);
+    }
+    void Begin(float safeTop, float safeBottom) {
         eng::DataFolder::SetPath(Folder / "data");
         eng::Preferences::Reload();
         Vortan::Firebase::FirebaseSdk::ResetForTests();
         ConsentLibrary::ResetForTests();
-        Engine = vw::test::StartHeadlessScreen(screen, safeTop, safeBottom);
+        Engine = vw::test::StartHeadlessScreen(Screen, safeTop, safeBottom);
         Page = SplashStart::Begin({vw::test::AssetBuildDir(), Folder / "saves", 0, false, false});
         if (!Page)
             return;

@@ -167,8 +167,10 @@ eng::Task<void> EndScreenUIForm::OnAnimationIn(eng::CancellationToken token) {
     if (audioService)
         audioService->PlaySE(AudioClipEnum::sfx_victory_1, 0, 1);
 
-    // Reset.
-    int oldCoins = user ? user->Coins : 0;
+    // Reset. A normal win paid its coins at its winning pour; the screen shows them. Opened
+    // without one, it pays its own.
+    const std::optional<int> paid = gameService ? gameService->TakeWinCoins() : std::nullopt;
+    int oldCoins = user ? user->Coins - paid.value_or(0) : 0;
     if (eng::Text* t = CoinBar_Text.Get())
         t->SetText(std::to_string(oldCoins));
     if (eng::Text* t = CoinsText.Get())
@@ -198,8 +200,8 @@ eng::Task<void> EndScreenUIForm::OnAnimationIn(eng::CancellationToken token) {
     if (eng::CanvasGroup* content = RewardsCG.Get())
         content->GetTransform()->SetLocalScale({0, 0, 0});
 
-    coinsToAdd = random.Range(15, 26);
-    if (user)
+    coinsToAdd = paid ? *paid : random.Range(15, 26);
+    if (user && !paid)
         user->Coins += coinsToAdd;
     HandlePercentage();
     HandleButtonCase(false, 0);

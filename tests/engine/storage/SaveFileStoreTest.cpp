@@ -159,7 +159,8 @@ TEST_F(StorageTest, SaveAllRewritesOnlyChangedFilesAndReplacesThemWhole) {
     ::close(oldB);
     EXPECT_NE(std::string(old).find("2"), std::string::npos);
     EXPECT_EQ(std::string(old).find("20"), std::string::npos);
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"A.es3", "B.es3", "C.es3"}));
+    // No temporary file is left; the record of the first save's set stays until a later set.
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"A.es3", "B.es3", "C.es3", "saves.commit"}));
 
     // What a read found counts as written: a new store saving the same values writes nothing.
     SaveFileStore restarted;

@@ -2,8 +2,13 @@
 // experiment draws, what is stored and read back, and the events the groups add.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/Experiment/BaseExperimentManager.h"
 #include "game/Experiment/ExperimentAnalytics.h"
 #include "game/Experiment/LessAdExperiment.h"
 #include "game/Experiment/NewLevelExperiment.h"
@@ -26,6 +31,72 @@ public:
     }
     void SetGroup() override {}
 };
+
+// The framework over a plain table that keeps a copy of the table at each save, so a test sees
+// how often the store is written and what each write held.
+template <ExperimentTargetUser Target>
+class PlainExperiment : public BaseExperiment {
+public:
+    std::string ToString() const override { return ToJson(); }
+    ExperimentTargetUser TargetUser() const override { return Target; }
+    std::unique_ptr<BaseExperiment> FromString(const std::string& data) const override {
+        auto read = std::make_unique<PlainExperiment>();
+        read->ReadJson(data);
+        return read;
+    }
+    void SetGroup() override { group = G::A; }
+};
+class FirstNewPlayerExperiment : public PlainExperiment<ExperimentTargetUser::NewUser> {};
+class SecondNewPlayerExperiment : public PlainExperiment<ExperimentTargetUser::NewUser> {};
+class ThirdNewPlayerExperiment : public PlainExperiment<ExperimentTargetUser::NewUser> {};
+class OldPlayerExperiment : public PlainExperiment<ExperimentTargetUser::OldUser> {};
+
+class CountingManager : public Vortan::Experiment::BaseExperimentManager {
+public:
+    explicit CountingManager(std::string version) : version(std::move(version)) {
+        RegisterExperiment<FirstNewPlayerExperiment>();
+        RegisterExperiment<SecondNewPlayerExperiment>();
+        RegisterExperiment<ThirdNewPlayerExperiment>();
+        RegisterExperiment<OldPlayerExperiment>();
+    }
+    std::string version;
+    std::map<std::string, std::string, std::less<>> table;
+    std::vector<std::map<std::string, std::string, std::less<>>> saves;
+
+protected:
+    void SetInt(std::string_view key, int value) override { table[std::string(key)] = std::to_string(value); }
+    void SetString(std::string_view key, std::string_view value) override { table[std::string(key)] = value; }
+    int GetInt(std::string_view key) override {
+        auto it = table.find(key);
+        return it == table.end() ? 0 : std::stoi(it->second);
+    }
+    std::string GetString(std::string_view key) override {
+        auto it = table.find(key);
+        return it == table.end() ? "" : it->second;
+    }
+    void Save() override { saves.push_back(table); }
+    std::string AppVersion() override { return version; }
+};
+
+TEST(ExperimentStore, EveryStartWritesTheStoreOnceWithEveryGroupAndTheStartRecordInIt) {
+    // A first start groups three experiments, an update the fourth: each start saves once, and
+    // that one save already holds all it decided.
+    std::map<std::string, std::string, std::less<>> disk;
+    for (const char* version : {"2.1.0", "2.1.0", "2.2.0"}) {
+        SCOPED_TRACE(version);
+        CountingManager start(version);
+        start.table = disk;
+        start.Init();
+        ASSERT_EQ(start.saves.size(), 1u);
+        EXPECT_EQ(start.saves[0], start.table);
+        disk = start.saves[0];
+    }
+    EXPECT_EQ(disk.at("FirstNewPlayerExperiment"), R"({"group":2,"isTarget":false,"TargetUser":1})");
+    EXPECT_EQ(disk.at("ThirdNewPlayerExperiment"), R"({"group":2,"isTarget":false,"TargetUser":1})");
+    EXPECT_EQ(disk.at("OldPlayerExperiment"), R"({"group":2,"isTarget":false,"TargetUser":2})");
+    EXPECT_EQ(disk.at("ExperimentFirstTimeLogin"), "1");
+    EXPECT_EQ(disk.at("ExperimentVersion"), "2.2.0");
+}
 
 class Experiments : public ExperimentFixture {
 protected:
