@@ -230,6 +230,7 @@ void ADManager::FullScreenClosed() {
     if (!m_FullScreenOpen)
         return;
     m_FullScreenOpen = false;
+    m_OpenAdTrying = false;
     adTimer = adCoolDown;
 }
 
