@@ -88,7 +88,7 @@ void ADManager::Init(AdConfig config) {
             std::make_unique<ConfigUtility::Simulated::AdLibrary>(ConfigUtility::Simulated::AdBehaviour::Load());
         ConfigUtility::Simulated::AdLibrary::SetCurrent(m_OwnedLibrary.get());
         // Its delays count on the game's unscaled clock (fed each frame below): a headless run,
-        // faster than real time, sees its ads as a window run does, at the same frames each time.
+        // faster than real time, sees its ads after the same game time as a window run does.
         m_OwnedLibrary->UseGameClock(eng::Time::UnscaledTime());
     }
     if (eng::Application::IsEditor())

@@ -189,9 +189,9 @@ eng::Task<void> ADShowUIForm::OpenWhenHidden(IUIService* ui, FullScreenShow show
     while (OverlayBusy())
         co_await eng::Scheduler::WaitWhile(OverlayBusy);
     Opening() = true;
-    // Over every screen but outside their stack, so the back key and the screens'
-    // order stay theirs. The callback is a named local: the compiler mishandles a
-    // lambda temporary inside co_await.
+    // Over every screen but outside their stack, so the screens' order stays theirs
+    // (the back key is the ad's: see EnsureRegistered). The callback is a named
+    // local: the compiler mishandles a lambda temporary inside co_await.
     Vortan::UI::PanelCallback begin = [show](Vortan::UI::Panels::AbstractUIPanel* panel) {
         static_cast<ADShowUIForm*>(panel)->Begin(show);
     };
