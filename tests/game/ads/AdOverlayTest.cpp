@@ -241,9 +241,11 @@ TEST(AdOverlay, AnAppOpenAdShownAfterTheGameGaveUpCountsAsShown) {
     host.RunUntil([] { return false; }, 30);
     EXPECT_FALSE(manager.IsFullScreenOpen());
     // The stalled answers came back as errors of the gave-up request; nothing else failed.
-    for (const eng::LogEntry& entry : host.Game->Log.Entries())
-        if (entry.Level == eng::LogLevel::Error)
+    for (const eng::LogEntry& entry : host.Game->Log.Entries()) {
+        if (entry.Level == eng::LogLevel::Error) {
             ASSERT_NE(entry.Message.find("no answer from the ad library"), std::string::npos) << entry.Message;
+        }
+    }
     host.Game->Log.Clear();
 }
 
