@@ -119,7 +119,8 @@ TEST_F(SplashFixture, TheAttributionWaitIsTheAttributionSettingsOne) {
     attributionFrames = 100000;
     eng::LogCapture log;
     const double start = eng::Time::UnscaledTime();
-    ASSERT_TRUE(engine->RunUntil([&] { return splash->AttributionHandled(); }, 1000));
+    // The splash may remove itself once the bound has passed: watch its log line, not the page.
+    ASSERT_TRUE(engine->RunUntil([&] { return log.Contains("no attribution answer after"); }, 1000));
     EXPECT_LT(eng::Time::UnscaledTime() - start, 4.0);
     EXPECT_TRUE(log.Contains("no attribution answer after 3 s", eng::LogLevel::Warning));
     AttributionSettings::ResetForTests();
