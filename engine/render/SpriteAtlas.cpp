@@ -27,7 +27,14 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromDocument(std::string_view name, co
     auto atlas = std::make_unique<SpriteAtlas>();
     atlas->m_Name = std::string(name);
     atlas->m_Texture = texture;
-    int texW = doc.value("width", 0), texH = doc.value("height", 0);
+    int texW = 0, texH = 0;
+    try {
+        texW = JsonNumber::Value<int>(doc, "width", 0);
+        texH = JsonNumber::Value<int>(doc, "height", 0);
+    } catch (const JsonRangeError& e) {
+        Log::Error("Sprite atlas '" + atlas->m_Name + "': bad texture size (" + e.what() + ")");
+        return nullptr;
+    }
     // The page's own size, read without decoding it: the atlas decodes when it is first drawn.
     if (texture != WhiteTexture)
         TextureRegistry::Instance().Size(texture, texW, texH);
@@ -42,16 +49,17 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromDocument(std::string_view name, co
             sprite->Texture = texture;
             sprite->TextureWidth = texW;
             sprite->TextureHeight = texH;
-            sprite->PixelRect = Rect(s.at("x").get<float>(), s.at("y").get<float>(), s.at("w").get<float>(),
-                                     s.at("h").get<float>());
+            sprite->PixelRect = Rect(JsonNumber::Get<float>(s.at("x"), "x"), JsonNumber::Get<float>(s.at("y"), "y"),
+                                     JsonNumber::Get<float>(s.at("w"), "w"), JsonNumber::Get<float>(s.at("h"), "h"));
             if (s.contains("pivot"))
                 sprite->Pivot = {JsonNumber::Get<float>(s["pivot"].at(0), "pivot x"),
                                  JsonNumber::Get<float>(s["pivot"].at(1), "pivot y")};
             if (s.contains("border")) {
                 const auto& b = s["border"];
-                sprite->Border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(), b.at(3).get<float>()};
+                sprite->Border = {JsonNumber::Get<float>(b.at(0), "border"), JsonNumber::Get<float>(b.at(1), "border"),
+                                  JsonNumber::Get<float>(b.at(2), "border"), JsonNumber::Get<float>(b.at(3), "border")};
             }
-            sprite->PixelsPerUnit = s.value("pixelsPerUnit", 100.0f);
+            sprite->PixelsPerUnit = JsonNumber::Value<float>(s, "pixelsPerUnit", 100.0f);
             const Rect& r = sprite->PixelRect;
             if (r.width <= 0 || r.height <= 0 || r.x < 0 || r.y < 0 || r.XMax() > texW || r.YMax() > texH) {
                 Log::Error("Sprite atlas '" + atlas->m_Name + "': sprite '" + spriteName + "' lies outside the texture");

@@ -2,15 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/OutsideFile.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <vector>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace eng {
 
@@ -67,42 +63,26 @@ std::optional<std::string> FindNonFinite(const nlohmann::json& value) {
 
 JsonFile::ReadResult JsonFile::Read(const std::filesystem::path& path) {
     ReadResult result;
-    // Non-blocking, so a pipe planted under the name cannot hang the read; checked below.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return result;
+    // Never through a link, never blocking on a pipe: what is not a plain file is left in place.
+    OutsideFile::TextResult text = OutsideFile::ReadText(path);
+    if (text.State == OutsideFile::Status::Missing)
+        return result;
+    if (text.State == OutsideFile::Status::Refused) {
         result.Status = ReadStatus::Unreadable;
-        result.Why = std::string("cannot be opened: ") + std::strerror(errno);
+        result.Why = std::move(text.Why);
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.Status = ReadStatus::Unreadable;
-        result.Why = S_ISDIR(info.st_mode) ? "a folder stands in its place" : "it is not a plain file";
-        ::close(fd);
-        return result;
-    }
-    char buffer[16384];
-    while (true) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            result.Status = ReadStatus::Unreadable;
-            result.Why = std::string("cannot be read: ") + std::strerror(errno);
-            ::close(fd);
-            return result;
-        }
-        if (n == 0)
-            break;
-        result.Bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    nlohmann::json object = nlohmann::json::parse(result.Bytes, nullptr, false);
+    result.Bytes = std::move(text.Bytes);
+    // A text nested this deep is refused before parsing: every later walk of it (the write's
+    // dump) would recurse as deep and overflow the stack.
+    const bool tooDeep = OutsideFile::NestedDeeperThan(result.Bytes);
+    nlohmann::json object = tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                    : nlohmann::json::parse(result.Bytes, nullptr, false);
     if (object.is_discarded() || !object.is_object()) {
         result.Status = ReadStatus::Corrupt;
-        result.Why = object.is_discarded() ? "not JSON" : "not a JSON object";
+        result.Why = tooDeep ? "nested deeper than " + std::to_string(OutsideFile::MaxDepth) + " levels"
+                     : object.is_discarded() ? "not JSON"
+                                             : "not a JSON object";
         AtomicFile::MoveAside(path, result.Why);
         result.Bytes.clear();
         return result;

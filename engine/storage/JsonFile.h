@@ -1,8 +1,9 @@
 #pragma once
 // One JSON object per file, read and written the way both stores need. A read tells a missing
-// file from one that is there but cannot be opened (no permission, no free descriptor, a folder
-// in its place: left where it is) and from one that was read but is not a JSON object (moved
-// aside with AtomicFile::MoveAside, so the next write never lands on the player's old bytes).
+// file from one that is there but cannot be opened (no permission, no free descriptor, a folder,
+// a pipe or a link in its place: left where it is, never followed) and from one that was read but
+// is not a JSON object or is nested too deep to walk (moved aside with AtomicFile::MoveAside, so
+// the next write never lands on the player's old bytes).
 // An object holding a number JSON cannot carry (NaN, infinity) is refused, never written as
 // null. Writes are atomic. Static.
 #include <nlohmann/json.hpp>

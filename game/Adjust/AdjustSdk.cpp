@@ -1,13 +1,14 @@
 #include "game/Adjust/AdjustSdk.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/OutsideFile.h"
+#include "engine/storage/Preferences.h"
 #include "game/Firebase/EnvironmentSetting.h"
 #include "game/Firebase/FirebaseSdk.h"
 
@@ -20,7 +21,20 @@ struct State {
     bool Started = false;
     std::optional<AdjustAttribution> Answer;
     double AnswerAt = 0.0;
+    bool Kept = false;
 };
+
+// Where the SDK keeps an answer that has come: present once kept; each name only when it was
+// in the answer.
+constexpr const char* KeptKey = "AdjustSdk.Attribution";
+constexpr const char* KeptNetworkKey = "AdjustSdk.Network";
+constexpr const char* KeptCampaignKey = "AdjustSdk.Campaign";
+
+std::optional<std::string> KeptText(const char* key) {
+    if (!eng::Preferences::HasKey(key))
+        return std::nullopt;
+    return eng::Preferences::GetString(key);
+}
 
 State& S() {
     static State state;
@@ -51,17 +65,24 @@ void AdjustSdk::Start() {
     if (s.Started)
         return;
     s.Started = true;
+    if (eng::Preferences::HasKey(KeptKey)) {
+        s.Answer = AdjustAttribution{KeptText(KeptNetworkKey), KeptText(KeptCampaignKey)};
+        s.AnswerAt = eng::Time::UnscaledTime();
+        s.Kept = true;
+        return;
+    }
     const std::filesystem::path file = AnswerFile();
-    std::ifstream in(file);
-    if (!in) {
+    const eng::OutsideFile::TextResult text = eng::OutsideFile::ReadText(file);
+    if (text.State == eng::OutsideFile::Status::Missing) {
         eng::Log::Info("Attribution SDK: no answer file at " + file.string() + "; the install stays unattributed");
         return;
     }
-    nlohmann::json answer = nlohmann::json::parse(in, nullptr, false);
-    if (!answer.is_object()) {
-        eng::Log::Error("Attribution SDK: " + file.string() + " is not a JSON object; the install stays unattributed");
+    std::optional<nlohmann::json> read = eng::OutsideFile::ParseObject(text, file, "Attribution SDK");
+    if (!read) {
+        eng::Log::Error("Attribution SDK: no usable answer in " + file.string() + "; the install stays unattributed");
         return;
     }
+    const nlohmann::json& answer = *read;
     double delay = 0.0;
     if (auto it = answer.find("delaySeconds"); it != answer.end() && it->is_number()) {
         delay = it->get<double>();
@@ -74,10 +95,24 @@ void AdjustSdk::Start() {
 
 bool AdjustSdk::IsStarted() { return S().Started; }
 
+void AdjustSdk::Keep() {
+    State& s = S();
+    if (s.Kept || !s.Answer || eng::Time::UnscaledTime() < s.AnswerAt)
+        return;
+    s.Kept = true;
+    eng::Preferences::SetInt(KeptKey, 1);
+    if (s.Answer->network)
+        eng::Preferences::SetString(KeptNetworkKey, *s.Answer->network);
+    if (s.Answer->campaign)
+        eng::Preferences::SetString(KeptCampaignKey, *s.Answer->campaign);
+    eng::Preferences::Save();
+}
+
 std::optional<AdjustAttribution> AdjustSdk::Attribution() {
     const State& s = S();
     if (!s.Answer || eng::Time::UnscaledTime() < s.AnswerAt)
         return std::nullopt;
+    Keep();
     return s.Answer;
 }
 
@@ -88,5 +123,10 @@ void AdjustSdk::TrackEvent(const std::string& token) {
 }
 
 void AdjustSdk::ResetForTests() { S() = State{}; }
+
+void AdjustSdk::ForgetKeptForTests() {
+    for (const char* key : {KeptKey, KeptNetworkKey, KeptCampaignKey})
+        eng::Preferences::DeleteKey(key);
+}
 
 } // namespace Vortan::Attribution

@@ -8,6 +8,8 @@
 // The answer file (default: the data folder's "attribution.json"; VW_ATTRIBUTION_FILE names
 // another): {"network": "Tapjoy", "campaign": "Spring IAP", "delaySeconds": 2}. A missing file
 // means no attribution; a missing or non-text "network" or "campaign" is absent in the record.
+// Once the answer has come (its delay passed) the SDK keeps it in the player's preferences, as
+// a phone's SDK keeps its own between launches: every later start has it at once.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,11 +37,15 @@ public:
     static bool IsStarted();
     // The current attribution record; none before the SDK has one (or when it never will).
     static std::optional<AdjustAttribution> Attribution();
+    // Keeps an answer that has come and is not kept yet (each frame, from the SDK's object).
+    static void Keep();
     // Sends a tracked event by its token.
     static void TrackEvent(const std::string& token);
 
-    // Settings and answer back to a fresh process.
+    // Settings and answer back to a fresh process (the kept answer stays, as on a phone).
     static void ResetForTests();
+    // The kept answer forgotten too: a fresh install.
+    static void ForgetKeptForTests();
 };
 
 } // namespace Vortan::Attribution

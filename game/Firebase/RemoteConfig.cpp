@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/OutsideFile.h"
 #include "engine/task/Scheduler.h"
 #include "game/Firebase/EnvironmentSetting.h"
 
@@ -59,15 +59,10 @@ State& S() {
 // (logged).
 std::map<std::string, std::string> ReadValues(const std::filesystem::path& path) {
     std::map<std::string, std::string> values;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::optional<nlohmann::json> j = eng::OutsideFile::ReadObject(path, "Remote configuration");
+    if (!j)
         return values;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (!j.is_object()) {
-        eng::Log::Warning("Remote configuration: " + path.string() + " is not a JSON object; no values");
-        return values;
-    }
-    for (auto it = j.begin(); it != j.end(); ++it)
+    for (auto it = j->begin(); it != j->end(); ++it)
         values[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
     return values;
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Data/JsonField.h"
 #include "game/Data/Move.h"
 
 class NormalSave {
@@ -40,11 +41,11 @@ public:
     int levelMaxVolume = 4;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NormalSave, level, undoCount, ids, addPipeOrNot, useToolOrNot, moves,
-                                                addPipeCount)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyChallengeSave, level, undoCount, ids, addPipeOrNot, useToolOrNot,
-                                                moves, addPipeCount, unlockedHint, timeLeft, revived, maxMove)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DogLevelSave, level, undoCount, ids, addPipeOrNot, useToolOrNot, moves,
-                                                addPipeCount)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SpecialLevelSave, level, undoCount, ids, addPipeOrNot, useToolOrNot,
-                                                moves, addPipeCount, levelMaxVolume)
+// Numbers are read through the checked reader (JsonField.h): a record holding a value that does
+// not fit its field (ids: [1e300]) is unreadable and set aside, never cast.
+VW_JSON_RECORD(NormalSave, level, undoCount, ids, addPipeOrNot, useToolOrNot, moves, addPipeCount)
+VW_JSON_RECORD(DailyChallengeSave, level, undoCount, ids, addPipeOrNot, useToolOrNot, moves, addPipeCount, unlockedHint,
+               timeLeft, revived, maxMove)
+VW_JSON_RECORD(DogLevelSave, level, undoCount, ids, addPipeOrNot, useToolOrNot, moves, addPipeCount)
+VW_JSON_RECORD(SpecialLevelSave, level, undoCount, ids, addPipeOrNot, useToolOrNot, moves, addPipeCount,
+               levelMaxVolume)

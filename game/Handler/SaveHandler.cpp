@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/GamePlay/BoardServices.h"
+#include "game/Manager/DataManager.h"
 #include "game/Manager/PipeManager.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/IGameService.h"
@@ -102,10 +103,61 @@ void Restore(const NormalSave& save, IGameService& game, IDataService& data) {
         game.PushMove(it->from, it->to, it->count, it->tap);
 }
 
+// Why the snapshot cannot be the board of `level` (the level as its file gives it), or "": the
+// checks a level line gets (tube count, colours in the palette) and the units a pour keeps (each
+// colour as many units as the file's board has; slots for the file's tubes and the extra tube
+// it says it grew), and moves that name tubes of that board.
+std::string SnapshotFault(const NormalSave& save, const ::LevelData& level) {
+    const int colours = DataManager::PaletteColours;
+    std::vector<int> units(static_cast<size_t>(colours) + 1, 0);
+    for (size_t i = 0; i < save.ids.size(); ++i) {
+        const int id = save.ids[i];
+        if (id < 0 || id > colours)
+            return "ids[" + std::to_string(i) + "] is colour " + std::to_string(id) + ", outside the palette of " +
+                   std::to_string(colours) + " colours";
+        ++units[static_cast<size_t>(id)];
+    }
+    for (int id : level.ids)
+        if (id > 0 && id <= colours)
+            --units[static_cast<size_t>(id)];
+    for (int c = 1; c <= colours; ++c)
+        if (units[static_cast<size_t>(c)] != 0)
+            return "colour " + std::to_string(c) + " has " + std::to_string(units[static_cast<size_t>(c)]) +
+                   " units more than the level's board";
+    const size_t fileSlots = level.ids.size();
+    const int extra = save.addPipeOrNot ? save.addPipeCount : 0;
+    if (save.addPipeCount < 0 || extra > static_cast<int>(fileSlots) || save.ids.size() < fileSlots ||
+        save.ids.size() > fileSlots + static_cast<size_t>(extra))
+        return std::to_string(save.ids.size()) + " slots for a board of " + std::to_string(fileSlots) +
+               " and an extra tube of " + std::to_string(extra);
+    const int tubes = static_cast<int>(level.pipeDatas.size()) + (save.addPipeOrNot ? 1 : 0);
+    if (tubes > DataManager::MaxLevelTubes + 1)
+        return std::to_string(tubes) + " tubes; the board holds at most " + std::to_string(DataManager::MaxLevelTubes);
+    for (size_t i = 0; i < save.moves.size(); ++i) {
+        const Move& move = save.moves[i];
+        if (move.from < 0 || move.from >= tubes || move.to < -1 || move.to >= tubes || move.count < 1 ||
+            move.count > static_cast<int>(save.ids.size()))
+            return "moves[" + std::to_string(i) + "] is not a pour on this board";
+    }
+    return {};
+}
+
+// A snapshot that does not fit its level is dropped (logged); the level starts from its file.
+template <class TSave>
+bool Fits(TSave& record, IDataService& data, const char* mode) {
+    const std::string why = SnapshotFault(record, data.LevelData());
+    if (why.empty())
+        return true;
+    eng::Log::Warning(std::string("SaveHandler: the ") + mode + " snapshot of level " + std::to_string(record.level) +
+                      " does not fit the level (" + why + "); dropped, the level starts from its file");
+    record = TSave{};
+    return false;
+}
+
 // The common rule of the normal, daily and pet records: a record of another level is
 // discarded; one of this level restores unless its board is already sorted.
 template <class TSave>
-bool LoadKeyed(TSave& record, int key, IGameService& game, IDataService& data, bool logRead) {
+bool LoadKeyed(TSave& record, int key, IGameService& game, IDataService& data, bool logRead, const char* mode) {
     if (record.level != key) {
         record = TSave{};
         return false;
@@ -113,6 +165,8 @@ bool LoadKeyed(TSave& record, int key, IGameService& game, IDataService& data, b
     if (logRead)
         eng::Log::Info("Read Normal Save");
     if (SaveHandler::GameFinished(record.ids, 4))
+        return false;
+    if (!Fits(record, data, mode))
         return false;
     Restore(record, game, data);
     return true;
@@ -126,9 +180,9 @@ bool SaveHandler::Load() {
     ::UserData& user = m_Data->UserData();
     switch (m_Game->GameMode()) {
     case GameMode::Normal:
-        return LoadKeyed(m_Normal, user.Level, *m_Game, *m_Data, true);
+        return LoadKeyed(m_Normal, user.Level, *m_Game, *m_Data, true, "normal");
     case GameMode::DailyChallenge:
-        if (!LoadKeyed(m_Daily, m_Data->DailyChallengeData().DayOfYear, *m_Game, *m_Data, false))
+        if (!LoadKeyed(m_Daily, m_Data->DailyChallengeData().DayOfYear, *m_Game, *m_Data, false, "daily"))
             return false;
         m_Game->MaxMove() = m_Daily.maxMove;
         m_Game->TimeLeft() = m_Daily.timeLeft;
@@ -136,9 +190,9 @@ bool SaveHandler::Load() {
         m_Game->UnlockedHint() = m_Daily.unlockedHint;
         return true;
     case GameMode::DogLevel:
-        return LoadKeyed(m_Dog, user.dogLevel, *m_Game, *m_Data, false);
+        return LoadKeyed(m_Dog, user.dogLevel, *m_Game, *m_Data, false, "pet");
     case GameMode::SpecialLevel:
-        if (m_Special.level != user.specialLevel)
+        if (m_Special.level != user.specialLevel || !Fits(m_Special, *m_Data, "special"))
             return false;
         Restore(m_Special, *m_Game, *m_Data);
         return true;

@@ -21,6 +21,8 @@ void AdjustManager::EnsureRegistered() {
 
 void AdjustManager::Awake() { Vortan::Attribution::AdjustSdk::Start(); }
 
+void AdjustManager::Update() { Vortan::Attribution::AdjustSdk::Keep(); }
+
 bool AdjustManager::TrackLevelWin(int level) {
     std::optional<std::string> token = AttributionSettings::Get().TokenOf(level);
     if (!token)

@@ -21,4 +21,6 @@ public:
 
 protected:
     void Awake() override;
+    // The SDK keeps its answer the frame it comes.
+    void Update() override;
 };

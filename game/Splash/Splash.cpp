@@ -270,26 +270,14 @@ eng::Task<void> Splash::StartupRoutine() {
 }
 
 eng::Task<void> Splash::AttributionRoutine() {
-    // The bound covers the wait for analytics as well: without it there is no answer to wait for.
-    const double deadline = eng::Time::UnscaledTime() + attributionTimeout;
-    auto late = [deadline] { return eng::Time::UnscaledTime() >= deadline; };
-    co_await eng::Scheduler::WaitUntil([this, late] { return firebaseService != nullptr || late(); });
-    co_await eng::Scheduler::WaitUntil([this, late] { return (firebaseService && firebaseService->InitDone()) || late(); });
+    // The start-up's one attribution step: its bound (the attribution settings' wait) covers the
+    // wait for analytics as well: without it there is no answer to wait for.
     attributionStatus = steps.MakeAttribution();
-    eng::TaskHandle task =
-        eng::Scheduler::Current().Start(Answer(*attributionStatus), eng::Handle<eng::Object>(this));
-    for (int counter = 0; !task.IsDone();) {
-        if (late()) {
-            eng::Log::Warning("Splash: no attribution answer after " + std::to_string(static_cast<int>(attributionTimeout)) +
-                              " s; going on with the status as it stands");
-            task.Stop();
-            break;
-        }
-        ++counter;
-        co_await eng::Scheduler::NextFrame();
-        if (counter % 300 == 0)
-            eng::Log::Info("wait attribution");
-    }
+    ISplashAttribution* status = attributionStatus.get();
+    // Named locals: the compiler mishandles lambda temporaries inside co_await.
+    std::function<IFirebaseService*()> service = [this] { return firebaseService; };
+    std::function<eng::Task<void>()> work = [status] { return Answer(*status); };
+    co_await AttributionStartup::AwaitAnswer(std::move(service), std::move(work), attributionTimeout);
     if (dataService && firebaseService) {
         AttributionStartup::ReportResult(*attributionStatus, dataService->UserData(), *firebaseService);
     } else {

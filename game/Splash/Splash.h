@@ -53,8 +53,8 @@ public:
     eng::Handle<LocalizedText> loadingText;
 
     // How long the attribution answer is waited for before its result step runs with the
-    // status as it stands (seconds of unscaled time).
-    float attributionTimeout = 10.0f;
+    // status as it stands (seconds of unscaled time); negative: the attribution settings' wait.
+    float attributionTimeout = -1.0f;
 
     // The steps that reach other parts of the game. Each has a default that does the real thing;
     // the game binary and tests replace them before the component starts.

@@ -1,13 +1,13 @@
 #include "game/StoreReview/ReviewManager.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/OutsideFile.h"
 #include "game/Firebase/EnvironmentSetting.h"
 
 namespace Vortan::StoreReview {
@@ -41,14 +41,10 @@ ReviewManager::Settings FromFile() {
     std::filesystem::path file = eng::DataFolder::Path() / "store_review.json";
     if (std::optional<std::string> named = Firebase::TextSetting("VW_STORE_REVIEW_FILE"))
         file = *named;
-    std::ifstream in(file);
-    if (!in)
+    std::optional<nlohmann::json> read = eng::OutsideFile::ReadObject(file, "Store review");
+    if (!read)
         return settings;
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) {
-        eng::Log::Warning("store_review.json: not a JSON object; the review flow answers without errors");
-        return settings;
-    }
+    const nlohmann::json& json = *read;
     ReadDelay(json, "requestDelay", settings.RequestDelay);
     ReadError(json, "requestError", settings.RequestError);
     ReadDelay(json, "launchDelay", settings.LaunchDelay);

@@ -44,32 +44,52 @@ struct StopOnExit {
 
 } // namespace
 
-eng::Task<std::shared_ptr<AttributionStatus>> AttributionStartup::Run(IFirebaseService& firebase, IDataService& data) {
-    const double bound = AttributionSettings::Get().WaitSeconds;
+// Seconds as a log line shows them: "10", "2.5".
+static std::string SecondsText(double seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+eng::Task<void> AttributionStartup::AwaitAnswer(std::function<IFirebaseService*()> firebase,
+                                                std::function<eng::Task<void>()> work, double boundSeconds) {
+    const double bound = boundSeconds >= 0 ? boundSeconds : AttributionSettings::Get().WaitSeconds;
     const double deadline = eng::Time::UnscaledTime() + bound;
     auto pastBound = [deadline] { return eng::Time::UnscaledTime() >= deadline; };
-    auto status = std::make_shared<AttributionStatus>();
-
-    co_await eng::Scheduler::WaitUntil([&firebase, pastBound] { return firebase.InitDone() || pastBound(); });
-    if (!firebase.InitDone()) {
-        eng::Log::Warning("AttributionStatus: the analytics SDK was not ready after " + std::to_string(bound) +
-                          "s; the attribution is reported as it stands");
-    } else {
-        eng::TaskHandle work = eng::Scheduler::Current().Start(WorkOut(status));
-        StopOnExit stop{work};
-        int frames = 0;
-        while (work.IsRunning()) {
-            if (pastBound()) {
-                eng::Log::Warning("AttributionStatus: no attribution answer after " + std::to_string(bound) +
-                                  "s; the attribution is reported as it stands");
-                break;
-            }
-            ++frames;
-            co_await eng::Scheduler::NextFrame();
-            if (frames % WaitLogFrames == 0)
-                eng::Log::Info("wait attribution");
-        }
+    auto ready = [&firebase] {
+        IFirebaseService* service = firebase();
+        return service && service->InitDone();
+    };
+    co_await eng::Scheduler::WaitUntil([&ready, pastBound] { return ready() || pastBound(); });
+    if (!ready()) {
+        eng::Log::Warning("AttributionStatus: the analytics SDK was not ready after " + SecondsText(bound) +
+                          " s; the attribution is reported as it stands");
+        co_return;
     }
+    eng::TaskHandle task = eng::Scheduler::Current().Start(work());
+    StopOnExit stop{task};
+    int frames = 0;
+    while (task.IsRunning()) {
+        if (pastBound()) {
+            eng::Log::Warning("AttributionStatus: no attribution answer after " + SecondsText(bound) +
+                              " s; the attribution is reported as it stands");
+            co_return;
+        }
+        ++frames;
+        co_await eng::Scheduler::NextFrame();
+        if (frames % WaitLogFrames == 0)
+            eng::Log::Info("wait attribution");
+    }
+}
+
+eng::Task<std::shared_ptr<AttributionStatus>> AttributionStartup::Run(IFirebaseService& firebase, IDataService& data) {
+    auto status = std::make_shared<AttributionStatus>();
+    // Named locals: the compiler mishandles lambda temporaries inside co_await.
+    std::function<IFirebaseService*()> service = [&firebase] { return &firebase; };
+    std::function<eng::Task<void>()> work = [status] { return WorkOut(status); };
+    co_await AwaitAnswer(std::move(service), std::move(work));
     ReportResult(StatusAnswer(*status), data.UserData(), firebase);
     co_return status;
 }

@@ -5,6 +5,7 @@
 // The whole step is bounded (AttributionSettings::WaitSeconds, 10 s as shipped): past the bound
 // the report goes out with the status as it stands ("Organic" when nothing came) and the
 // unfinished work is stopped, so start-up is never held for ever.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,13 @@ public:
 
     // Both services live for the process. Answers with the status that was reported.
     static eng::Task<std::shared_ptr<AttributionStatus>> Run(IFirebaseService& firebase, IDataService& data);
+
+    // The bounded wait both the splash and Run go through: until `firebase` names a service whose
+    // SDK is ready, then until `work` (started then, stopped when the wait ends in any way) has
+    // ended, all within `boundSeconds` of unscaled time (negative: AttributionSettings'
+    // WaitSeconds). Past the bound it logs and ends; the caller reports the status as it stands.
+    static eng::Task<void> AwaitAnswer(std::function<IFirebaseService*()> firebase, std::function<eng::Task<void>()> work,
+                                       double boundSeconds = -1);
 
     // The result step of one answer, whoever waited for it: the status line; the device's first
     // offer-wall answer as "yes" or "no", later only a change as "no2yes" or "yes2no"; the

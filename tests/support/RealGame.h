@@ -1,11 +1,13 @@
 #pragma once
 // The game as its binary starts it, headless: the splash page over the awaited start-up of every
 // real service, reading the player's record from a save folder prepared beforehand, then the
-// game screen on that level. The player's finger is the only way in: every press goes through
+// game screen on that level. Its simulated ad library runs on the game's clock and fills nothing
+// unless a test asks for ads with UseSimulatedAds (before the first frame runs). The player's finger is the only way in: every press goes through
 // the engine's pointer input and the event system at the screen point of a widget or a tube.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +80,7 @@ struct RealGame {
     }
     void Begin(float safeTop, float safeBottom) {
         eng::DataFolder::SetPath(Folder / "data");
+        UseSimulatedAds(NoAds());
         eng::Preferences::Reload();
         Vortan::Firebase::FirebaseSdk::ResetForTests();
         ConsentLibrary::ResetForTests();
@@ -121,6 +124,26 @@ struct RealGame {
                 return false;
         }
         return Form() && Settle();
+    }
+
+    // The ad library's behaviour: none fill, no app-open ad (what a run without ads sees).
+    static nlohmann::json NoAds() {
+        return {{"interstitial", {{"fill", 0}}}, {"rewarded", {{"fill", 0}}}, {"banner", {{"fill", 0}}},
+                {"native", {{"fill", 0}}},       {"appOpenAvailable", false}};
+    }
+    // Every format fills after the given game-time delay (ms); ads end after `watchSeconds`.
+    static nlohmann::json QuickAds(int loadDelayMs = 100, float watchSeconds = 5) {
+        nlohmann::json fills = {{"fill", 1}, {"loadDelayMs", loadDelayMs}, {"retryDelayMs", 1000}};
+        return {{"interstitial", fills},      {"rewarded", fills},         {"banner", fills},
+                {"native", {{"fill", 0}}},    {"watchSeconds", watchSeconds}, {"appOpenAvailable", true},
+                {"configUpdateDelayMs", 0},   {"mediationDelayMs", 0}};
+    }
+    // The simulated ad library of this run behaves as `behaviour` says (AdLibraryBehaviour.json
+    // in the data folder). Its delays count on the game's clock, so the ads come at the same
+    // frames in every run. Call before the first frame.
+    void UseSimulatedAds(const nlohmann::json& behaviour = QuickAds()) {
+        std::filesystem::create_directories(Folder / "data");
+        std::ofstream(Folder / "data" / "AdLibraryBehaviour.json") << behaviour.dump();
     }
 
     Vortan::UI::IUIManager* UI() { return Vortan::UI::UIManager::I(); }

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl2/ImGuiLayer.h"
 #include "engine/backend/sdl2/SdlDrawListRenderer.h"
 #include "engine/backend/sdl2/SdlImageIO.h"
+#include "engine/backend/sdl2/X11WindowWatch.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -115,6 +116,7 @@ bool SdlWindow::Open(const Options& options) {
     m_Drawer = std::make_unique<SdlDrawListRenderer>(m_Renderer);
     SdlImageIO::Install();
     SDL_ShowWindow(m_Window);
+    X11WindowWatch::Watch(m_Window);
     SDL_StartTextInput();
     SyncScreenSize();
     return true;
@@ -184,6 +186,12 @@ void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
         engine.RequestQuit();
+        break;
+    case SDL_SYSWMEVENT:
+        if (X11WindowWatch::IsLostEvent(e) && !engine.QuitRequested()) {
+            Log::Warning("The window was destroyed from outside; the game saves and ends as on a close");
+            engine.RequestQuit();
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
         Input::FeedPointerDown(toPixel(e.button.x, e.button.y), button(e.button.button));
@@ -274,6 +282,10 @@ void SdlWindow::PollEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         HandleEvent(engine, e);
+    if (X11WindowWatch::Lost() && !engine.QuitRequested()) {
+        Log::Warning("The window is gone; the game saves and ends as on a close");
+        engine.RequestQuit();
+    }
 }
 
 bool SdlWindow::SameAsPresented(const DrawList& list) const {

@@ -14,6 +14,7 @@
 #include "game/ConfigUtility/Platforms/Android/AdHandler.h"
 #include "game/ConfigUtility/Platforms/Android/ConfigUtilityClient.h"
 #include "game/Service/IFirebaseService.h"
+#include "game/GamePlay/BoardServices.h"
 #include "game/Service/MainServiceLocator.h"
 
 namespace Vortan::Talvo::AD {
@@ -86,6 +87,9 @@ void ADManager::Init(AdConfig config) {
         m_OwnedLibrary =
             std::make_unique<ConfigUtility::Simulated::AdLibrary>(ConfigUtility::Simulated::AdBehaviour::Load());
         ConfigUtility::Simulated::AdLibrary::SetCurrent(m_OwnedLibrary.get());
+        // Its delays count on the game's unscaled clock (fed each frame below): a headless run,
+        // faster than real time, sees its ads after the same game time as a window run does.
+        m_OwnedLibrary->UseGameClock(eng::Time::UnscaledTime());
     }
     if (eng::Application::IsEditor())
         configClient = std::make_unique<ConfigUtility::DummyConfigUtilityClient>();
@@ -99,6 +103,15 @@ void ADManager::Init(AdConfig config) {
     openAdOn = config.open;
     if (!eng::Application::IsEditor() && config.open) {
         openads = std::make_unique<ConfigUtility::GoogleOpenAds>(config.testMode ? Deployment.testOpen : config.openId);
+        // The library's own report of the app-open ad: shown (counted, even after the game gave
+        // up waiting for its answer) and closed.
+        openads->listener->OnShow.Add([this](const void*, const ConfigUtility::AdLoadedEventArgs&) {
+            CountOpenAdShown();
+        });
+        openads->listener->OnDismiss.Add([this](const void*, const ConfigUtility::EventArgs&) {
+            m_OpenAdTrying = false;
+            FullScreenClosed();
+        });
         openads->fetchAd();
     }
 }
@@ -134,6 +147,7 @@ eng::Task<void> ADManager::UpdateOrientationAtEndOfFrame() {
 void ADManager::LoadInter() {
     configClient->LoadInterstitial();
     configClient->interadListener->OnDismiss.Add([this](const void*, const ConfigUtility::EventArgs&) {
+        FullScreenClosed();
         if (OnInterEnd)
             OnInterEnd();
     });
@@ -143,10 +157,14 @@ void ADManager::LoadReward() {
     configClient->LoadRewardVideo();
     // The events reach this handler on the main thread (AdHandler), in the frame that takes them;
     // the delays count from there.
-    configClient->rewardListener->OnFinishWithReward.Add(
-        [this](const void*, const ConfigUtility::EventArgs&) { StartRoutine(AfterFrames(1, true)); });
-    configClient->rewardListener->OnDismiss.Add(
-        [this](const void*, const ConfigUtility::EventArgs&) { StartRoutine(AfterFrames(2, false)); });
+    configClient->rewardListener->OnFinishWithReward.Add([this](const void*, const ConfigUtility::EventArgs&) {
+        FullScreenClosed();
+        StartRoutine(AfterFrames(1, true));
+    });
+    configClient->rewardListener->OnDismiss.Add([this](const void*, const ConfigUtility::EventArgs&) {
+        FullScreenClosed();
+        StartRoutine(AfterFrames(2, false));
+    });
 }
 
 eng::Task<void> ADManager::AfterFrames(int frames, bool result) {
@@ -171,7 +189,8 @@ bool ADManager::ShowInter(InterShowFailReason& reason, std::function<void()> onA
         return false;
     }
     OnInterEnd = std::move(onAdClosed);
-    configClient->ShowInterstitial(0);
+    if (configClient->ShowInterstitial(0))
+        FullScreenOpened();
     adTimer = adCoolDown;
     reason = InterShowFailReason::None;
     return true;
@@ -181,7 +200,8 @@ bool ADManager::ShowReward(std::function<void(bool)> onSucceed) {
     bool loaded = IsRewardLoaded();
     if (loaded) {
         OnRewardEnd = std::move(onSucceed);
-        configClient->ShowRewardAd();
+        if (configClient->ShowRewardAd())
+            FullScreenOpened();
         adTimer = adCoolDown;
     }
     return loaded;
@@ -190,24 +210,66 @@ bool ADManager::ShowReward(std::function<void(bool)> onSucceed) {
 int ADManager::GetBannerSuggestHeight() { return configClient ? configClient->getSuggestBannerAdHeight() : 0; }
 
 void ADManager::Update() {
-    if (adTimer > 0.0f)
+    if (ConfigUtility::Simulated::AdLibrary* library = ConfigUtility::Simulated::AdLibrary::Current();
+        library && library->OnGameClock())
+        library->AdvanceClock(eng::Time::UnscaledTime());
+    // An ad whose library closed it without a word (no dismissal reported) is closed too.
+    if (m_FullScreenOpen) {
+        ConfigUtility::Simulated::AdLibrary* library = ConfigUtility::Simulated::AdLibrary::Current();
+        if (library && !library->FullScreenOpen())
+            FullScreenClosed();
+    }
+    // The cool-down counts the game's time between ads, not the time an ad stands open.
+    if (adTimer > 0.0f && !m_FullScreenOpen)
         adTimer -= eng::Time::DeltaTime();
+}
+
+void ADManager::FullScreenOpened() { m_FullScreenOpen = true; }
+
+void ADManager::FullScreenClosed() {
+    if (!m_FullScreenOpen)
+        return;
+    m_FullScreenOpen = false;
+    m_OpenAdTrying = false;
+    adTimer = adCoolDown;
+}
+
+void ADManager::CountOpenAdShown() {
+    FullScreenOpened();
+    if (m_OpenAdCounted)
+        return;
+    m_OpenAdCounted = true;
+    adTimer = adCoolDown;
+    if (IFirebaseService* analytics = FindMainService<IFirebaseService>())
+        analytics->OnOpenAdShow();
 }
 
 void ADManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus || eng::Application::IsEditor() || !openAdOn || adTimer > 0.0f || !openads)
         return;
+    // The focus that comes back while an ad is open (or with its close) is the ad's, not the
+    // player's return to the game.
+    if (m_FullScreenOpen || m_OpenAdTrying)
+        return;
+    m_OpenAdTrying = true;
+    m_OpenAdCounted = false;
     StartRoutine(TryOpenAd());
 }
 
 eng::Task<void> ADManager::TryOpenAd() {
     co_await eng::Scheduler::NextFrame();
+    if (m_FullScreenOpen) {
+        m_OpenAdTrying = false;
+        co_return;
+    }
     co_await openads->showAdIfAvailable([this](bool shown) {
         eng::Log::Info(eng::Format("Try show Open Ad: {0}", shown ? "True" : "False"));
-        if (shown) {
-            adTimer = adCoolDown;
-            MainServiceLocator::I().GetService<IFirebaseService>()->OnOpenAdShow();
-        }
+        if (shown)
+            CountOpenAdShown();
+        // Not shown (or not yet answered): the attempt ends here; a late report of the library
+        // that it showed the ad still counts it (the listener above) and its close ends it.
+        if (!m_FullScreenOpen)
+            m_OpenAdTrying = false;
         openads->fetchAd();
     });
 }

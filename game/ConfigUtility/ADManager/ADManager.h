@@ -2,6 +2,10 @@
 // The game's ad facade: owns the ad client, applies the ad configuration, runs the ad cool-down
 // each frame, shows interstitial and rewarded ads and hands their endings back one or two frames
 // later, shows the banner at the bottom and tries an app-open ad when the game regains focus.
+// One full-screen ad at a time: while one is open (from its show until the library reports it
+// closed) the cool-down stands still, no app-open ad is tried, and its close restarts the
+// cool-down. An app-open ad the library reports shown counts as shown even when it answered after
+// the game stopped waiting.
 // One component on a persistent object "ADManager" (with the AdHandler that brings the ad
 // library's events to the main thread); made by the first Instance() and kept for the process.
 #include <functional>
@@ -42,6 +46,8 @@ public:
     void ResetTimer() { adTimer = adCoolDown; }
     void SetAdCoolDown(int seconds) { adCoolDown = static_cast<float>(seconds); }
     int GetBannerSuggestHeight();
+    // A full-screen ad (interstitial, rewarded or app-open) is open now.
+    bool IsFullScreenOpen() const { return m_FullScreenOpen; }
 
     ~ADManager() override;
 
@@ -57,11 +63,19 @@ private:
     eng::Task<void> UpdateOrientationAtEndOfFrame();
     eng::Task<void> AfterFrames(int frames, bool result);
     eng::Task<void> TryOpenAd();
+    void FullScreenOpened();
+    void FullScreenClosed();
+    // Counts the app-open ad of the running attempt as shown, once per attempt.
+    void CountOpenAdShown();
 
     AdConfig m_Config;
     // Where no phone library is installed, ours stands in for it, owned here and stopped first
     // when the manager goes (so no late event reaches a client that is gone).
     std::unique_ptr<ConfigUtility::Simulated::AdLibrary> m_OwnedLibrary;
+    bool m_FullScreenOpen = false;
+    // An app-open attempt runs (from the focus gain until its answer, and on while its ad shows).
+    bool m_OpenAdTrying = false;
+    bool m_OpenAdCounted = false;
 };
 
 } // namespace Vortan::Talvo::AD

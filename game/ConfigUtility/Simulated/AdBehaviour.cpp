@@ -1,14 +1,15 @@
 #include "game/ConfigUtility/Simulated/AdBehaviour.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/OutsideFile.h"
 
 namespace ConfigUtility::Simulated {
 
@@ -25,9 +26,15 @@ struct Reader {
         if (it == object.end() || it->is_null())
             return;
         try {
-            into = it->get<T>();
+            // Numbers through the checked reader: 1e300 for a seed is refused, never cast.
+            if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+                into = eng::JsonNumber::Get<T>(*it, key);
+            else
+                into = it->get<T>();
         } catch (const json::exception&) {
             Errors += std::string(Errors.empty() ? "" : "; ") + "bad value for \"" + key + "\"";
+        } catch (const eng::JsonRangeError& e) {
+            Errors += std::string(Errors.empty() ? "" : "; ") + e.what();
         }
     }
 
@@ -64,6 +71,11 @@ RewardOutcome OutcomeByName(const std::string& name, bool& known) {
 
 AdBehaviour AdBehaviour::FromJson(const std::string& text, std::string* error) {
     AdBehaviour behaviour;
+    if (eng::OutsideFile::NestedDeeperThan(text)) {
+        if (error)
+            *error = "nested deeper than " + std::to_string(eng::OutsideFile::MaxDepth) + " levels";
+        return behaviour;
+    }
     json root = json::parse(text, nullptr, false);
     if (!root.is_object()) {
         if (error)
@@ -98,13 +110,13 @@ AdBehaviour AdBehaviour::FromJson(const std::string& text, std::string* error) {
 }
 
 std::optional<AdBehaviour> AdBehaviour::ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    eng::OutsideFile::TextResult text = eng::OutsideFile::ReadText(path);
+    if (text.State == eng::OutsideFile::Status::Refused)
+        eng::Log::Warning("Ad library behaviour: " + path.string() + " is unreadable (" + text.Why + "); skipped");
+    if (text.State != eng::OutsideFile::Status::Read)
         return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    AdBehaviour behaviour = FromJson(text.str(), &error);
+    AdBehaviour behaviour = FromJson(text.Bytes, &error);
     if (!error.empty())
         eng::Log::Warning("Ad library behaviour " + path.string() + ": " + error);
     return behaviour;

@@ -75,13 +75,52 @@ void AdLibrary::UiLoop() {
     }
 }
 
+double AdLibrary::Now() const {
+    if (m_GameClock)
+        return m_GameNow;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Epoch).count();
+}
+
+bool AdLibrary::NothingDue() const {
+    const double now = Now();
+    return std::none_of(m_Timers.begin(), m_Timers.end(), [now](const Timed& t) { return t.Due <= now; });
+}
+
 void AdLibrary::Schedule(int delayMs, std::function<void()> work) {
     {
         std::lock_guard lock(m_Lock);
-        m_Timers.push_back({std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, delayMs)),
-                            m_TimerOrder++, std::move(work)});
+        m_Timers.push_back({Now() + std::max(0, delayMs) / 1000.0, m_TimerOrder++, std::move(work)});
     }
     m_Wake.notify_all();
+}
+
+void AdLibrary::UseGameClock(double now) {
+    {
+        std::lock_guard lock(m_Lock);
+        // Delays already counting keep what is left of them.
+        const double wall = Now();
+        for (Timed& timer : m_Timers)
+            timer.Due = now + std::max(0.0, timer.Due - wall);
+        m_GameClock = true;
+        m_GameNow = now;
+    }
+    m_Wake.notify_all();
+}
+
+bool AdLibrary::OnGameClock() const {
+    std::lock_guard lock(m_Lock);
+    return m_GameClock;
+}
+
+void AdLibrary::AdvanceClock(double now) {
+    std::unique_lock lock(m_Lock);
+    if (!m_GameClock)
+        return;
+    m_GameNow = std::max(m_GameNow, now);
+    m_Wake.notify_all();
+    m_Idle.wait(lock, [this] {
+        return m_Stopping || (NothingDue() && !m_CallbackBusy && !m_UiBusy && (m_UiQueue.empty() || m_UiStalled));
+    });
 }
 
 void AdLibrary::CallbackLoop() {
@@ -96,10 +135,14 @@ void AdLibrary::CallbackLoop() {
         auto next = std::min_element(m_Timers.begin(), m_Timers.end(), [](const Timed& a, const Timed& b) {
             return a.Due != b.Due ? a.Due < b.Due : a.Order < b.Order;
         });
-        if (next->Due > std::chrono::steady_clock::now()) {
+        if (next->Due > Now()) {
             // A copy: the list may grow (and move) while the lock is let go in the wait.
-            const auto due = next->Due;
-            m_Wake.wait_until(lock, due);
+            const double due = next->Due;
+            if (m_GameClock)
+                m_Wake.wait(lock); // the game's next AdvanceClock (or a new timer) wakes it
+            else
+                m_Wake.wait_until(lock, m_Epoch + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(due)));
             continue;
         }
         std::function<void()> work = std::move(next->Work);
@@ -119,7 +162,8 @@ void AdLibrary::CallbackLoop() {
 void AdLibrary::WaitIdle() {
     std::unique_lock lock(m_Lock);
     m_Idle.wait(lock, [this] {
-        return m_Stopping || (m_UiQueue.empty() && !m_UiBusy && m_Timers.empty() && !m_CallbackBusy);
+        return m_Stopping || (m_UiQueue.empty() && !m_UiBusy && !m_CallbackBusy &&
+                              (m_GameClock ? NothingDue() : m_Timers.empty()));
     });
 }
 
@@ -300,6 +344,11 @@ void AdLibrary::StartFullScreen(const std::string& kind, std::function<void(bool
         Schedule(static_cast<int>(show.WatchSeconds * 1000.0f), [this, id = show.Id] { FinishFullScreen(id, true); });
 }
 
+bool AdLibrary::FullScreenOpen() const {
+    std::lock_guard lock(m_Lock);
+    return !m_OpenShows.empty();
+}
+
 void AdLibrary::FinishFullScreen(uint64_t showId, bool watched) {
     std::function<void(bool)> end;
     {
@@ -427,7 +476,7 @@ bool AdLibrary::showInterAd(const std::string& name, int placeId) {
     {
         std::lock_guard lock(m_Lock);
         FormatState& state = m_States[static_cast<int>(Format::Interstitial)];
-        if (!state.Loaded || !m_Behaviour.Interstitial.ShowResult)
+        if (!state.Loaded || !m_Behaviour.Interstitial.ShowResult || !m_OpenShows.empty())
             return false;
         state.Loaded = false;
         listener = m_InterListener;
@@ -469,7 +518,7 @@ bool AdLibrary::showReward() {
     {
         std::lock_guard lock(m_Lock);
         FormatState& state = m_States[static_cast<int>(Format::Rewarded)];
-        if (!state.Loaded || !m_Behaviour.Rewarded.ShowResult)
+        if (!state.Loaded || !m_Behaviour.Rewarded.ShowResult || !m_OpenShows.empty())
             return false;
         state.Loaded = false;
         listener = m_RewardListener;
@@ -660,7 +709,7 @@ bool AppOpenAd::showAdIfAvailable(const Activity& activity) {
     m_Library.ThrowIfAsked("showAdIfAvailable");
     {
         std::lock_guard lock(m_Library.m_Lock);
-        if (!m_Fetched || !m_Library.m_Behaviour.AppOpenAvailable)
+        if (!m_Fetched || !m_Library.m_Behaviour.AppOpenAvailable || !m_Library.m_OpenShows.empty())
             return false;
         m_Fetched = false;
     }

@@ -226,13 +226,25 @@ public:
     // The player closed the ad (`watched`: after its watch time). Any thread; a second call for
     // the same show does nothing.
     void FinishFullScreen(uint64_t showId, bool watched);
+    // A full-screen ad has started and not yet been closed. Like the phone's library, this one
+    // shows one at a time: a show asked for meanwhile answers false.
+    bool FullScreenOpen() const;
 
     // ---- Recording and test controls --------------------------------------------------------
     std::vector<LibraryCall> Calls() const;
     std::vector<std::string> CallNames() const;
     int CountCalls(const std::string& name) const;
-    // Blocks until both of the library's threads have nothing queued or due (delays still run).
+    // Blocks until both of the library's threads have nothing queued or due (delays still run;
+    // on the game's clock only what is due by its time counts).
     void WaitIdle();
+    // From here on the delays count on the clock the game feeds with AdvanceClock (its unscaled
+    // seconds, starting at `now`) instead of the wall clock, so a headless run that runs faster or
+    // slower than real time sees every fill, ending and retry at the same frame each time.
+    void UseGameClock(double now);
+    bool OnGameClock() const;
+    // The game's clock has reached `now`: runs what is due by then on the library's threads and
+    // returns when that is done (the events it raised are queued for the game by then).
+    void AdvanceClock(double now);
     // Holds the user-interface thread at its next task until ReleaseUiThread.
     void StallUiThread();
     void ReleaseUiThread();
@@ -255,7 +267,7 @@ private:
         size_t ScriptIndex = 0;
     };
     struct Timed {
-        std::chrono::steady_clock::time_point Due;
+        double Due; // seconds on the library's clock (Now)
         uint64_t Order;
         std::function<void()> Work;
     };
@@ -263,6 +275,9 @@ private:
     void Record(std::string name, std::string args = {});
     void ThrowIfAsked(const std::string& call);
     void Schedule(int delayMs, std::function<void()> work);
+    // The library's clock in seconds (lock held): the game's fed time, or the wall clock's.
+    double Now() const;
+    bool NothingDue() const;
     bool DrawFill(Format format);
     const FormatBehaviour& BehaviourOf(Format format) const;
     void StartLoad(Format format);
@@ -280,6 +295,9 @@ private:
     std::deque<std::function<void()>> m_UiQueue;
     std::vector<Timed> m_Timers;
     uint64_t m_TimerOrder = 0;
+    std::chrono::steady_clock::time_point m_Epoch = std::chrono::steady_clock::now();
+    bool m_GameClock = false;
+    double m_GameNow = 0.0;
     bool m_UiBusy = false;
     bool m_CallbackBusy = false;
     bool m_UiStalled = false;

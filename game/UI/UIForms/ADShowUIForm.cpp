@@ -19,6 +19,7 @@
 #include "game/Service/IUIService.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/UIForms/TemplateKit.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
 
 namespace {
 
@@ -121,6 +122,16 @@ eng::TaskHandle& Hiding() {
     return hiding;
 }
 
+// A show on its way in (between its Present and its Begin): a second one waits behind it.
+bool& Opening() {
+    static bool opening = false;
+    return opening;
+}
+
+// One ad over the game at a time: a show presented while another stands (or comes in, or fades
+// out) waits for it to close, so no show replaces another that never ends.
+bool OverlayBusy() { return Hiding().IsRunning() || Opening() || ADShowUIForm::Showing() != nullptr; }
+
 eng::Task<void> EndUnseen(uint64_t id, float seconds) {
     co_await eng::Scheduler::Delay(seconds);
     if (AdLibrary* library = AdLibrary::Current())
@@ -130,6 +141,16 @@ eng::Task<void> EndUnseen(uint64_t id, float seconds) {
 } // namespace
 
 void ADShowUIForm::EnsureRegistered() {
+    // While an ad stands over the game the back key is the ad's: its close button is live from
+    // the start (an early close pays no reward), so the key closes it, and never reaches the
+    // screen under it.
+    Vortan::UI::UIManager::SetBackKeyClaim([] {
+        ADShowUIForm* showing = Showing();
+        if (!showing)
+            return false;
+        showing->OnESCClick();
+        return true;
+    });
     auto& registry = eng::TemplateRegistry::Instance();
     if (!registry.Has("UI/ADShowUIForm"))
         registry.Register("UI/ADShowUIForm", BuildShow);
@@ -139,6 +160,8 @@ void ADShowUIForm::EnsureRegistered() {
 
 void ADShowUIForm::InstallPresenter(AdLibrary& library) {
     EnsureRegistered();
+    // A new game: no show of an earlier one is on its way in.
+    Opening() = false;
     // The library asks on its own thread; the screen opens on the main thread.
     library.SetPresenter(
         [](const FullScreenShow& show) { ConfigUtility::AdHandler::ExecuteOnMainThread([show] { Present(show); }); });
@@ -162,15 +185,19 @@ void ADShowUIForm::Present(const FullScreenShow& show) {
 }
 
 eng::Task<void> ADShowUIForm::OpenWhenHidden(IUIService* ui, FullScreenShow show) {
-    co_await eng::Scheduler::WaitWhile([] { return Hiding().IsRunning(); });
-    // Over every screen but outside their stack, so the back key and the screens'
-    // order stay theirs. The callback is a named local: the compiler mishandles a
-    // lambda temporary inside co_await.
+    // Checked again on waking: another show waiting beside this one may have gone in first.
+    while (OverlayBusy())
+        co_await eng::Scheduler::WaitWhile(OverlayBusy);
+    Opening() = true;
+    // Over every screen but outside their stack, so the screens' order stays theirs
+    // (the back key is the ad's: see EnsureRegistered). The callback is a named
+    // local: the compiler mishandles a lambda temporary inside co_await.
     Vortan::UI::PanelCallback begin = [show](Vortan::UI::Panels::AbstractUIPanel* panel) {
         static_cast<ADShowUIForm*>(panel)->Begin(show);
     };
     std::string layer = "UI";
     co_await ui->ShowUIUnmanagableAsync(Vortan::UI::PanelType::Of<ADShowUIForm>(), std::move(begin), std::move(layer));
+    Opening() = false;
 }
 
 void ADShowUIForm::Awake() {
@@ -183,6 +210,7 @@ void ADShowUIForm::Begin(const FullScreenShow& show) {
     m_Show = show;
     m_SecondsLeft = show.WatchSeconds;
     m_Open = true;
+    Opening() = false;
     Current() = this;
     if (LocalizedText* kind = kindText.Get())
         kind->SetKey(show.Kind == "reward" ? "ad_kind_reward" : show.Kind == "open" ? "ad_kind_open" : "ad_kind_inter");

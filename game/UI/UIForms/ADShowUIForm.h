@@ -2,8 +2,9 @@
 // The full-screen ad as the player sees it: over everything, its kind, a count-down and a close
 // button. Closing a rewarded ad before the count-down ends dismisses it without reward; after it,
 // the reward is granted and then the ad dismissed. While it shows the game has lost focus (its
-// records are saved) and gets focus back on close. A stored template ("UI/ADShowUIForm") shown
-// outside the screen stack; the screen manager keeps it loaded. ADBannerUIForm is the banner's
+// records are saved) and gets focus back on close; the back key closes it as its close button
+// does. One shows at a time: a show presented meanwhile waits for it to close. A stored template
+// ("UI/ADShowUIForm") shown outside the screen stack; the screen manager keeps it loaded. ADBannerUIForm is the banner's
 // strip of the suggested height at the bottom of the screen.
 #include <cstdint>
 #include <functional>

@@ -493,8 +493,22 @@ void UIManager::SetLockInput(bool on) {
         blocker->BlocksRaycasts = m_LockCount > 0;
 }
 
+namespace {
+std::function<bool()>& BackKeyClaim() {
+    static std::function<bool()> claim;
+    return claim;
+}
+} // namespace
+
+void UIManager::SetBackKeyClaim(std::function<bool()> claim) { BackKeyClaim() = std::move(claim); }
+
 void UIManager::Tick() {
-    if (!eng::Input::GetKeyDown(eng::KeyCode::Escape) || m_LockCount > 0)
+    if (!eng::Input::GetKeyDown(eng::KeyCode::Escape))
+        return;
+    // An overlay over the stack takes the key first, even while a screen under it fades.
+    if (const std::function<bool()>& claim = BackKeyClaim(); claim && claim())
+        return;
+    if (m_LockCount > 0)
         return;
     AbstractUIPanel* current = CurrentAbstractUIPanel();
     if (current && current->CanInteract())

@@ -6,6 +6,7 @@
 // the UI root are scene objects, reached by handle.
 //
 // Sections: static access - reads - start and the UI root - operations - lock - per frame.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,10 @@ public:
     static void Init(std::shared_ptr<Interfaces::IPanelLoader> panelLoader = nullptr);
     // SetLockInput on the manager, when there is one.
     static void LockInput(bool on);
+    // Something drawn over every screen but outside their stack (a full-screen ad) that takes the
+    // back key while it stands: `claim` answers true when it took the key. One claim at a time;
+    // null removes it.
+    static void SetBackKeyClaim(std::function<bool()> claim);
     static std::shared_ptr<Interfaces::IPanelLoader> DefaultPanelLoader();
     // Drops the manager Init made and forgets the static one (tests).
     static void ResetForTests();

@@ -1,22 +1,32 @@
 #include "packages/com.vortan.ui/Runtime/UISettings.h"
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace Vortan::UI {
 
+// Numbers go through the checked reader: a value that does not fit its field ({"cullingMask":
+// 1e300}) makes the asset unreadable (the UI root then uses the defaults), never a wrapped cast.
 void from_json(const nlohmann::json& j, UISettings& s) {
-    s.cameraClearFlags = static_cast<eng::CameraClearFlags>(j.value("cameraClearFlags", static_cast<int>(s.cameraClearFlags)));
+    using eng::JsonNumber;
+    s.cameraClearFlags = static_cast<eng::CameraClearFlags>(
+        JsonNumber::Value<int>(j, "cameraClearFlags", static_cast<int>(s.cameraClearFlags)));
     if (auto c = j.find("backgroundColor"); c != j.end() && c->is_array() && c->size() == 4)
-        s.backgroundColor = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), (*c)[3].get<float>()};
-    s.cullingMask = j.value("cullingMask", s.cullingMask);
-    s.depth = j.value("depth", s.depth);
-    s.nearClipPlane = j.value("nearClipPlane", s.nearClipPlane);
-    s.farClipPlane = j.value("farClipPlane", s.farClipPlane);
+        s.backgroundColor = {JsonNumber::Get<float>((*c)[0], "backgroundColor"),
+                             JsonNumber::Get<float>((*c)[1], "backgroundColor"),
+                             JsonNumber::Get<float>((*c)[2], "backgroundColor"),
+                             JsonNumber::Get<float>((*c)[3], "backgroundColor")};
+    s.cullingMask = JsonNumber::Value<int>(j, "cullingMask", s.cullingMask);
+    s.depth = JsonNumber::Value<int>(j, "depth", s.depth);
+    s.nearClipPlane = JsonNumber::Value<float>(j, "nearClipPlane", s.nearClipPlane);
+    s.farClipPlane = JsonNumber::Value<float>(j, "farClipPlane", s.farClipPlane);
     if (auto r = j.find("referenceResolution"); r != j.end() && r->is_array() && r->size() == 2)
-        s.referenceResolution = {(*r)[0].get<float>(), (*r)[1].get<float>()};
-    s.screenMatchMode = static_cast<eng::ScreenMatchMode>(j.value("screenMatchMode", static_cast<int>(s.screenMatchMode)));
-    s.matchWidthOrHeight = j.value("matchWidthOrHeight", s.matchWidthOrHeight);
+        s.referenceResolution = {JsonNumber::Get<float>((*r)[0], "referenceResolution"),
+                                 JsonNumber::Get<float>((*r)[1], "referenceResolution")};
+    s.screenMatchMode = static_cast<eng::ScreenMatchMode>(
+        JsonNumber::Value<int>(j, "screenMatchMode", static_cast<int>(s.screenMatchMode)));
+    s.matchWidthOrHeight = JsonNumber::Value<float>(j, "matchWidthOrHeight", s.matchWidthOrHeight);
     s.assetPathPrefix = j.value("assetPathPrefix", s.assetPathPrefix);
 }
 

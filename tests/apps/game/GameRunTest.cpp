@@ -112,6 +112,23 @@ GameExit RunGame(const std::vector<std::string>& args, const std::vector<std::st
 // The player record the data service writes on focus loss.
 bool SavedTheRecords(const std::filesystem::path& data) { return std::filesystem::exists(data / "UserData.es3"); }
 
+// The first window mapped on `root` (whose substructure `display` watches) within a minute; 0 if
+// none appeared.
+Window FirstMappedWindow(Display* display, Window root) {
+    Window first = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!first && std::chrono::steady_clock::now() < end) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && event.xmap.event == root && !first)
+                first = event.xmap.window;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return first;
+}
+
 } // namespace
 
 TEST(GameRun, AHeadlessRunThatEndsSavesThePlayersRecords) {
@@ -164,17 +181,7 @@ TEST(GameRun, ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave) {
     // sanitizers, as in the window smoke test; the headless runs above are checked in full.
     GameProcess game({}, {"VW_DATA_DIR=" + data.Path().string(), "ASAN_OPTIONS=detect_leaks=0"}, logs / "stderr.txt");
     ASSERT_TRUE(game.Started());
-    Window first = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!first && std::chrono::steady_clock::now() < end) {
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == root && !first)
-                first = event.xmap.window;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const Window first = FirstMappedWindow(display, root);
     ASSERT_NE(first, 0u) << "no window of the game appeared";
     XEvent close{};
     close.xclient.type = ClientMessage;
@@ -192,4 +199,42 @@ TEST(GameRun, ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave) {
     // Closed on the splash, before start-up has read the records: new records in memory must
     // not be written over the player's files.
     EXPECT_FALSE(SavedTheRecords(data.Path()));
+}
+
+// Another X client destroys the game's window (no close request: the window is simply gone).
+// The game treats it as a close: it saves the player's records and ends with status 0, instead
+// of dying on the X error of its next request.
+TEST(GameRun, AWindowDestroyedFromOutsideEndsTheGameAsACloseDoesAfterItsSave) {
+    if (!std::getenv("VW_TEST_UNDER_XVFB")) {
+        int status = vw::test::RunSelfUnderXvfb("GameRun.AWindowDestroyedFromOutsideEndsTheGameAsACloseDoesAfterItsSave");
+        if (status != -2) {
+            EXPECT_EQ(status, 0);
+            return;
+        }
+    }
+    if (!vw::test::HasDisplay())
+        GTEST_SKIP() << "no display and no xvfb-run";
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    vw::test::TempDir data, logs;
+    GameProcess game({}, {"VW_DATA_DIR=" + data.Path().string(), "ASAN_OPTIONS=detect_leaks=0"}, logs / "stderr.txt");
+    ASSERT_TRUE(game.Started());
+    const Window first = FirstMappedWindow(display, root);
+    ASSERT_NE(first, 0u) << "no window of the game appeared";
+    // The game is on its level (it reported the level's start) before the window goes.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ReadFile(data.Path() / "analytics" / "events.jsonl").find("Level_Start") == std::string::npos &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    XDestroyWindow(display, first);
+    XFlush(display);
+
+    const int status = game.Wait();
+    XCloseDisplay(display);
+    EXPECT_EQ(status, 0) << ReadFile(logs / "stderr.txt");
+    EXPECT_TRUE(SavedTheRecords(data.Path())) << "the records were saved before the end";
 }

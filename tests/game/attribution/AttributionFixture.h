@@ -71,8 +71,11 @@ protected:
     }
 
     // A new launch of the SDK stand-ins (the player's records stay); no answer file, an empty
-    // remote configuration that fetches at once.
-    void FreshStart() {
+    // remote configuration that fetches at once. Unless `keepAttribution`, the attribution SDK
+    // also forgets the answer it kept (as after a new install), so each launch takes its file.
+    void FreshStart(bool keepAttribution = false) {
+        if (!keepAttribution)
+            Vortan::Attribution::AdjustSdk::ForgetKeptForTests();
         Vortan::Firebase::RemoteConfig::ResetForTests();
         Vortan::Firebase::RemoteConfig::Fetch().ValuesFile = temp.Path() / "remote_config.json";
         Vortan::Firebase::RemoteConfig::Fetch().DelaySeconds = 0;

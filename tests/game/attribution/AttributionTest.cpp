@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "game/Manager/AdjustManager.h"
 #include "game/Utility/AttributionStartup.h"
 #include "game/Utility/AttributionStatus.h"
@@ -125,6 +126,27 @@ TEST_F(AttributionTest, TheFirstAnswerOfTheDeviceThenOnlyItsChangesAndThePlatfor
     ASSERT_TRUE(RunStep());
     EXPECT_EQ(Values("offerwall_attribution"), std::vector<std::string>{"yes"});
     EXPECT_TRUE(User().lastOfferWallAttribution);
+}
+
+// An answer that comes only after the start-up has read the status (here 2 s) is kept by the
+// SDK once it has come, as a phone's SDK keeps it: the next launch reports it at once.
+TEST_F(AttributionTest, AnAnswerThatComesLateIsKeptAndTheNextLaunchHasIt) {
+    FreshStart();
+    Answer(R"({"network": "Tapjoy", "campaign": "c", "delaySeconds": 2})");
+    AdjustManager::EnsureRegistered();
+    eng::SceneObject* sdk = eng::Resources::Instantiate(AdjustManager::TemplatePath); // starts the SDK
+    ASSERT_NE(sdk, nullptr);
+    ASSERT_TRUE(RunStep());
+    EXPECT_EQ(Values("attribution_platform"), std::vector<std::string>{"Organic"}) << "not come yet";
+    engine->RunFor(2.5f); // the answer comes while the game runs on
+    engine->GetScene().Destroy(sdk);
+    engine->RunFrames(1);
+
+    FreshStart(true); // the next launch: its answer file is gone, the SDK's kept answer is not
+    sink->Clear();
+    Vortan::Attribution::AdjustSdk::Start();
+    ASSERT_TRUE(RunStep());
+    EXPECT_EQ(Values("attribution_platform"), std::vector<std::string>{"Tapjoy"});
 }
 
 TEST_F(AttributionTest, AnAnswerThatNeverComesIsReportedAsItStandsOnceTheBoundHasPassed) {

@@ -3,6 +3,9 @@
 // the game runs on past, and the hide hook that stops game time).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include <regex>
 
 #include "engine/Engine.h"
@@ -12,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "game/ConsentUtil/ConsentFormUIForm.h"
+#include "engine/storage/DataFolder.h"
 #include "game/ConsentUtil/ConsentLibrary.h"
 #include "game/ConsentUtil/ConsentUtil.h"
 #include "game/Facebook/FacebookSdk.h"
@@ -79,6 +83,45 @@ TEST_F(ConsentTest, TheFormShowsOnceOnADeviceStartAndNeverOnTheEditorRoad) {
     EXPECT_TRUE(ConsentLibrary::getInstance()->Agreed());
     EXPECT_EQ(ui->CurrentAbstractUIPanel(), game.Form()) << "the game screen is on top";
     EXPECT_FALSE(ui->IsLockInput());
+}
+
+// The answer is kept in the data folder as a consent library keeps it: the next launch shows no
+// form. Without a usable kept answer (none, a link in its place, not JSON) the form shows again.
+TEST_F(ConsentTest, AnAgreedFormIsNotShownAgainOnTheNextLaunch) {
+    vw::test::TempDir temp;
+    eng::DataFolder::SetPath(temp.Path());
+    ConsentLibrary* library = ConsentLibrary::getInstance();
+    library->onCreate(nullptr);
+    EXPECT_EQ(library->ShownCount(), 1);
+    library->OnAgree();
+
+    ConsentLibrary::ResetForTests(); // the next launch
+    library->onCreate(nullptr);
+    EXPECT_EQ(library->ShownCount(), 0) << "the kept answer holds";
+    EXPECT_TRUE(library->Agreed());
+
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> plant;
+    };
+    const std::filesystem::path elsewhere = temp.Path() / "elsewhere.json";
+    std::ofstream(elsewhere) << R"({"agreed": true})";
+    const Case cases[] = {
+        {"no answer kept", [](const std::filesystem::path&) {}},
+        {"a link in its place", [&](const std::filesystem::path& p) { std::filesystem::create_symlink(elsewhere, p); }},
+        {"not JSON", [](const std::filesystem::path& p) { std::ofstream(p) << "agreed"; }},
+        {"not agreed", [](const std::filesystem::path& p) { std::ofstream(p) << R"({"agreed": false})"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(ConsentLibrary::AnswerFile());
+        c.plant(ConsentLibrary::AnswerFile());
+        ConsentLibrary::ResetForTests();
+        library->onCreate(nullptr);
+        EXPECT_EQ(library->ShownCount(), 1);
+        EXPECT_FALSE(library->Agreed());
+    }
+    eng::DataFolder::SetPath({});
 }
 
 TEST_F(ConsentTest, PicturesOfTheFormOverTheBoard) {

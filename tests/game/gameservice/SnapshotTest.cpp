@@ -2,6 +2,9 @@
 // modes that have none.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "tests/game/gameservice/GameWorld.h"
 
 using namespace gametest;
@@ -64,7 +67,9 @@ TEST(Snapshot, ANormalLevelRoundTripsItsBoardMovesFlagsAndKeepsTheLiveUndoStock)
 
 TEST(Snapshot, TheMovesComeBackInTheirOrder) {
     vw::test::TempDir save;
-    GameWorld world(save.Path());
+    GameWorld world(save.Path(), [](GameWorld& w) {
+        w.Levels->Give("LevelData/NormalLevelData/NormalLevelData", {LevelLine(kTwoPours, 2, kTwoPoursHint)}, true);
+    });
     NormalSave snapshot;
     snapshot.level = world.User().Level;
     snapshot.ids = kTwoPours;
@@ -106,6 +111,9 @@ TEST(Snapshot, RestoresByModeKeyAndBoard) {
         record.ids = c.sorted ? sorted : kTwoPours;
         record.moves = {Move(0, 1, 1, false)};
         ::SaveHandler& handler = world.Game->SaveHandler();
+        // The level the record was taken on, as its file gives it.
+        world.Data->LevelData().ids = record.ids;
+        world.Data->LevelData().Init();
         switch (c.mode) {
         case GameMode::Normal: static_cast<NormalSave&>(handler.NormalSave()) = record; break;
         case GameMode::DailyChallenge: static_cast<NormalSave&>(handler.DailyChallengeSave()) = record; break;
@@ -164,6 +172,79 @@ TEST(Snapshot, PetAndSpecialWinsWriteTheirClearedRecords) {
                                              : after.ReadData<SpecialLevelSave>().level,
                   -1)
             << "a relaunch cannot resume the won board";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A snapshot that does not fit its level (from a file changed by hand, or a level file shipped
+// anew since) is dropped with a log line and the level starts from its file; one that fits
+// restores. Each case is the level-2 snapshot of the two-pour board with one thing changed.
+TEST(Snapshot, ASnapshotThatDoesNotFitItsLevelIsDroppedAndTheLevelStartsFromItsFile) {
+    struct Case {
+        const char* name;
+        std::function<void(NormalSave&)> change;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"as it was taken", [](NormalSave&) {}, true},
+        {"a colour outside the palette", [](NormalSave& s) { s.ids[0] = 99; }, false},
+        {"a negative colour", [](NormalSave& s) { s.ids[0] = -2; }, false},
+        {"a unit more of one colour", [](NormalSave& s) { s.ids[4] = 1; }, false},
+        {"a tube missing", [](NormalSave& s) { s.ids.resize(8); }, false},
+        {"twenty tubes", [](NormalSave& s) { s.ids.insert(s.ids.end(), 80, 0); }, false},
+        {"a pour from a tube that is not there", [](NormalSave& s) { s.moves = {Move(40, 1, 1, false)}; }, false},
+        {"a pour of a billion units", [](NormalSave& s) { s.moves = {Move(0, 1, 1000000000, false)}; }, false},
+        {"an extra tube it grew", [](NormalSave& s) {
+             s.addPipeOrNot = true;
+             s.addPipeCount = 1;
+             s.ids.push_back(0);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vw::test::TempDir save;
+        GameWorld world(save.Path(), [](GameWorld& w) {
+            w.Levels->Give("LevelData/NormalLevelData/NormalLevelData",
+                           {LevelLine(kTwoPours, 2, kTwoPoursHint), LevelLine(kTwoPours, 2, kTwoPoursHint)}, true);
+        });
+        world.User().Level = 2;
+        NormalSave snapshot;
+        snapshot.level = 2;
+        snapshot.ids = {2, 1, 1, 1, 0, 0, 2, 2, 0, 0, 2, 1}; // one pour made: 2 -> 3
+        snapshot.moves = {Move(1, 2, 1, false)};
+        c.change(snapshot);
+        world.Game->SaveHandler().NormalSave() = snapshot;
+        eng::LogCapture log;
+        world.Game->StartLevel(GameMode::Normal);
+        world.Frames(1);
+        const std::vector<int> board = world.Board->PipesToIntArr();
+        if (c.restored) {
+            EXPECT_EQ(std::vector<int>(board.begin(), board.begin() + 12),
+                      std::vector<int>(snapshot.ids.begin(), snapshot.ids.begin() + 12));
+            EXPECT_EQ(world.Game->MoveStackCount(), 1);
+        } else {
+            EXPECT_EQ(board, kTwoPours) << "the level starts from its file";
+            EXPECT_EQ(world.Game->MoveStackCount(), 0);
+            EXPECT_TRUE(log.Contains("does not fit the level", eng::LogLevel::Warning));
+            EXPECT_EQ(world.Game->SaveHandler().NormalSave().level, -1) << "the record is dropped";
+        }
+    }
+}
+
+// Numbers that fit no field make the stored snapshot unreadable (set aside), never a cast.
+TEST(Snapshot, AStoredSnapshotWithANumberOutOfRangeIsSetAsideAndTheLevelStartsFromItsFile) {
+    for (const char* text : {R"({"NormalSave": {"level": 2, "ids": [1e300]}})",
+                             R"({"NormalSave": {"level": 1e300, "ids": [1, 1, 1, 1]}})",
+                             R"({"NormalSave": {"level": 2, "ids": [1], "moves": [{"from": 1e300}]}})"}) {
+        SCOPED_TRACE(text);
+        vw::test::TempDir save;
+        std::ofstream(save.Path() / "NormalSave.es3") << text;
+        GameWorld world(save.Path());
+        EXPECT_EQ(world.Game->SaveHandler().NormalSave().level, -1);
+        EXPECT_TRUE(world.Game->SaveHandler().NormalSave().ids.empty());
     }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/MemoryLevelTextSource.h"
+#include "game/Utility/AttributionSettings.h"
 #include "game/Utility/AttributionStartup.h"
 #include "tests/game/splash/SplashFixture.h"
 
@@ -108,6 +109,21 @@ TEST_F(SplashFixture, AFastAttributionAnswerStillWaitsForTheFade) {
     EXPECT_FALSE(splash->pageCg.Get()->GetSceneObject()->ActiveSelf());
     engine->RunFrames(3);
     EXPECT_FALSE(Alive());
+}
+
+// Without a bound of its own the splash waits as long as the attribution settings say.
+TEST_F(SplashFixture, TheAttributionWaitIsTheAttributionSettingsOne) {
+    AttributionSettings settings = AttributionSettings::Get();
+    settings.WaitSeconds = 3;
+    AttributionSettings::Set(settings);
+    attributionFrames = 100000;
+    eng::LogCapture log;
+    const double start = eng::Time::UnscaledTime();
+    // The splash may remove itself once the bound has passed: watch its log line, not the page.
+    ASSERT_TRUE(engine->RunUntil([&] { return log.Contains("no attribution answer after"); }, 1000));
+    EXPECT_LT(eng::Time::UnscaledTime() - start, 4.0);
+    EXPECT_TRUE(log.Contains("no attribution answer after 3 s", eng::LogLevel::Warning));
+    AttributionSettings::ResetForTests();
 }
 
 TEST_F(SplashFixture, ASlowAttributionAnswerIsWaitedForUpToItsBound) {
