@@ -88,6 +88,7 @@ public:
     void StartDcAutoPlay() override {}
     void EndDCAutoPlay() override {}
     void RestartBonusLevelWithTime(int) override {}
+    bool OpenFollowUpScreen(const std::string&) override { return false; }
     void WaitUntilNormalLevelDo(std::function<void()> action) override {
         if (action)
             action();

@@ -1,11 +1,17 @@
 // The stored template "UI/GameUIForm": the board in the middle, the top bar (settings, daily,
 // special map or back on the left, the level caption in the middle, the coin counter and skip
 // on the right) and the prop row at the bottom, both kept inside the safe area.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/platform/Screen.h"
+#include "game/UI/UIForms/ADShowUIForm.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/Manager/PipeManager.h"
 #include "game/UI/AddPipeBtn.h"
@@ -221,12 +227,30 @@ void GameUIForm::RegisterTemplate() {
         eng::TemplateRegistry::Instance().Register(TemplatePath, Build);
 }
 
+void GameUIForm::FitSafeAreaAboveBanner() {
+    eng::RectTransform* root = rectTransform.Get();
+    eng::RectTransform* safe = safeArea.Get();
+    const float H = static_cast<float>(eng::Screen::DisplayHeight());
+    if (!root || !safe || !(H > 0.0f) || !(root->GetRect().height > 0.0f))
+        return;
+    // The screen's own bottom inset, or the banner's top while a banner shows, whichever is higher.
+    float bottom = eng::Screen::SafeArea().y / H;
+    auto* ui = Vortan::UI::UIManager::I();
+    ADBannerUIForm* banner = ui ? ui->GetUI<ADBannerUIForm>() : nullptr;
+    if (banner && banner->IsShow() && banner->GetSceneObject()->ActiveInHierarchy())
+        if (eng::RectTransform* strip = banner->strip.Get())
+            bottom = std::max(bottom, strip->GetRect().height / root->GetRect().height);
+    if (std::abs(safe->AnchorMin().y - bottom) > 1e-4f)
+        safe->SetAnchorMin({safe->AnchorMin().x, bottom});
+}
+
 void GameUIForm::FitBoard() {
     eng::RectTransform* board = boardRect.Get();
     eng::RectTransform* root = rectTransform.Get();
     eng::RectTransform* safe = safeArea.Get();
     if (!board || !root || !safe)
         return;
+    FitSafeAreaAboveBanner();
     eng::Vector2 size{root->GetRect().width, root->GetRect().height};
     eng::Vector2 key{size.x * 1000.0f + safe->AnchorMin().y, size.y * 1000.0f + safe->AnchorMax().y};
     if (key.x == m_FittedFor.x && key.y == m_FittedFor.y)
