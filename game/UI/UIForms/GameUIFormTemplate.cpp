@@ -14,6 +14,7 @@
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/Manager/PipeManager.h"
+#include "game/RedDot/RedDotItem.h"
 #include "game/UI/AddPipeBtn.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/ShowAnswerBtn.h"
@@ -110,6 +111,15 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         form->coinRedDot2 = Picture(scene, frame->GetSceneObject(), "coinRedDot2", "", "badge_dot", {0, 1}, {20, -8}, {30, 30});
         form->coinRedDot1->GetSceneObject()->SetActive(false);
         form->coinRedDot2->GetSceneObject()->SetActive(false);
+        // The plus sign's badge: free coins wait in the shop; the counter's: an item is affordable.
+        auto badge = [](eng::SceneObject* button, eng::Image* dot, std::vector<RedDotType> types) {
+            auto* item = button->AddComponent<V::RedDot::RedDotItem>();
+            item->goRedDot = dot->GetSceneObject();
+            item->scaleObj = dot->GetTransform();
+            item->redDotTypes = std::move(types);
+        };
+        badge(plus->GetSceneObject(), form->coinRedDot1.Get(), {RedDotType::ShopGetCoin});
+        badge(frame->GetSceneObject(), form->coinRedDot2.Get(), {RedDotType::ShopPipe, RedDotType::ShopBackground});
     }
     {
         eng::Image* skip = Picture(scene, safe, "SkipLevel", "Bg_UISkins_SA", "img_coin_0", {1, 1}, {-196, -236}, {290, 96});
