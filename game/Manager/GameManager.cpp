@@ -161,6 +161,9 @@ void GameManager::OpenScreen(const std::string& className) { OpenFollowUpScreen(
 bool GameManager::OpenFollowUpScreen(const std::string& className) {
     if (ScreenByName::Open(className, "UI"))
         return true;
+    // The normal level is the way home: a side mode whose next screen is missing goes there.
+    if (m_GameMode == ::GameMode::Normal)
+        return false;
     eng::Log::Warning("GameManager: " + className + " cannot open; back to the normal level");
     ReturnToNormalLevel();
     return false;
