@@ -20,12 +20,14 @@ eng::Rect OnScreen(eng::RectTransform* rect) {
     return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
 }
 
+// A screen in pixels with its safe-area insets; `picture` saves a screenshot of it.
+struct Shape {
+    const char* name;
+    float w, h, top, bottom;
+    bool picture;
+};
+
 TEST(ScreenShapes, EveryTubeAndWidgetFitsEveryPortraitShape) {
-    struct Shape {
-        const char* name;
-        float w, h, top, bottom;
-        bool picture;
-    };
     const Shape shapes[] = {
         {"3x4", 1080, 1440, 0, 0, true},     {"9x16", 1080, 1920, 0, 0, true}, {"9x19.5", 1080, 2340, 90, 50, false},
         {"9x20", 1080, 2400, 100, 60, false}, {"21x9", 1080, 2520, 110, 60, true}, {"720x1600", 720, 1600, 80, 40, true},
@@ -70,11 +72,6 @@ TEST(ScreenShapes, EveryTubeAndWidgetFitsEveryPortraitShape) {
 // With a banner up the game screen stands on the banner: every tube and every prop button lies
 // above its strip, on every shape, for a level of two full rows.
 TEST(ScreenShapes, WithTheBannerUpEveryTubeAndPropButtonStandsAboveIt) {
-    struct Shape {
-        const char* name;
-        float w, h, top, bottom;
-        bool picture;
-    };
     const Shape shapes[] = {
         {"768x1024_3x4", 768, 1024, 0, 0, false}, {"540x960", 540, 960, 0, 0, true},
         {"720x1280", 720, 1280, 0, 0, true},      {"1080x1920", 1080, 1920, 0, 0, false},
