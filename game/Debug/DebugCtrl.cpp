@@ -1,5 +1,7 @@
 #include "game/Debug/DebugCtrl.h"
 
+#include <algorithm>
+
 #include "engine/ui/ImmediateGui.h"
 #include "game/Debug/GUIExtensions.h"
 
@@ -30,7 +32,8 @@ void DebugCtrl::Toggle() {
 }
 
 void DebugCtrl::OnGUI(eng::ImmediateGui& gui) {
-    gui.BeginArea(0, 0, gui.ScreenWidth() / 2, gui.ScreenHeight());
+    const float top = std::clamp(AreaTop(gui), 0.0f, gui.ScreenHeight());
+    gui.BeginArea(0, top, gui.ScreenWidth() / 2, gui.ScreenHeight() - top);
     if (GUIExtensions::Button(gui, "Debug", 120, 80))
         Toggle();
     if (isShow)

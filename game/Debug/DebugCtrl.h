@@ -44,6 +44,9 @@ public:
 
 protected:
     virtual void OnShow(eng::ImmediateGui& gui) = 0;
+    // Where the window's area begins, in screen pixels from the top: below whatever the game
+    // keeps at the top left, so the toggle never covers it.
+    virtual float AreaTop(const eng::ImmediateGui&) const { return 0.0f; }
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -4,7 +4,10 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Data/ChallengeLevelProgressData.h"
 #include "game/Data/DailyChallengeData.h"
 #include "game/Data/DailyRefreshData.h"
@@ -24,7 +27,10 @@
 #include "game/Service/IExperimentService.h"
 #include "game/Service/IGameService.h"
 #include "game/Service/MainServiceLocator.h"
+#include "game/UI/AddPipeBtn.h"
 #include "game/UI/ScreenByName.h"
+#include "game/UI/TapBtn.h"
+#include "game/UI/UndoBtn.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
@@ -102,6 +108,23 @@ void ZembraDebugCtrl::ResetDog() {
         dogService->UpdateDogState();
 }
 
+float ZembraDebugCtrl::AreaTop(const eng::ImmediateGui& gui) const {
+    auto* ui = Vortan::UI::UIManager::Instance();
+    GameUIForm* game = ui ? ui->GetUI<GameUIForm>() : nullptr;
+    float lowest = 0.0f; // the lowest bottom edge of the top-left buttons, in pixels from the top
+    for (eng::Button* button : {game ? game->Setting.Get() : nullptr, game ? game->Back.Get() : nullptr}) {
+        auto* rect = button ? dynamic_cast<eng::RectTransform*>(button->GetTransform()) : nullptr;
+        eng::Canvas* canvas = rect ? eng::Canvas::Of(rect->GetSceneObject()) : nullptr;
+        if (!canvas)
+            continue;
+        const eng::Rect local = rect->GetRect();
+        const eng::Vector3 corner = rect->TransformPoint({local.x, local.y, 0});
+        const float bottomUp = canvas->WorldToScreen({corner.x, corner.y}).y; // origin bottom-left
+        lowest = std::max(lowest, gui.ScreenHeight() - bottomUp);
+    }
+    return lowest > 0.0f ? lowest + 8.0f : 0.0f;
+}
+
 void ZembraDebugCtrl::AddTools() {
     if (dataService) {
         UserData& user = dataService->UserData();
@@ -110,8 +133,15 @@ void ZembraDebugCtrl::AddTools() {
         user.Undo += 99;
     }
     if (auto* ui = Vortan::UI::UIManager::I())
-        if (GameUIForm* game = ui->GetUI<GameUIForm>())
-            game->UpdateTapBtn();
+        if (GameUIForm* game = ui->GetUI<GameUIForm>()) {
+            // Every stock label shows its new count.
+            if (::AddPipeBtn* b = game->AddPipeBtn.Get())
+                b->UpdateBtn();
+            if (::TapBtn* b = game->TapBtn.Get())
+                b->UpdateBtn();
+            if (::UndoBtn* b = game->UndoBtn.Get())
+                b->UpdateBtn();
+        }
 }
 
 void ZembraDebugCtrl::EnterSpecialLevel() {

@@ -54,6 +54,8 @@ public:
 protected:
     void Awake() override;
     void OnShow(eng::ImmediateGui& gui) override;
+    // Just below the game screen's top-left buttons (settings, back), when the screen exists.
+    float AreaTop(const eng::ImmediateGui& gui) const override;
 
 private:
     IDataService* dataService = nullptr;

@@ -21,6 +21,7 @@
 #include "game/Service/IDogService.h"
 #include "game/Service/IGameService.h"
 #include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIManagerExtension.h"
 #include "game/Utility/VibrationService.h"
 
 // ---- Life cycle -------------------------------------------------------------------------------
@@ -528,7 +529,12 @@ void Pipe::SetPipeHintAnim(bool isOn) {
 
 // ---- Touch and state ----------------------------------------------------------------------------
 
-void Pipe::OnPointerDown(eng::PointerEventData&) { OnPointerDown(); }
+void Pipe::OnPointerDown(eng::PointerEventData&) {
+    // A touch while the input lock is held (a screen on its way in or out) is not a move.
+    if (UIManagerExtension::LockCount() > 0)
+        return;
+    OnPointerDown();
+}
 
 void Pipe::PlayClick() {
     if (audioService)

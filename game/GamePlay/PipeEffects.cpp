@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
+#include "game/Handler/CoinHandler.h"
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/Manager/PipeManager.h"
 #include "game/ParticleControl/ParticleManager.h"
@@ -437,8 +438,15 @@ void Pipe::BonusLevelPipeComplete() {
         UserData& user = dataService->UserData();
         coins = GetPipeAddCoin(maxVolume, user.bonusLevelContinued);
         PlayAddCoinAnim(coins);
-        // The coins fly to the counter with the coin effect; until it exists they land at once.
-        user.Coins += coins;
+        // The coins fly from the tube to the counter, each paid as it lands; without the coin
+        // effect (no UI root) they are paid at once.
+        GameUIForm* ui = board->GameUI();
+        eng::SceneObject* counter = ui ? ui->MoreCoin.Get() : nullptr;
+        CoinHandler* flight = coins > 0 ? CoinHandler::I() : nullptr;
+        if (flight)
+            flight->GenerateCoins(coins, GetTransform()->Position(), counter ? counter->GetTransform() : nullptr, true);
+        else
+            user.Coins += coins;
         user.bonusLevelTotalCoinNum += coins;
         user.bonusLevelPipeFinishCount += 1;
     }

@@ -400,6 +400,8 @@ void Pipe::PipeCompleted() {
 
 void Pipe::OnBackToInitPos() {
     m_LiquidPivotX = 0.5f;
+    // The board may have been laid out again while the tube poured: it ends on its rest place.
+    GetTransform()->SetLocalPosition(initPos);
     if (gameService) {
         gameService->AutoPlayNext() = true;
         gameService->MoveLeft() -= 1;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/Data/NewLevelData.h"
 #include "game/GamePlay/BoardServices.h"
+#include "game/Handler/SnapshotMarks.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/PipeManager.h"
 #include "game/Service/IDataService.h"
@@ -94,6 +96,14 @@ namespace {
 // the player's live one: the record's copy may be older than a purchase made since.
 void Restore(const NormalSave& save, IGameService& game, IDataService& data) {
     ::LevelData& level = data.LevelData();
+    // A new-level board keeps the marks it had: the file's marks carried through the moves.
+    if (auto* marked = dynamic_cast<Data::NewLevelData*>(&level); marked && !marked->forceMarkOn) {
+        const std::vector<Move> oldestFirst(save.moves.rbegin(), save.moves.rend());
+        if (auto marks = SnapshotMarks::Replay(marked->ids, marked->markIds, oldestFirst, save.ids))
+            marked->markIds = std::move(*marks);
+        else
+            eng::Log::Info("The snapshot's moves do not lead from the level file to its board; its marks stay the file's");
+    }
     level.ids = save.ids;
     level.Init();
     game.PipeAdded() = save.addPipeOrNot;

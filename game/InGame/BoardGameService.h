@@ -3,6 +3,7 @@
 // the undo stack, the won flag) and does nothing on the calls it makes. The board tests derive
 // from it to act on the calls they care about; the locator owns the object. The game itself
 // runs on GameManager.
+#include "game/UI/ScreenByName.h"
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ public:
     void StartDcAutoPlay() override {}
     void EndDCAutoPlay() override {}
     void RestartBonusLevelWithTime(int) override {}
+    // Opens the screen when its template exists; a stand-in has no normal level to go back to.
+    bool OpenFollowUpScreen(const std::string& className) override { return ScreenByName::Open(className); }
     void WaitUntilNormalLevelDo(std::function<void()> action) override {
         if (action)
             action();

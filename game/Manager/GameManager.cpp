@@ -157,7 +157,32 @@ eng::TaskHandle GameManager::StartRoutine(eng::Task<void> routine) {
     return eng::Scheduler::Current().Start(std::move(routine));
 }
 
-void GameManager::OpenScreen(const std::string& className) { ScreenByName::Open(className, "UI"); }
+void GameManager::OpenScreen(const std::string& className) { OpenFollowUpScreen(className); }
+
+bool GameManager::OpenFollowUpScreen(const std::string& className) {
+    if (ScreenByName::Open(className, "UI"))
+        return true;
+    // The normal level is the way home: a side mode whose next screen is missing goes there.
+    if (m_GameMode == ::GameMode::Normal)
+        return false;
+    eng::Log::Warning("GameManager: " + className + " cannot open; back to the normal level");
+    ReturnToNormalLevel();
+    return false;
+}
+
+void GameManager::ReturnToNormalLevel() {
+    StopCountDown();
+    if (countDownService)
+        for (const char* id : {"ChallengeLevel", "ChallengeLevelScene"})
+            if (countDownService->IsCountDownExist(id))
+                countDownService->StopAndRemoveWatch(id);
+    if (auto* ui = Vortan::UI::UIManager::I(); ui && GameUI())
+        ui->CloseUntil(Vortan::UI::PanelType::Of<GameUIForm>(), false);
+    StartLevel(::GameMode::Normal);
+    // A mode may have faded the board out on its way to the follow-up: the normal level shows.
+    if (GameUIForm* game = GameUI())
+        game->GameUIFadeIn(::GameMode::Normal);
+}
 
 std::string GameManager::Localised(const char* key) const {
     return localizationService ? localizationService->GetText(key) : std::string(key);

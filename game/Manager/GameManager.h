@@ -119,6 +119,7 @@ public:
     void StartDcAutoPlay() override;
     void EndDCAutoPlay() override;
     void RestartBonusLevelWithTime(int addTime) override;
+    bool OpenFollowUpScreen(const std::string& className) override;
     void WaitUntilNormalLevelDo(std::function<void()> action) override;
     void ResetLevelPauseCounter() override { m_LevelPauseCounter = 0; }
     void ResetLevelStartCounter() override { m_LevelStartCounter = 0; }
@@ -181,12 +182,14 @@ private:
     eng::Task<void> CountDownRoutine();
     eng::Task<void> AutoPlayRoutine();
     eng::Task<void> DelayedAutoPlayEnd();
-    // Opens a screen by its class when its template exists; logs and opens nothing otherwise.
+    // Opens a level end's or a time-out's follow-up screen by its class (OpenFollowUpScreen).
     template <class T>
     void OpenScreen() {
         OpenScreen(Vortan::UI::PanelType::Of<T>().Name);
     }
     void OpenScreen(const std::string& className);
+    // Leaves whatever mode runs for the normal level at the player's record, on the game screen.
+    void ReturnToNormalLevel();
 
     IUIService* uiService = nullptr;
     IDataService* dataService = nullptr;

@@ -332,8 +332,17 @@ void PipeManager::RangePipes() {
             continue;
         pipe->GetTransform()->SetLocalScale({scale, scale, scale});
         eng::Vector3 pos = GetNormalPipePos(n, i);
-        pipe->GetTransform()->SetLocalPosition(pos);
         pipe->initPos = pos;
+        // A tube in a pour goes back to its new place when the pour ends; one that is lifted or
+        // on its way down takes its new place now, so no tween leaves it on the old one.
+        // The tube under the finger follows the finger.
+        const bool dragged = dragSystem && dragSystem->IsDragging() && dragSystem->DragingPipe.Get() == pipe;
+        if (dragged || pipe->status == PipeStatusEnum::Preparing || pipe->status == PipeStatusEnum::Pouring ||
+            pipe->status == PipeStatusEnum::Returning)
+            continue;
+        pipe->selectTween.Kill();
+        const bool lifted = pipe->status == PipeStatusEnum::Selected;
+        pipe->GetTransform()->SetLocalPosition(lifted ? pos + eng::Vector3{0, 50, 0} : pos);
     }
     UpdateAllRevealWater(false);
     UpdateAllWaterHeight();

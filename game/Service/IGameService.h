@@ -97,6 +97,10 @@ public:
     virtual void EndDCAutoPlay() = 0;
     // The bonus run goes on with `addTime` more seconds.
     virtual void RestartBonusLevelWithTime(int addTime) = 0;
+    // Opens the screen that follows a level end, a time-out or an announcement, by its class
+    // name. A screen that cannot open (no template in this build) is logged and the player is
+    // taken back to the normal level, so no mode is ever left without a way out. False then.
+    virtual bool OpenFollowUpScreen(const std::string& className) = 0;
     // Runs `action` once the game is in Normal mode and the game screen is current.
     virtual void WaitUntilNormalLevelDo(std::function<void()> action) = 0;
     virtual void ResetLevelPauseCounter() = 0;

@@ -8,6 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
 #include "game/GamePlay/Pipe.h"
+#include "game/UI/UIManagerExtension.h"
+#include "packages/com.vortan.ui/Runtime/Panels/AbstractUIPanel.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
 
 namespace {
 
@@ -19,6 +22,17 @@ bool SingleTouchDown() {
 eng::Camera* FindCamera() {
     eng::Scene* scene = eng::Scene::CurrentOrNull();
     return scene ? scene->FindObjectOfType<eng::Camera>() : nullptr;
+}
+
+// A release reaches the board only as a tap would: nothing holds the input lock and no screen
+// stands over the one that holds the board.
+bool BoardTakesRelease(const Pipe& dragged) {
+    if (UIManagerExtension::LockCount() > 0)
+        return false;
+    auto* ui = Vortan::UI::UIManager::I();
+    const auto* current = ui ? ui->CurrentAbstractUIPanel() : nullptr;
+    const auto* own = dragged.GetSceneObject()->GetComponentInParent<Vortan::UI::Panels::AbstractUIPanel>();
+    return !current || !own || current == own;
 }
 
 } // namespace
@@ -98,17 +112,19 @@ void DragSystem::OnRelease() {
     raycastResults.clear();
     if (eng::EventSystem* events = eng::EventSystem::Current())
         events->RaycastAll(eng::Input::MousePosition2D(), raycastResults);
+    // The topmost hit besides the dragged tube decides, as it would take a tap: a tube under a
+    // pop-up, a cover or any other widget does not receive the release.
     Pipe* hit = nullptr;
-    for (const eng::RaycastResult& result : raycastResults) {
-        eng::SceneObject* object = result.gameObject.Get();
-        Pipe* pipe = object ? object->GetComponentInParent<Pipe>() : nullptr;
-        if (!pipe || pipe == dragged)
-            continue;
-        if (pipe->status == PipeStatusEnum::Normal || pipe->status == PipeStatusEnum::Receiving) {
-            hit = pipe;
+    if (dragged && BoardTakesRelease(*dragged))
+        for (const eng::RaycastResult& result : raycastResults) {
+            eng::SceneObject* object = result.gameObject.Get();
+            Pipe* pipe = object ? object->GetComponentInParent<Pipe>() : nullptr;
+            if (pipe == dragged)
+                continue;
+            if (pipe && (pipe->status == PipeStatusEnum::Normal || pipe->status == PipeStatusEnum::Receiving))
+                hit = pipe;
             break;
         }
-    }
     if (hit) {
         hit->OnPointerDown();
         if (hit->Covered() && dragged)

@@ -1,5 +1,6 @@
 #include "game/UI/AddPipeBtn.h"
 
+#include "game/Data/SpecialLevelData.h"
 #include "game/Data/UserData.h"
 #include "game/Manager/PipeManager.h"
 #include "game/Service/AchieveRequestType.h"
@@ -8,14 +9,33 @@
 #include "game/Service/IFirebaseService.h"
 #include "game/Service/IGameService.h"
 
+const SpecialLevelData* AddPipeBtn::SpecialRecord() const {
+    if (!gameService || !dataService || gameService->GameMode() != GameMode::SpecialLevel)
+        return nullptr;
+    return dynamic_cast<const SpecialLevelData*>(&dataService->LevelData());
+}
+
 int AddPipeBtn::Limit() const {
+    // A special level names its extra tube's size; elsewhere it grows to the board's capacity.
+    if (const SpecialLevelData* special = SpecialRecord())
+        return special->addPipeMaxVolume;
     PipeManager* board = Board();
     return board ? board->pipeMaxVolume : 0;
+}
+
+bool AddPipeBtn::LevelHoldsItsExtraTube() const {
+    const SpecialLevelData* special = SpecialRecord();
+    return special && !gameService->PipeAdded() && special->pipeDatas.size() > special->pipesMaxVolume.size();
 }
 
 void AddPipeBtn::OnBtnClicked() {
     if (!gameService || !dataService || !ToolsFree())
         return;
+    // A special level that comes with its extra tube filled has no room for the prop's.
+    if (LevelHoldsItsExtraTube()) {
+        Toast("hint_addpipe_present");
+        return;
+    }
     // The limit comes before the stock: a full extra tube is never sold again.
     if (gameService->PipeAddCount() >= Limit()) {
         Toast("hint_addpipe");

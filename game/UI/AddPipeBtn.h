@@ -10,4 +10,9 @@ public:
     void ChangeCount(int amount);
     // How many units the extra tube may hold in this level.
     int Limit() const;
+    // A special level whose file already fills its extra tube's place (the prop was not used).
+    bool LevelHoldsItsExtraTube() const;
+
+private:
+    const class SpecialLevelData* SpecialRecord() const;
 };

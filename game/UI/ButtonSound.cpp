@@ -7,9 +7,18 @@ Vortan::VFramework::IServiceLocator& ButtonSound::GetLocator() { return MainServ
 
 void ButtonSound::Awake() {
     audioService = FindMainService<IAudioService>();
-    if (auto* button = GetComponent<eng::Button>())
-        button->onClick.AddListener([this] {
-            if (audioService)
-                audioService->PlaySE(eAudioClip, 0.0f, 1.0f);
+    if (auto* button = GetComponent<eng::Button>()) {
+        m_Button = button;
+        eng::Handle<ButtonSound> self = this;
+        m_Listener = button->onClick.AddListener([self] {
+            if (ButtonSound* me = self.Get(); me && me->audioService)
+                me->audioService->PlaySE(me->eAudioClip, 0.0f, 1.0f);
         });
+    }
+}
+
+void ButtonSound::OnDestroy() {
+    if (eng::Button* button = m_Button.Get())
+        button->onClick.RemoveListener(m_Listener);
+    m_Button.Reset();
 }

@@ -91,7 +91,9 @@ void ImGuiLayer::BuildFont() {
 
 bool ImGuiLayer::ProcessEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
-    return IsPointerEvent(event.type) && ImGui::GetIO().WantCaptureMouse;
+    // The areas are see-through: a pointer is the GUI's only over a control it drew (or while
+    // one is held), and everywhere else it goes on to the game.
+    return IsPointerEvent(event.type) && ImGui::GetIO().WantCaptureMouse && m_OverControl;
 }
 
 void ImGuiLayer::Render() {
@@ -102,6 +104,7 @@ void ImGuiLayer::Render() {
     ImGui::NewFrame();
     m_Areas = 0;
     ImmediateGui::RunPasses(*this);
+    m_OverControl = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }

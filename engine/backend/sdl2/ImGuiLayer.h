@@ -45,6 +45,8 @@ private:
     int m_GlyphsVersion = -1;
     int m_Areas = 0;
     int m_Horizontal = 0;
+    // The pointer was over one of the drawn controls (or held one) in the last pass.
+    bool m_OverControl = false;
 };
 
 } // namespace eng

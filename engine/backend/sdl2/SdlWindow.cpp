@@ -126,9 +126,9 @@ void SdlWindow::SyncScreenSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_Renderer, &w, &h);
     Screen::SetResolution(w, h);
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode) == 0)
-        Screen::SetDisplaySize(mode.w, mode.h);
+    // The window is the phone's whole screen: the game lays its safe areas out against the
+    // display's size, which in a window is the window's own, not the desktop's.
+    Screen::SetDisplaySize(w, h);
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) == 0)
         Screen::SetDpi(dpi);

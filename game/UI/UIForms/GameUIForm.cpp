@@ -17,6 +17,7 @@
 #include "game/GamePlay/BoardServices.h"
 #include "game/Handler/SaveHandler.h"
 #include "game/Manager/PipeManager.h"
+#include "game/RedDot/RedDotItem.h"
 #include "game/RedDot/RedDotSystem.h"
 #include "game/Service/IADService.h"
 #include "game/Service/IDataService.h"
@@ -200,7 +201,13 @@ void GameUIForm::SetCoinHintAndButton(bool on) {
     if (!on) {
         SetObjectActive(coinRedDot1, false);
         SetObjectActive(coinRedDot2, false);
+        return;
     }
+    // Back in a coin mode each badge shows its rule's state again.
+    for (eng::Image* dot : {coinRedDot1.Get(), coinRedDot2.Get()})
+        if (eng::SceneObject* button = dot ? dot->GetSceneObject()->Parent() : nullptr)
+            if (auto* item = button->GetComponent<V::RedDot::RedDotItem>())
+                item->SetData(V::RedDot::RedDotSystem::I().Check(item->GetRedDotTypes()), true);
 }
 
 void GameUIForm::ForceAddAnswerBtn() {

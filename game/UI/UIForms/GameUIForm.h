@@ -121,6 +121,8 @@ public:
     virtual void UpdateTapBtn();
     // Places the board between the top bar and the bottom row of the current screen.
     void FitBoard();
+    // While a banner shows, the safe area's bottom stands on the banner's top edge.
+    void FitSafeAreaAboveBanner();
 
     // ---- Buttons ------------------------------------------------------------------------------
     void OnRestartClick();

@@ -1,13 +1,20 @@
 // The stored template "UI/GameUIForm": the board in the middle, the top bar (settings, daily,
 // special map or back on the left, the level caption in the middle, the coin counter and skip
 // on the right) and the prop row at the bottom, both kept inside the safe area.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/platform/Screen.h"
+#include "game/UI/UIForms/ADShowUIForm.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/Manager/PipeManager.h"
+#include "game/RedDot/RedDotItem.h"
 #include "game/UI/AddPipeBtn.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/ShowAnswerBtn.h"
@@ -104,6 +111,15 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         form->coinRedDot2 = Picture(scene, frame->GetSceneObject(), "coinRedDot2", "", "badge_dot", {0, 1}, {20, -8}, {30, 30});
         form->coinRedDot1->GetSceneObject()->SetActive(false);
         form->coinRedDot2->GetSceneObject()->SetActive(false);
+        // The plus sign's badge: free coins wait in the shop; the counter's: an item is affordable.
+        auto badge = [](eng::SceneObject* button, eng::Image* dot, std::vector<RedDotType> types) {
+            auto* item = button->AddComponent<V::RedDot::RedDotItem>();
+            item->goRedDot = dot->GetSceneObject();
+            item->scaleObj = dot->GetTransform();
+            item->redDotTypes = std::move(types);
+        };
+        badge(plus->GetSceneObject(), form->coinRedDot1.Get(), {RedDotType::ShopGetCoin});
+        badge(frame->GetSceneObject(), form->coinRedDot2.Get(), {RedDotType::ShopPipe, RedDotType::ShopBackground});
     }
     {
         eng::Image* skip = Picture(scene, safe, "SkipLevel", "Bg_UISkins_SA", "img_coin_0", {1, 1}, {-196, -236}, {290, 96});
@@ -221,12 +237,30 @@ void GameUIForm::RegisterTemplate() {
         eng::TemplateRegistry::Instance().Register(TemplatePath, Build);
 }
 
+void GameUIForm::FitSafeAreaAboveBanner() {
+    eng::RectTransform* root = rectTransform.Get();
+    eng::RectTransform* safe = safeArea.Get();
+    const float H = static_cast<float>(eng::Screen::DisplayHeight());
+    if (!root || !safe || !(H > 0.0f) || !(root->GetRect().height > 0.0f))
+        return;
+    // The screen's own bottom inset, or the banner's top while a banner shows, whichever is higher.
+    float bottom = eng::Screen::SafeArea().y / H;
+    auto* ui = Vortan::UI::UIManager::I();
+    ADBannerUIForm* banner = ui ? ui->GetUI<ADBannerUIForm>() : nullptr;
+    if (banner && banner->IsShow() && banner->GetSceneObject()->ActiveInHierarchy())
+        if (eng::RectTransform* strip = banner->strip.Get())
+            bottom = std::max(bottom, strip->GetRect().height / root->GetRect().height);
+    if (std::abs(safe->AnchorMin().y - bottom) > 1e-4f)
+        safe->SetAnchorMin({safe->AnchorMin().x, bottom});
+}
+
 void GameUIForm::FitBoard() {
     eng::RectTransform* board = boardRect.Get();
     eng::RectTransform* root = rectTransform.Get();
     eng::RectTransform* safe = safeArea.Get();
     if (!board || !root || !safe)
         return;
+    FitSafeAreaAboveBanner();
     eng::Vector2 size{root->GetRect().width, root->GetRect().height};
     eng::Vector2 key{size.x * 1000.0f + safe->AnchorMin().y, size.y * 1000.0f + safe->AnchorMax().y};
     if (key.x == m_FittedFor.x && key.y == m_FittedFor.y)

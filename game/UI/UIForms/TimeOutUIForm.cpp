@@ -5,7 +5,6 @@
 #include "game/GamePlay/BoardServices.h"
 #include "game/Service/IAudioService.h"
 #include "game/Service/IGameService.h"
-#include "game/UI/ScreenByName.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
 
 void TimeOutUIForm::Awake() {
@@ -61,10 +60,10 @@ void TimeOutUIForm::OpenNext() {
         return;
     switch (gameService->GameMode()) {
     case GameMode::BonusLevel:
-        ScreenByName::Open("BonusLevelEndUIForm", "UI");
+        gameService->OpenFollowUpScreen("BonusLevelEndUIForm");
         break;
     case GameMode::ChallengeLevel:
-        ScreenByName::Open("ChallengeLevelReviveUIForm", "UI");
+        gameService->OpenFollowUpScreen("ChallengeLevelReviveUIForm");
         break;
     default:
         break;

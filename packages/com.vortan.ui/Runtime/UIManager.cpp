@@ -519,15 +519,19 @@ InputLockScope::InputLockScope(IUIManager* ui) {
     if (ui) {
         ui->SetLockInput(true);
         m_Held = ui;
+        if (auto* manager = dynamic_cast<UIManager*>(ui))
+            m_HeldAlive = manager->AliveToken();
     }
 }
 
 InputLockScope::~InputLockScope() { Release(); }
 
 void InputLockScope::Release() {
-    if (m_Held && m_Held == UIManager::Instance())
+    // The count goes back to the manager that holds it, whichever that is, while it lives.
+    if (m_Held && !m_HeldAlive.IsCancellationRequested())
         m_Held->SetLockInput(false);
     m_Held = nullptr;
+    m_HeldAlive = {};
 }
 
 } // namespace Vortan::UI

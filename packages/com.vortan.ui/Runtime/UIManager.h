@@ -39,6 +39,8 @@ public:
     static IUIManager* I();
     // The manager without the error: for code that may run before start-up or after it.
     static IUIManager* Instance() { return s_Instance; }
+    // Cancelled when this manager is destroyed: lets a holder of its lock tell it has gone.
+    eng::CancellationToken AliveToken() const { return m_Alive.Token(); }
     // Makes a manager of its own and initiates it, unless one exists (then only logs).
     static void Init(std::shared_ptr<Interfaces::IPanelLoader> panelLoader = nullptr);
     // SetLockInput on the manager, when there is one.
@@ -170,6 +172,8 @@ public:
 
 private:
     IUIManager* m_Held = nullptr;
+    // The held manager's liveness when it is a UIManager; other managers outlive their scopes.
+    eng::CancellationToken m_HeldAlive;
 };
 
 } // namespace Vortan::UI

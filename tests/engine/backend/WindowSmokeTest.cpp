@@ -53,6 +53,9 @@ TEST(WindowSmoke, OpensRunsFramesAndQuitsWithFocusLossAndPause) {
     ASSERT_TRUE(window.Open({}));
     EXPECT_EQ(Screen::Width(), 540);
     EXPECT_EQ(Screen::Height(), 960);
+    // The window is the game's display: safe areas are laid out against it, not the desktop.
+    EXPECT_EQ(Screen::DisplayWidth(), 540);
+    EXPECT_EQ(Screen::DisplayHeight(), 960);
     int drawn = 0;
     int frames = window.Run(engine, [&](DrawList& list) {
         list.AddRect(Rect(10, 10, 100, 100), Color::Green());

@@ -115,7 +115,12 @@ TEST(CompletionEffect, BonusCoinsBySizeAndContinue) {
     int before = world.Data->UserData().Coins;
     ASSERT_TRUE(CompleteTube0(world));
     EXPECT_EQ(world.Board->pipeAnimLock, 0) << "the bonus effect does not wait";
-    EXPECT_EQ(world.Data->UserData().Coins - before, 5);
+    EXPECT_EQ(world.Data->UserData().Coins, before) << "the coins fly to the counter before they are paid";
+    world.Run(0.35f);
+    const int mid = world.Data->UserData().Coins - before;
+    world.Run(2.5f);
+    EXPECT_EQ(world.Data->UserData().Coins - before, 5) << "each coin paid once, as it lands";
+    EXPECT_LT(mid, 5) << "not all at once";
     EXPECT_EQ(world.Data->UserData().bonusLevelTotalCoinNum, 5);
     EXPECT_EQ(world.Data->UserData().bonusLevelPipeFinishCount, 1);
     EXPECT_EQ(world.UI->BonusCounts, 1);

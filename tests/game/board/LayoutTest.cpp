@@ -1,5 +1,6 @@
 // Where the board stands its tubes, how large, what a fresh level starts as, and its save form.
 #include <cmath>
+#include <random>
 
 #include "engine/core/Log.h"
 
@@ -181,6 +182,130 @@ TEST(BoardLayout, ASkinChangePutsTheLiftedTubeDown) {
     EXPECT_NEAR(world.P(0)->GetTransform()->LocalPosition().y, world.P(0)->initPos.y, 1e-3f) << "back at rest";
     world.Tap(world.P(1));
     EXPECT_EQ(world.P(1)->status, PipeStatusEnum::Selected) << "the next touch lifts, it does not pour";
+}
+
+// Every tube has a place of its own: boards of 4 to 17 tubes with the extra tube, through random
+// mixes of the add-tube prop, restarts, restores, skin changes and re-layouts of the play area
+// (a banner, a window resize) that land while a tube is lifted, going down or pouring.
+class ExtraTubePlaces : public ::testing::Test {
+protected:
+    BoardWorld world;
+    int base = 0;
+
+    // `base` tubes: two that can pour (R onto R), the rest mixed and not full.
+    std::vector<int> BaseIds() const {
+        std::vector<int> ids = {0, 0, R, R, 0, 0, 0, R};
+        for (int i = 2; i < base; ++i) {
+            std::vector<int> tube = {0, 0, B + i % 3, B + (i + 1) % 3};
+            ids.insert(ids.end(), tube.begin(), tube.end());
+        }
+        return ids;
+    }
+    void Restart() {
+        world.Game->Added = false;
+        world.Lay(BaseIds());
+        if (world.Game->AddCount > 0) {
+            world.Board->AddNewPiecePipe(world.Game->AddCount);
+            world.Game->Added = true;
+            world.Board->RangePipes();
+        }
+    }
+    void AddProp() {
+        if (world.Game->AddCount >= 4)
+            return;
+        world.Board->TryCancelSelectedPipe();
+        world.Board->AddNewPiecePipe(1);
+        world.Game->Added = true;
+        world.Game->AddCount += 1;
+        world.Board->RangePipes();
+    }
+    // As the next start does with a snapshot: the board's ids, the extra tube's flag and size.
+    void Restore() {
+        std::vector<int> ids = world.Board->PipesToIntArr();
+        world.Lay(ids);
+    }
+    void Resize(float height) {
+        world.Board->PlayAreaRect->SetSizeDelta({1080, height});
+        world.Board->RangePipes();
+    }
+
+    void ExpectOwnPlaces(const std::string& after) {
+        ASSERT_TRUE(world.Settle()) << after;
+        world.Run(0.3f);
+        const int n = world.Board->PipeCount();
+        std::vector<eng::Rect> rects;
+        for (int i = 0; i < n; ++i) {
+            Pipe* p = world.P(i);
+            const eng::Vector3 place = world.Board->GetNormalPipePos(n, i);
+            eng::Vector3 at = p->GetTransform()->LocalPosition();
+            if (p->status == PipeStatusEnum::Selected)
+                at.y -= 50;
+            EXPECT_NEAR(at.x, place.x, 0.5f) << after << ": tube " << i << " of " << n;
+            EXPECT_NEAR(at.y, place.y, 0.5f) << after << ": tube " << i << " of " << n;
+            const eng::Rect local = p->Rect->GetRect();
+            eng::Vector3 a = p->Rect->TransformPoint({local.x, local.y, 0});
+            eng::Vector3 b = p->Rect->TransformPoint({local.x + local.width, local.y + local.height, 0});
+            rects.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        }
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                const eng::Rect &p = rects[static_cast<size_t>(i)], &q = rects[static_cast<size_t>(j)];
+                const bool apart = p.x + p.width <= q.x + 0.01f || q.x + q.width <= p.x + 0.01f ||
+                                   p.y + p.height <= q.y + 0.01f || q.y + q.height <= p.y + 0.01f;
+                EXPECT_TRUE(apart) << after << ": tubes " << i << " and " << j << " of " << n << " overlap";
+            }
+    }
+};
+
+TEST_F(ExtraTubePlaces, NoTwoTubesEverShareAPlace) {
+    const PipeSkinData skin = *world.Data->ShopData().GetCurrentPipeSkinData();
+    for (int total = 4; total <= 17; ++total) {
+        SCOPED_TRACE(total);
+        base = total - 1;
+        world.Game->AddCount = 0;
+        Restart();
+        AddProp();
+        ExpectOwnPlaces("the first extra tube");
+        std::mt19937 random(static_cast<unsigned>(total));
+        for (int step = 0; step < 12; ++step) {
+            const int op = std::uniform_int_distribution<int>(0, 6)(random);
+            const float height = std::uniform_real_distribution<float>(700, 1400)(random);
+            std::string what;
+            switch (op) {
+            case 0: AddProp(); what = "the prop"; break;
+            case 1: Restart(); what = "a restart"; break;
+            case 2: Restore(); what = "a restore"; break;
+            case 3: world.Board->ChangePipesSkin(skin); what = "a skin change"; break;
+            case 4: // lifted, then put down with its animation, and the prop before it lands
+                world.Tap(world.P(0));
+                world.Run(0.25f);
+                world.Tap(world.P(0));
+                world.Engine.Step(kDt);
+                AddProp();
+                what = "the prop while a tube goes down";
+                break;
+            case 5: // a re-layout while a tube is lifted
+                world.Tap(world.P(0));
+                world.Engine.Step(kDt);
+                Resize(height);
+                what = "a re-layout while a tube is lifted";
+                break;
+            default: // a re-layout in the middle of a pour
+                world.Tap(world.P(0));
+                world.Tap(world.P(1));
+                world.Run(0.2f);
+                Resize(height);
+                what = "a re-layout during a pour";
+                break;
+            }
+            ExpectOwnPlaces(what);
+            if (world.Board->SelectedPipe.Get())
+                world.Board->TryCancelSelectedPipe();
+            if (step % 4 == 3)
+                Restart(); // the poured board back to the level's start
+        }
+        Resize(1300);
+    }
 }
 
 } // namespace

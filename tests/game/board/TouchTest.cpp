@@ -1,4 +1,7 @@
 // Touches and drags on the tubes: selection, refusal, the first-level guide and the move limit.
+#include <functional>
+
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/game/board/BoardWorld.h"
 
@@ -161,6 +164,51 @@ TEST_F(DragTest, ReleaseOverACoveredTubeSendsItBack) {
     Drag(world.ScreenPointOf(world.P(0)), world.ScreenPointOf(world.P(1)));
     EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal);
     EXPECT_TRUE(world.Game->Moves.empty());
+}
+
+// A release that a tap at that point could not make: the tube goes back and nothing pours.
+TEST_F(DragTest, AReleaseUnderAPopUpOrTheInputLockPoursNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> cover, uncover;
+    };
+    eng::SceneObject* card = nullptr;
+    const Case cases[] = {
+        {"input lock", [] { Vortan::UI::UIManager::LockInput(true); }, [] { Vortan::UI::UIManager::LockInput(false); }},
+        {"pop-up card over the board",
+         [&] {
+             card = world.Scene().CreateObject<eng::RectTransform>("PopUp", world.Canvas->GetSceneObject());
+             auto* rect = card->GetComponent<eng::RectTransform>();
+             rect->SetAnchorMin({0, 0});
+             rect->SetAnchorMax({1, 1});
+             rect->SetOffsetMin({0, 0});
+             rect->SetOffsetMax({0, 0});
+             card->AddComponent<eng::Image>()->SetColor({0, 0, 0, 0.5f});
+         },
+         [&] { world.Scene().DestroyImmediate(card); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const eng::Vector2 from = world.ScreenPointOf(world.P(0)), to = world.ScreenPointOf(world.P(1));
+        eng::Input::FeedPointerMove(from);
+        eng::Input::FeedPointerDown(from);
+        world.Engine.Step(kDt);
+        for (int i = 1; i <= 12; ++i) {
+            eng::Input::FeedPointerMove(eng::Vector2::LerpUnclamped(from, to, i / 12.0f));
+            world.Engine.Step(kDt);
+        }
+        c.cover(); // opens while the finger holds the tube over its target
+        eng::Input::FeedPointerUp(to);
+        world.Engine.Step(kDt);
+        world.Engine.Step(kDt);
+        world.Run(0.4f);
+        EXPECT_TRUE(world.Game->Moves.empty()) << "nothing poured";
+        EXPECT_EQ(world.P(0)->status, PipeStatusEnum::Normal) << "the tube went back";
+        EXPECT_NEAR(world.P(0)->GetTransform()->LocalPosition().y, world.P(0)->initPos.y, 0.5f);
+        EXPECT_EQ(world.P(1)->Types(), (std::vector<int>{R})) << "the target is untouched";
+        c.uncover();
+        world.Settle();
+    }
 }
 
 } // namespace

@@ -32,7 +32,10 @@ TEST(LevelEnd, AttributionMilestonesGoOutOnTheWinOfTheirLevelInAnyMode) {
         world.Game->GameMode() = c.mode;
         world.Game->LevelWin();
         EXPECT_EQ(world.Attributions, c.sent);
-        EXPECT_EQ(world.Game->GameState(), GameStatus::Won);
+        if (c.mode == GameMode::Normal || c.mode == GameMode::NewLevel)
+            EXPECT_EQ(world.Game->GameState(), GameStatus::Won);
+        else // no end screen of the mode in this build: back on the normal level
+            EXPECT_EQ(world.Game->GameMode(), GameMode::Normal);
     }
 }
 
@@ -128,8 +131,10 @@ TEST(LevelEnd, OutOfDailyMovesOffersTheReviveOnlyWithAnAdAndOnlyOnce) {
         EXPECT_EQ(world.Game->GameState(), GameStatus::Start) << "a move is left";
         world.Game->MoveLeft() = 0;
         world.Game->CheckOutOfMove();
-        EXPECT_EQ(world.Game->GameState(), GameStatus::Lost);
         EXPECT_TRUE(log.Contains(std::string(c.screen) + " has no screen template"));
+        // Without that screen in this build the player goes back to the normal level.
+        EXPECT_TRUE(log.Contains(std::string(c.screen) + " cannot open; back to the normal level"));
+        EXPECT_EQ(world.Game->GameMode(), GameMode::Normal);
         // The cleared snapshot is written too: a relaunch finds no board to resume.
         DataManagerSettings settings;
         settings.SaveFolder = save.Path();

@@ -43,9 +43,19 @@ TEST(LevelRoad, ANormalLevelIsWonByItsHintPathRecordedAndTheNextStarts) {
     EXPECT_EQ(again.User().Level, 2) << "the win was saved with the records";
 }
 
+// The daily revive offer as far as the game service sees it: a screen of that class opens.
+class DailyChallengeReviveUIForm : public Vortan::UI::Panels::FadeUIPanel {
+public:
+    void OnESCClick() override {}
+};
+
 TEST(LevelRoad, ADailyLevelLostByMovesIsRevivedAndPlaysOn) {
     vw::test::TempDir save;
     GameWorld world(save.Path());
+    RegisterScreen<DailyChallengeReviveUIForm>();
+    struct Unregister {
+        ~Unregister() { eng::TemplateRegistry::Instance().Unregister("UI/DailyChallengeReviveUIForm"); }
+    } unregister;
     eng::LogCapture log;
     world.Ads->RewardLoaded = true;
     world.StartDaily({1, 2, 1, 2, 2, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 1, {});
@@ -58,7 +68,9 @@ TEST(LevelRoad, ADailyLevelLostByMovesIsRevivedAndPlaysOn) {
     EXPECT_EQ(world.Game->MoveLeft(), 0);
     EXPECT_EQ(world.Game->GameState(), GameStatus::Lost);
     EXPECT_EQ(world.Game->LoseReason(), LoseReason::move);
-    EXPECT_TRUE(log.Contains("DailyChallengeReviveUIForm has no screen template"));
+    auto* revive = Vortan::UI::UIManager::I()->GetUI<DailyChallengeReviveUIForm>();
+    ASSERT_NE(revive, nullptr) << "the revive offer opened";
+    Vortan::UI::UIManager::I()->Back();
     EXPECT_EQ(world.Game->SaveHandler().DailyChallengeSave().level, -1);
 
     world.Game->GameRevived();

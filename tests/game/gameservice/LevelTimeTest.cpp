@@ -88,9 +88,13 @@ TEST(LevelTime, TheBonusCountDownStartsWithTheFirstPourBeepsItsLastTenAndTimesOu
     EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_dc_beep), 10);
     EXPECT_EQ(world.Game->GameState(), GameStatus::Start);
     world.Run(1.0f);
-    EXPECT_EQ(world.Game->GameState(), GameStatus::Lost) << "60 s after the first pour";
-    EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_bonus_timeOut1), 1);
+    EXPECT_EQ(world.Audio->Count(AudioClipEnum::sfx_bonus_timeOut1), 1) << "60 s after the first pour";
     EXPECT_TRUE(log.Contains("TimeOutUIForm has no screen template"));
+    EXPECT_EQ(world.Game->GameMode(), GameMode::Normal) << "without the banner, back on the normal level";
+
+    // A continue (the end screen's, here by hand on a run whose clock ran out).
+    world.Game->StartLevel(GameMode::BonusLevel);
+    world.Game->TimeLeft() = 0;
 
     // A continue of 20 s shows 0:20 until the next pour, then counts on from it.
     world.Game->RestartBonusLevelWithTime(20);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "game/Handler/SnapshotMarks.h"
 #include "tests/game/gameservice/GameWorld.h"
 
 using namespace gametest;
@@ -25,6 +26,38 @@ TEST(Snapshot, GameFinishedIsTrueWhenEveryGroupHoldsOneValue) {
     for (const Case& c : {Case{{}, true}, Case{{1, 1, 1, 1, 0, 0, 0, 0}, true}, Case{{1, 1, 1, 2}, false},
                           Case{{0, 0, 1, 1}, false}, Case{{2, 2, 2, 2, 3, 3}, true}, Case{{2, 2, 2, 2, 3, 4}, false}}) {
         EXPECT_EQ(SaveHandler::GameFinished(c.ids, 4), c.sorted) << ::testing::PrintToString(c.ids);
+    }
+}
+
+// A resumed new-level board keeps the marks it had: a hidden unit that has stood on top since
+// the level began stays seen, one never uncovered stays hidden. The file marks slots of its
+// starting board, which the moves have changed.
+TEST(Snapshot, ANewLevelBoardResumesWithTheMarksItHad) {
+    // Two tubes: [R over B(hidden) over G(hidden)] and [Y]; an empty third.
+    const std::vector<int> file = {0, 1, 2, 3, 0, 0, 0, 4, 0, 0, 0, 0};
+    const std::vector<int> fileMarks = {0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<Move> moves; // oldest first
+        std::vector<int> saved;
+        std::optional<std::vector<int>> marks;
+    };
+    const Case cases[] = {
+        {"no move: the file's marks", {}, file, fileMarks},
+        {"R away: B seen, G still hidden", {{0, 2, 1, false}}, {0, 0, 2, 3, 0, 0, 0, 4, 0, 0, 0, 1},
+         std::vector<int>{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"R away and back: B was seen and stays seen under it",
+         {{0, 2, 1, false}, {2, 0, 1, false}}, file, std::vector<int>{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a tap takes G from the bottom: B keeps its mark, G lands seen",
+         {{0, 2, 1, true}}, {0, 0, 1, 2, 0, 0, 0, 4, 0, 0, 0, 3}, std::vector<int>{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"the extra tube joins with nothing hidden", {{1, 3, 1, false}},
+         {0, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}, std::vector<int>{0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"moves that do not lead to the saved board", {{0, 2, 1, false}}, file, std::nullopt},
+        {"a move out of range", {{0, 7, 1, false}}, file, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SnapshotMarks::Replay(file, fileMarks, c.moves, c.saved), c.marks);
     }
 }
 

@@ -3,6 +3,9 @@
 // interstitial and follow-ups, the prop labels and refusals, and the purchase pop-up's edges.
 #include "game/Data/SpecialLevelType.h"
 #include "game/UI/AddPipeBtn.h"
+#include "engine/core/Clock.h"
+#include "game/Data/DailyRefreshData.h"
+#include "game/RedDot/RedDotSystem.h"
 #include "game/UI/ShowAnswerBtn.h"
 #include "game/UI/TapBtn.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
@@ -18,6 +21,31 @@ float Alpha(const eng::Handle<eng::CanvasGroup>& g) { return g->Alpha; }
 bool On(const eng::Handle<eng::CanvasGroup>& g) { return g->Alpha == 1.0f && g->BlocksRaycasts && g->Interactable; }
 template <class T>
 bool Active(const eng::Handle<T>& h) { return h->GetSceneObject()->ActiveSelf(); }
+
+// The coin counter's two badges follow the badge rules: the plus sign's while free coins wait,
+// the counter's while the player can afford a shop item; off the coin modes both hide.
+TEST(GameScreenBadges, TheCoinBadgesFollowTheirRulesAndTheCoinModes) {
+    ScreenWorld world({1080, 1920}, 12, [](UserData& u) { u.Coins = 5000; });
+    world.Data->DailyRefreshData().lastGetCoinDate = eng::Clock::Now();
+    V::RedDot::RedDotSystem::I().NotifyAll(RedDotType::ShopGetCoin);
+    world.Engine->RunFrames(2);
+    GameUIForm& f = *world.Form;
+    auto shown = [](const eng::Handle<eng::Image>& dot) { return dot->GetSceneObject()->ActiveInHierarchy(); };
+    EXPECT_FALSE(shown(f.coinRedDot1)) << "the free coins were just taken";
+    EXPECT_TRUE(shown(f.coinRedDot2)) << "5000 coins buy a tube skin";
+
+    world.Data->DailyRefreshData().lastGetCoinDate = eng::Clock::Now().AddSeconds(-1000);
+    world.User().Coins = 0;
+    for (RedDotType type : {RedDotType::ShopGetCoin, RedDotType::ShopPipe, RedDotType::ShopBackground})
+        V::RedDot::RedDotSystem::I().NotifyAll(type);
+    EXPECT_TRUE(shown(f.coinRedDot1)) << "free coins wait after 900 s";
+    EXPECT_FALSE(shown(f.coinRedDot2)) << "nothing is affordable";
+
+    f.SetUICG(GameMode::BonusLevel);
+    EXPECT_FALSE(shown(f.coinRedDot1));
+    f.SetUICG(GameMode::Normal);
+    EXPECT_TRUE(shown(f.coinRedDot1)) << "back in a coin mode the badge shows again";
+}
 
 TEST(GameScreenLayout, EachModeShowsItsTextsButtonsAndBottomRow) {
     struct Row {

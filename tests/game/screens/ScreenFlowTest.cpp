@@ -2,6 +2,7 @@
 // screen, the end screen paying its coins into the counter, Next and the next level; the props
 // used from their buttons; a prop bought with coins; and the faults a double tap or a cut
 // flight used to cause.
+#include "game/Data/SpecialLevelData.h"
 #include "game/EndScreen/GiftCtrl.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/Handler/FireworkHandler.h"
@@ -185,6 +186,53 @@ TEST(ScreenFlow, CoinsArePaidOncePerPayoutWhateverHappensToTheFlight) {
     EXPECT_EQ(world.User().Coins, before + 20) << "the burst pays its 20 coins once, even cut short";
     world.Engine->RunFor(1.0f);
     EXPECT_EQ(world.User().Coins, before + 20);
+}
+
+// In a special level the extra tube grows to the level's own size for it, not to the board's
+// largest tube; a level whose file already fills the extra tube's place refuses the prop.
+TEST(ScreenFlow, TheExtraTubeOfASpecialLevelFollowsTheLevelsOwnLimit) {
+    struct Case {
+        const char* name;
+        std::vector<int> ids;
+        int presses, added, spent;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"limit 2 among tubes of 6", {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 2, 2}, 3, 2, 2,
+         "This tube can't get any bigger"},
+        {"a pre-filled extra tube", {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 2, 2, 0, 2}, 1, 0, 0,
+         "This level already has its extra tube"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenWorld world({1080, 1920}, 12, [](UserData& u) { u.AddPipe = 5; });
+        ASSERT_TRUE(world.Data->ReadSpecialLevel(1));
+        auto& record = dynamic_cast<SpecialLevelData&>(world.Data->LevelData());
+        record.ids = c.ids;
+        record.pipesMaxVolume = {6, 6, 6};
+        record.pipesProperty.clear();
+        record.pipesOriginPosX = {-300, 0, 300};
+        record.pipesOriginPosY = {200, 200, 200};
+        record.addPipeMaxVolume = 2;
+        record.addPipePosX = 0;
+        record.addPipePosY = -500;
+        record.Init();
+        world.Game->Mode = GameMode::SpecialLevel;
+        world.Board()->Init();
+        world.Board()->InitSpecialLevelPipes(&record);
+        world.Form->SetUICG(GameMode::SpecialLevel);
+        world.Engine->RunFrames(2);
+        const int tubes = world.Board()->PipeCount();
+        for (int i = 0; i < c.presses; ++i)
+            world.Touch(world.Form->AddPipeBtn.Get(), 0.3f);
+        EXPECT_EQ(world.Game->PipeAddCount(), c.added);
+        EXPECT_EQ(world.User().AddPipe, 5 - c.spent);
+        EXPECT_EQ(world.Board()->PipeCount(), tubes + (c.added > 0 ? 1 : 0));
+        if (c.added > 0)
+            EXPECT_EQ(world.Board()->PipeAt(tubes)->maxVolume, 2);
+        ASSERT_FALSE(world.Toasts.empty());
+        EXPECT_EQ(world.Toasts.back(), c.toast);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // of the game screen lies inside the screen, and the bars inside its safe area. Pictures at
 // 3:4, 9:16 and 21:9 are written next to the build's resource folder.
 #include "game/UI/AddPipeBtn.h"
+#include "game/UI/UIForms/ADShowUIForm.h"
 #include "game/UI/TapBtn.h"
 #include "game/UI/UndoBtn.h"
 #include "tests/game/screens/ScreenWorld.h"
@@ -19,12 +20,14 @@ eng::Rect OnScreen(eng::RectTransform* rect) {
     return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
 }
 
+// A screen in pixels with its safe-area insets; `picture` saves a screenshot of it.
+struct Shape {
+    const char* name;
+    float w, h, top, bottom;
+    bool picture;
+};
+
 TEST(ScreenShapes, EveryTubeAndWidgetFitsEveryPortraitShape) {
-    struct Shape {
-        const char* name;
-        float w, h, top, bottom;
-        bool picture;
-    };
     const Shape shapes[] = {
         {"3x4", 1080, 1440, 0, 0, true},     {"9x16", 1080, 1920, 0, 0, true}, {"9x19.5", 1080, 2340, 90, 50, false},
         {"9x20", 1080, 2400, 100, 60, false}, {"21x9", 1080, 2520, 110, 60, true}, {"720x1600", 720, 1600, 80, 40, true},
@@ -62,6 +65,44 @@ TEST(ScreenShapes, EveryTubeAndWidgetFitsEveryPortraitShape) {
         }
         if (s.picture) {
             EXPECT_TRUE(world.Shot(std::string("game_shape_") + s.name));
+        }
+    }
+}
+
+// With a banner up the game screen stands on the banner: every tube and every prop button lies
+// above its strip, on every shape, for a level of two full rows.
+TEST(ScreenShapes, WithTheBannerUpEveryTubeAndPropButtonStandsAboveIt) {
+    const Shape shapes[] = {
+        {"768x1024_3x4", 768, 1024, 0, 0, false}, {"540x960", 540, 960, 0, 0, true},
+        {"720x1280", 720, 1280, 0, 0, true},      {"1080x1920", 1080, 1920, 0, 0, false},
+        {"720x1600_inset", 720, 1600, 80, 40, false}, {"1080x2520_9x21", 1080, 2520, 110, 60, true},
+        {"1080x2520_tall_inset", 1080, 2520, 110, 200, false},
+    };
+    constexpr int bannerPixels = 150;
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        ScreenWorld world({s.w, s.h}, 500, nullptr, s.top, s.bottom);
+        ADBannerUIForm::ShowStrip(bannerPixels);
+        world.Engine->RunFrames(3);
+        ASSERT_GT(world.Board()->PipeCount(), 5) << "two rows";
+        auto* banner = Vortan::UI::UIManager::I()->GetUI<ADBannerUIForm>();
+        ASSERT_NE(banner, nullptr);
+        const eng::Rect strip = OnScreen(banner->strip.Get());
+        ASSERT_NEAR(strip.y + strip.height, bannerPixels, 1.5f) << "the strip is up";
+        const float floor = std::max<float>(bannerPixels, s.bottom);
+        const float slack = 1;
+        for (int i = 0; i < world.Board()->PipeCount(); ++i) {
+            eng::Rect r = OnScreen(world.Board()->PipeAt(i)->Rect.Get());
+            EXPECT_GE(r.y, floor - slack) << "tube " << i;
+            EXPECT_LE(r.y + r.height, s.h - s.top + slack) << "tube " << i;
+        }
+        GameUIForm& f = *world.Form;
+        for (auto& [name, widget] : std::vector<std::pair<std::string, eng::Component*>>{
+                 {"undo", f.UndoBtn.Get()}, {"tap", f.TapBtn.Get()}, {"tube", f.AddPipeBtn.Get()},
+                 {"restart", f.RestartBtn.Get()}})
+            EXPECT_GE(OnScreen(static_cast<eng::RectTransform*>(widget->GetTransform())).y, floor - slack) << name;
+        if (s.picture) {
+            EXPECT_TRUE(world.Shot(std::string("game_banner_") + s.name));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "game/UI/ButtonPopAnim.h"
 #include "game/UI/ButtonSound.h"
 #include "game/UI/ButtonVibration.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
 #include "tests/game/widgets/WidgetFixture.h"
 
 using namespace widgets;
@@ -54,6 +55,36 @@ TEST_F(Buttons, AClickSoundsAndTicksWhileTheSettingsAllowIt) {
     Data().SettingsData().Vibration = false;
     button->Press();
     EXPECT_EQ(eng::Haptics::Events().size(), 1u) << "no tick while vibration is off";
+}
+
+// Fault mended: the sound and the tick stayed on the button's click after their components were
+// destroyed, and a later click ran them on freed memory.
+TEST_F(Buttons, TheSoundAndTickLeaveTheClickWhenTheirComponentsGo) {
+    const size_t before = button->onClick.ListenerCount();
+    auto* sound = go->AddComponent<ButtonSound>();
+    auto* tick = go->AddComponent<ButtonVibration>();
+    ASSERT_EQ(button->onClick.ListenerCount(), before + 2);
+    go->GetScene().Destroy(sound);
+    go->GetScene().Destroy(tick);
+    engine->RunFrames(1);
+    EXPECT_EQ(button->onClick.ListenerCount(), before);
+    button->Press();
+    EXPECT_TRUE(audio->Played.empty());
+    EXPECT_TRUE(eng::Haptics::Events().empty());
+}
+
+// A lock taken on a manager that is not the static one is given back to that manager.
+TEST(InputLockScopes, GiveTheirCountBackToTheManagerTheyLocked) {
+    Vortan::UI::UIManager other;
+    {
+        Vortan::UI::InputLockScope lock(&other);
+        EXPECT_TRUE(other.IsLockInput());
+    }
+    EXPECT_FALSE(other.IsLockInput());
+    auto gone = std::make_unique<Vortan::UI::UIManager>();
+    Vortan::UI::InputLockScope late(gone.get());
+    gone.reset();
+    late.Release(); // the manager has gone: nothing to give back, and nothing touched
 }
 
 TEST_F(Buttons, APressSqueezesElasticallyAndTheReleaseSpringsBack) {
