@@ -18,12 +18,14 @@ namespace {
 eng::Button* WideButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& sprite,
                         const std::string& key, const std::string& icon, eng::Vector2 position, LocalizedText** text = nullptr) {
     eng::Image* face = Picture(scene, parent, name, "", sprite, {0.5f, 0.5f}, position, {440, 150});
-    // With an icon the word takes the room right of it (the icon ends 154 from the left edge).
-    const eng::Vector2 at = icon.empty() ? eng::Vector2{0, 6} : eng::Vector2{74, 6};
-    const eng::Vector2 room = icon.empty() ? eng::Vector2{380, 110} : eng::Vector2{256, 110};
+    // With an icon the word takes the room right of it (the icon ends 154 from the left edge),
+    // short of the button's rounded end.
+    const eng::Vector2 at = icon.empty() ? eng::Vector2{0, 6} : eng::Vector2{62, 6};
+    const eng::Vector2 room = icon.empty() ? eng::Vector2{380, 110} : eng::Vector2{236, 110};
     if (!icon.empty())
         Picture(scene, face->GetSceneObject(), "Icon", "", icon, {0, 0.5f}, {70, 6}, {84, 84});
     LocalizedText* word = Localized(scene, face->GetSceneObject(), "Text", key, {0.5f, 0.5f}, at, room, 54);
+    OneLine(word);
     if (text)
         *text = word;
     return MakeButton(face->GetSceneObject());

@@ -108,7 +108,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     {
         eng::Image* skip = Picture(scene, safe, "SkipLevel", "Bg_UISkins_SA", "img_coin_0", {1, 1}, {-196, -236}, {290, 96});
         Picture(scene, skip->GetSceneObject(), "Video", "", "icon_video", {0, 0.5f}, {52, 0}, {70, 70});
-        Localized(scene, skip->GetSceneObject(), "Text", "skip", {0.5f, 0.5f}, {62, 0}, {150, 80}, 40);
+        OneLine(Localized(scene, skip->GetSceneObject(), "Text", "skip", {0.5f, 0.5f}, {62, 0}, {150, 80}, 40));
         form->SkipLevel = MakeButton(skip->GetSceneObject());
         skip->GetSceneObject()->SetActive(false);
     }

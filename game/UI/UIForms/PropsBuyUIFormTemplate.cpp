@@ -55,7 +55,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     eng::Image* ad = Picture(scene, c, "adButton", "", "button_green", {0.5f, 0}, {205, 150}, {380, 150});
     Picture(scene, ad->GetSceneObject(), "Video", "", "icon_video", {0.5f, 0.5f}, {-100, 6}, {84, 84});
     // The word right of the video (which ends 58 left of the middle).
-    Localized(scene, ad->GetSceneObject(), "Free", "free", {0.5f, 0.5f}, {67, 6}, {226, 100}, 54);
+    OneLine(Localized(scene, ad->GetSceneObject(), "Free", "free", {0.5f, 0.5f}, {67, 6}, {226, 100}, 54));
     form->adButton = MakeButton(ad->GetSceneObject());
 
     eng::Image* close = Picture(scene, c, "closeButton", "Common", "button_round", {1, 1}, {-30, -30}, {130, 130});

@@ -86,6 +86,13 @@ LocalizedText* Localized(eng::Scene& scene, eng::SceneObject* parent, const std:
     return localized;
 }
 
+eng::Text* OneLine(LocalizedText* word) {
+    auto* text = word->GetSceneObject()->GetComponent<eng::Text>();
+    text->HorizontalOverflow = eng::HorizontalWrapMode::Overflow;
+    text->MinSize = std::max(12, text->FontSize * 2 / 5);
+    return text;
+}
+
 eng::Button* MakeButton(eng::SceneObject* object) {
     if (auto* image = object->GetComponent<eng::Image>())
         image->RaycastTarget = true;

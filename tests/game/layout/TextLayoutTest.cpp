@@ -14,6 +14,7 @@
 #include "engine/core/StringFormat.h"
 #include "engine/render/TextShaper.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ConsentUtil/ConsentFormUIForm.h"
@@ -180,6 +181,9 @@ std::string Faults(eng::Text* text, const std::string& language, eng::Vector2 sc
         faults.push_back("runs off the screen");
 
     eng::SceneObject* parent = text->GetSceneObject()->Parent();
+    // A button's word reads as one line: wrapped, it breaks against the button's edge.
+    if (parent && parent->GetComponent<eng::Button>() && layout.Lines.size() > 1)
+        faults.push_back("wraps on its button");
     if (parent) {
         if (auto* face = parent->GetComponent<eng::Image>(); face && face->GetSprite()) {
             eng::Rect faceRect = ToScreen(RectOf(parent));
