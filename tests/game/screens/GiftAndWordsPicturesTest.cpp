@@ -11,13 +11,13 @@
 
 namespace {
 
-eng::Rect OnScreen(eng::RectTransform* rect) {
-    eng::Rect local = rect->GetRect();
+// The rect's screen pixels (origin bottom-left), from its world corners.
+eng::Rect PixelsOf(eng::RectTransform* rect) {
+    const auto corners = rect->GetWorldCorners(); // bottom-left, top-left, top-right, bottom-right
     eng::Canvas* canvas = eng::Canvas::Of(rect->GetSceneObject());
-    eng::Vector3 a = rect->TransformPoint({local.x, local.y, 0});
-    eng::Vector3 b = rect->TransformPoint({local.x + local.width, local.y + local.height, 0});
-    eng::Vector2 p = canvas->WorldToScreen({a.x, a.y}), q = canvas->WorldToScreen({b.x, b.y});
-    return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
+    const eng::Vector2 low = canvas->WorldToScreen({corners[0].x, corners[0].y});
+    const eng::Vector2 high = canvas->WorldToScreen({corners[2].x, corners[2].y});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 EndScreenUIForm* OpenEndScreen(ScreenWorld& world) {
@@ -54,7 +54,7 @@ TEST(GiftPictures, TheGiftsColourFillsAsMuchOfItsHeightAsTheBar) {
         picture.BeginFrame(eng::Color::Black());
         picture.Submit(list);
         picture.EndFrame();
-        const eng::Rect box = OnScreen(gift->BlackGift.Get());
+        const eng::Rect box = PixelsOf(gift->BlackGift.Get());
         const int x = static_cast<int>(box.x + box.width * 0.15f);
         float topPink = -1, greyRows = 0;
         for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
@@ -104,6 +104,8 @@ TEST(GiftPictures, WordsOnTheirButtonsAndCardsInRussianArabicJapaneseAndThai) {
             ASSERT_NE(OpenEndScreen(world), nullptr);
         } else if (std::string(c.screen) == "props") {
             world.UI()->ShowUI<UI::UIForms::PropsBuyUIForm>();
+            if (auto* props = world.UI()->GetUI<UI::UIForms::PropsBuyUIForm>())
+                props->SetUIType(PropsBuyUIType::AddPipe);
             world.Engine->RunFor(0.6f);
         } else {
             ConsentFormUIForm::EnsureRegistered();
