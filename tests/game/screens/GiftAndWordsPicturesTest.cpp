@@ -1,7 +1,7 @@
 // The end screen's gift as the bar fills it (12 %, 63 %, full), its reward on its own plate,
 // and the words on the buttons and cards the layout test once found off their boxes (Russian,
-// Arabic and Japanese buttons, the Thai consent card), written next to the build's resource
-// folder. The gift's coloured share of its height follows the bar.
+// Arabic and Japanese buttons, the Thai consent card) at 9:16, 3:4 and 21:9, written next to
+// the build's resource folder. The gift's coloured share of its height follows the bar.
 #include "engine/backend/sdl2/SdlOffscreenRenderer.h"
 #include "game/ConsentUtil/ConsentFormUIForm.h"
 #include "game/EndScreen/GiftCtrl.h"
@@ -92,13 +92,21 @@ TEST(GiftPictures, WordsOnTheirButtonsAndCardsInRussianArabicJapaneseAndThai) {
     };
     const Case cases[] = {{LanguageEnum::Russian, "props"},  {LanguageEnum::Russian, "end"}, {LanguageEnum::Arabic, "end"},
                           {LanguageEnum::Japanese, "end"},   {LanguageEnum::Thai, "consent"}};
+    struct Shape {
+        const char* name;
+        eng::Vector2 size;
+        float top, bottom;
+    };
+    const Shape shapes[] = {{"", {1080, 1920}, 0, 0}, {"_3x4", {1080, 1440}, 0, 0}, {"_21x9", {1080, 2520}, 110, 60}};
+    for (const Shape& shape : shapes)
     for (const Case& c : cases) {
-        ScreenWorld world({1080, 1920}, 12, [](UserData& u) {
+        ScreenWorld world(shape.size, 12, [](UserData& u) {
             u.GiftPercent = 0.2f;
             u.rewardLevelCount = 0;
-        });
+        }, shape.top, shape.bottom);
         FindMainService<ILocalizationService>()->ChangeLang(c.language);
-        const std::string name = LocalizationManager::LanguageName(c.language).data() + std::string("_") + c.screen;
+        const std::string name =
+            LocalizationManager::LanguageName(c.language).data() + std::string("_") + c.screen + shape.name;
         SCOPED_TRACE(name);
         if (std::string(c.screen) == "end") {
             ASSERT_NE(OpenEndScreen(world), nullptr);
