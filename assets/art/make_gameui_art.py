@@ -12,9 +12,9 @@ OUT = os.path.join(HERE, "GameUI_SA")
 FX = os.path.join(HERE, "GameUIFx_SA")
 
 
-def svg(name, w, h, body, defs="", folder=None):
+def svg(name, w, h, body, defs="", folder=None, origin=(0, 0)):
     with open(os.path.join(folder or OUT, name + ".svg"), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{origin[0]} {origin[1]} {w} {h}">\n')
         if defs:
             f.write(f"<defs>{defs}</defs>\n")
         f.write(body + "\n</svg>\n")
@@ -103,7 +103,16 @@ def gift(name, body_top, body_bottom, ribbon_top, ribbon_bottom, open_=False):
             f'<path d="M128 {lid_y} C108 {lid_y-40} 72 {lid_y-36} 84 {lid_y-10} C90 {lid_y+2} 112 {lid_y} 128 {lid_y} Z" fill="url(#rb)"/>'
             f'<path d="M128 {lid_y} C148 {lid_y-40} 184 {lid_y-36} 172 {lid_y-10} C166 {lid_y+2} 144 {lid_y} 128 {lid_y} Z" fill="url(#rb)"/></g>'
             '<rect x="48" y="118" width="160" height="22" rx="10" fill="#ffffff" fill-opacity="0.25"/>')
-    svg(name, 256, 256, body, d)
+    if open_:
+        svg(name, 256, 256, body, d)
+    else:
+        # The closed gift's picture is cut to the gift itself, bow to shadow, so that the
+        # coloured copy filled from the bottom shows the bar's share of the gift's height.
+        svg(name, GIFT_BOX[2], GIFT_BOX[3], body, d, origin=GIFT_BOX[:2])
+
+
+# Where the closed gift lies in its 256 x 256 drawing: x, y, width, height.
+GIFT_BOX = (26, 60, 204, 178)
 
 
 def end_screen():

@@ -6,7 +6,46 @@ namespace eng {
 
 namespace {
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+// A zero-width space marks where a line may break in a script written without spaces (Thai);
+// it takes no room and draws nothing.
+constexpr char32_t ZeroWidthSpace = 0x200B;
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == ZeroWidthSpace; }
+
+// Characters a line may not begin with: closing marks and small kana stay with what precedes
+// them, so a wrapped Japanese or Chinese line never starts with a lone "。".
+bool IsNoLineStart(char32_t c) {
+    switch (c) {
+    case U'、': case U'。': case U'，': case U'．': case U'：': case U'；': case U'！': case U'？':
+    case U'）': case U'」': case U'』': case U'】': case U'〕': case U'〉': case U'》': case U'］': case U'｝':
+    case U'ー': case U'…': case U'・':
+    case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ': case U'ぉ': case U'っ': case U'ゃ': case U'ゅ': case U'ょ': case U'ゎ':
+    case U'ァ': case U'ィ': case U'ゥ': case U'ェ': case U'ォ': case U'ッ': case U'ャ': case U'ュ': case U'ョ': case U'ヮ':
+    case U')': case U']': case U'}': case U'!': case U'?': case U',': case U'.': case U':': case U';': case U'%':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Thai, Lao, Khmer and Myanmar marks that belong to the letter before them, and Thai and Lao
+// vowels written before their consonant: a word of these scripts may be split only between
+// such clusters.
+bool IsClusterMark(char32_t c) {
+    return c == 0x0E31 || (c >= 0x0E33 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) || c == 0x0EB1 ||
+           (c >= 0x0EB3 && c <= 0x0EBC) || (c >= 0x0EC8 && c <= 0x0ECD) || (c >= 0x17B6 && c <= 0x17D3) ||
+           (c >= 0x102B && c <= 0x103E) || (c >= 0x0300 && c <= 0x036F);
+}
+bool IsLeadingVowel(char32_t c) { return (c >= 0x0E40 && c <= 0x0E44) || (c >= 0x0EC0 && c <= 0x0EC4); }
+// Scripts written without spaces between words, whose lines may break inside a run of letters.
+bool IsUnspacedScript(char32_t c) {
+    return (c >= 0x0E00 && c <= 0x0EFF) || (c >= 0x1000 && c <= 0x109F) || (c >= 0x1780 && c <= 0x17FF);
+}
+
+// Text that came through the Arabic shaper is in display order: its lines fill from the right.
+bool IsRightToLeft(char32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
 
 // Characters that may start or end a line anywhere (ideographs, kana, full-width forms).
 bool IsBreakAnywhere(char32_t c) {
@@ -93,8 +132,12 @@ TextLayout TextShaper::Layout(std::string_view utf8, int pixelSize, float maxWid
                 for (size_t k = i; k < w.End; ++k)
                     if (faces[k] >= 0) { face = faces[k]; break; }
             }
+            if (text[i] == ZeroWidthSpace) {
+                ++i;
+                continue;
+            }
             size_t j = i + 1;
-            while (j < w.End && (faces[j] < 0 || faces[j] == face)) ++j;
+            while (j < w.End && text[j] != ZeroWidthSpace && (faces[j] < 0 || faces[j] == face)) ++j;
             TextRun run;
             run.Face = face;
             run.ByteStart = bytes[i];
@@ -117,15 +160,73 @@ TextLayout TextShaper::Layout(std::string_view utf8, int pixelSize, float maxWid
         size_t lineEnd = text.find(U'\n', lineStart);
         if (lineEnd == std::u32string::npos) lineEnd = text.size();
         std::vector<Word> words;
+        bool rightToLeft = false;
         for (size_t i = lineStart; i < lineEnd;) {
             size_t j = i;
             if (IsBreakAnywhere(text[j])) ++j;
             else while (j < lineEnd && !IsSpace(text[j]) && !(j > i && IsBreakAnywhere(text[j]))) ++j;
+            while (j < lineEnd && IsNoLineStart(text[j])) ++j;
             size_t textEnd = j;
             while (j < lineEnd && IsSpace(text[j])) ++j;
             if (j == i) ++j;
+            for (size_t k = i; k < textEnd && !rightToLeft; ++k) rightToLeft = IsRightToLeft(text[k]);
             words.push_back({i, j, textEnd});
             i = j;
+        }
+        // A Thai (Lao, Khmer, Myanmar) run too wide for a line of its own is split between
+        // whole letter clusters, so it never runs out of its box; zero-width spaces in the
+        // text mark the word breaks where the translation gives them.
+        if (maxWidth < NoWrap) {
+            std::vector<Word> split;
+            for (const Word& w : words) {
+                TextLine trial;
+                if (w.TextEnd - w.Begin < 2 || !IsUnspacedScript(text[w.Begin]) ||
+                    shapeWord(w, trial).second <= maxWidth) {
+                    split.push_back(w);
+                    continue;
+                }
+                size_t from = w.Begin;
+                for (size_t k = w.Begin + 1; k < w.TextEnd; ++k)
+                    if (!IsClusterMark(text[k]) && !IsLeadingVowel(text[k - 1]) && !IsNoLineStart(text[k])) {
+                        split.push_back({from, k, k});
+                        from = k;
+                    }
+                split.push_back({from, w.End, w.TextEnd});
+            }
+            words = std::move(split);
+        }
+        // Display-ordered right-to-left text begins at its right end: fill lines from the last
+        // word back, so the first line read is the top one.
+        if (rightToLeft) {
+            std::vector<TextLine> lines;
+            size_t end = words.size();
+            while (end > 0) {
+                size_t begin = end;
+                float used = 0;
+                while (begin > 0) {
+                    TextLine trial;
+                    const Word& w = words[begin - 1];
+                    auto [width, textWidth] = shapeWord(w, trial);
+                    // The last word of a line drops its trailing spaces.
+                    float add = begin == end ? textWidth : width;
+                    if (begin != end && used + add > maxWidth) break;
+                    used += add;
+                    --begin;
+                }
+                TextLine line;
+                float penX = 0;
+                for (size_t k = begin; k < end; ++k) {
+                    auto [width, textWidth] = shapeWord(words[k], line);
+                    line.Width = std::max(line.Width, penX + textWidth);
+                    penX += width;
+                }
+                lines.push_back(std::move(line));
+                end = begin;
+            }
+            if (lines.empty()) lines.emplace_back();
+            for (TextLine& l : lines) layout.Lines.push_back(std::move(l));
+            lineStart = lineEnd + 1;
+            continue;
         }
         TextLine line;
         float penX = 0;

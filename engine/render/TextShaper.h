@@ -57,8 +57,10 @@ public:
 
     explicit TextShaper(IFontRasterizer& fonts) : m_Fonts(fonts), m_Glyphs(fonts) {}
 
-    // Breaks at '\n', and at spaces and between CJK characters when a line would pass maxWidth;
-    // a word wider than maxWidth keeps a line of its own.
+    // Breaks at '\n', and at spaces, zero-width spaces and between CJK characters when a line
+    // would pass maxWidth, never before a closing mark ("。", "、", small kana); a Thai run wider
+    // than maxWidth breaks between its letter clusters, any other word keeps a line of its own.
+    // Right-to-left text (already in display order) fills its lines from the right end.
     TextLayout Layout(std::string_view utf8, int pixelSize, float maxWidth = NoWrap, float lineSpacing = 1.0f);
     float PreferredWidth(std::string_view utf8, int pixelSize) { return Layout(utf8, pixelSize).Width; }
     float PreferredHeight(std::string_view utf8, int pixelSize, float maxWidth = NoWrap, float lineSpacing = 1.0f) {

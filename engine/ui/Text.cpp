@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/render/FixedFontRasterizer.h"
@@ -156,6 +157,43 @@ float Text::PreferredHeight() const {
     return ShaperInUse().Layout(VisibleText(), FontSize, wrap, LineSpacing).Height;
 }
 
+int Text::DrawnFontSize() const {
+    RectTransform* rt = GetRectTransform();
+    if (!BestFit || !rt || FontSize <= 0)
+        return FontSize;
+    const Rect rect = rt->GetRect();
+    const std::string visible = VisibleText();
+    TextShaper& shaper = ShaperInUse();
+    const float wrap = HorizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : TextShaper::NoWrap;
+    auto fits = [&](int size) {
+        TextLayout layout = shaper.Layout(visible, size, wrap, LineSpacing);
+        return layout.Width <= rect.width + 0.5f && layout.Height <= rect.height + 0.5f;
+    };
+    if (fits(FontSize))
+        return FontSize;
+    // The largest size that fits: wrapping makes fitting mostly, not strictly, grow with less size.
+    int low = std::max(1, std::min(MinSize, FontSize)), high = FontSize - 1;
+    int best = low;
+    while (low <= high) {
+        int mid = (low + high) / 2;
+        if (fits(mid)) {
+            best = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return best;
+}
+
+TextLayout Text::DrawnLayout() const {
+    float wrap = TextShaper::NoWrap;
+    if (HorizontalOverflow == HorizontalWrapMode::Wrap)
+        if (RectTransform* rt = GetRectTransform())
+            wrap = rt->GetRect().width;
+    return ShaperInUse().Layout(VisibleText(), DrawnFontSize(), wrap, LineSpacing);
+}
+
 TextureId Text::MainTexture() const { return WhiteTexture; }
 
 void Text::PopulateMesh(UIMesh& mesh) const {
@@ -164,7 +202,7 @@ void Text::PopulateMesh(UIMesh& mesh) const {
         return;
     Rect rect = rt->GetRect();
     MeshKey key{m_Text, &ShaperInUse(), FontSize, Alignment, HorizontalOverflow, VerticalOverflow, LineSpacing,
-                SupportRichText, rect, GetColor()};
+                SupportRichText, rect, GetColor(), BestFit, MinSize};
     if (!m_HasCache || !(key == m_CachedKey)) {
         m_CachedMesh.Clear();
         BuildGlyphMesh(m_CachedMesh, rect);
@@ -184,7 +222,7 @@ void Text::BuildGlyphMesh(UIMesh& mesh, const Rect& rect) const {
     std::string visible = SupportRichText ? StripTags(m_Text, &spans) : m_Text;
     TextShaper& shaper = ShaperInUse();
     float wrap = HorizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : TextShaper::NoWrap;
-    TextLayout layout = shaper.Layout(visible, FontSize, wrap, LineSpacing);
+    TextLayout layout = shaper.Layout(visible, DrawnFontSize(), wrap, LineSpacing);
     if (layout.Lines.empty())
         return;
 

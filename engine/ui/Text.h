@@ -38,6 +38,10 @@ public:
     float LineSpacing = 1.0f;
     // <color=#RRGGBB[AA]> / <color=name> ... </color>, and <b>, <i>, <size=n> (read, not drawn).
     bool SupportRichText = true;
+    // Best fit: a text too big for its rect at FontSize is drawn at the largest size, down to
+    // MinSize, at which it fits (wrapped when wrapping); below MinSize it stays at MinSize.
+    bool BestFit = false;
+    int MinSize = 10;
 
     // ---- Content ---------------------------------------------------------------------------
     const std::string& GetText() const { return m_Text; }
@@ -50,6 +54,11 @@ public:
     float PreferredWidth() const;
     // The height of all lines, wrapped at the rect's width when wrapping.
     float PreferredHeight() const;
+    // The size the text is drawn at: FontSize, or smaller under best fit.
+    int DrawnFontSize() const;
+    // The lines as they are drawn in the rect (best fit and wrapping applied), all of them,
+    // also those that truncation leaves out.
+    TextLayout DrawnLayout() const;
 
     // The font every text without its own uses. Until one is set it is the fixed-advance font
     // (every character half the size wide), so headless runs measure the same everywhere.
@@ -91,6 +100,8 @@ private:
         bool Rich = true;
         Rect Box;
         eng::Color Tint;
+        bool BestFit = false;
+        int MinSize = 0;
         bool operator==(const MeshKey&) const = default;
     };
     std::string m_Text;

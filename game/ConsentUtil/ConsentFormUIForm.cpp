@@ -46,7 +46,8 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* agree =
         TemplateKit::Panel(scene, body, "BtnAgree", {0.5f, 0.5f}, {0, -305}, {560, 140}, {0.45f, 0.78f, 0.42f, 1})
             ->GetSceneObject();
-    Label(scene, agree, "Text", "consent_agree", {0, 0}, {520, 120}, 58, eng::FontStyle::Bold, TemplateKit::White);
+    Label(scene, agree, "Text", "consent_agree", {0, 0}, {520, 120}, 58, eng::FontStyle::Bold, TemplateKit::White)
+        ->HorizontalOverflow = eng::HorizontalWrapMode::Overflow;
     eng::Button* button = TemplateKit::MakeButton(agree);
 
     auto* form = root->AddComponent<ConsentFormUIForm>();

@@ -305,7 +305,9 @@ void GameManager::StartNormalLevel(int level, bool restart) {
             user.DCUnlocked = true;
             WaitUntilNormalLevelDo([this] { PopMsgSystem::I().Show(Localised("dc_unlocked")); });
         }
-        if (level > 10 && !user.dogUnlocked) {
+        // The pet comes with its service: until one is registered nothing announces it, and the
+        // flag stays down so that the toast and the pet arrive together.
+        if (level > 10 && !user.dogUnlocked && dogService) {
             user.dogUnlocked = true;
             WaitUntilNormalLevelDo([this] { PopMsgSystem::I().Show(Localised("dog_unlocked")); });
         }
@@ -476,7 +478,7 @@ void GameManager::StartSpecialLevel(int level, bool restart) {
                                              data->SpecialLevelUIData().specialLevelUIDatas[0]);
     if (game) {
         if (eng::Text* title = game->SPTitle.Get())
-            title->SetText(Localised("specialLevel_title") + " " + std::to_string(level));
+            title->SetText(LocalizedText::Shape(Localised("specialLevel_title") + " " + std::to_string(level)));
         game->SetUICG(::GameMode::SpecialLevel);
     }
     if (dogService)

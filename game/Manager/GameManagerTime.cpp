@@ -14,6 +14,7 @@
 #include "game/Service/ICountDownService.h"
 #include "game/Service/IDataService.h"
 #include "game/Service/ILocalizationService.h"
+#include "game/UI/LocalizedText.h"
 #include "game/UI/ScreenByName.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
@@ -47,8 +48,8 @@ void GameManager::UpdateMoveText() {
     if (!text)
         return;
     text->SetColor(left < 3 ? eng::Color{1, 0, 0, 1} : eng::Color{135 / 255.0f, 154 / 255.0f, 194 / 255.0f, 1});
-    text->SetText(Localised("move") + ": " + std::to_string(MoveStackCount()) + "/" +
-                  std::to_string(m_MaxMove));
+    text->SetText(LocalizedText::Shape(Localised("move") + ": " + std::to_string(MoveStackCount()) + "/" +
+                                       std::to_string(m_MaxMove)));
 }
 
 void GameManager::UpdateDateText() {
@@ -59,8 +60,8 @@ void GameManager::UpdateDateText() {
     if (!text)
         return;
     const ::DailyChallengeData& daily = dataService->DailyChallengeData();
-    text->SetText(Localised("daily_challenge") + " " + std::to_string(daily.Month) + "." +
-                  std::to_string(daily.Day));
+    text->SetText(LocalizedText::Shape(Localised("daily_challenge") + " " + std::to_string(daily.Month) + "." +
+                                       std::to_string(daily.Day)));
 }
 
 std::string GameManager::TimeString(int seconds) {
@@ -78,7 +79,7 @@ void GameManager::UpdateTimeText() {
     if (!text)
         return;
     text->SetColor(m_TimeLeft < 10 ? eng::Color{1, 0, 0, 1} : eng::Color::White());
-    text->SetText(Localised("time") + ": " + TimeString(m_TimeLeft));
+    text->SetText(LocalizedText::Shape(Localised("time") + ": " + TimeString(m_TimeLeft)));
 }
 
 // ---- Bonus count-down ----------------------------------------------------------------------

@@ -81,6 +81,8 @@ void LocalizationManager::SetUp() {
     if (settings.CurrentLanguage == LanguageEnum::Unset)
         settings.CurrentLanguage = LoadSystemLang();
     langDic = LoadLangDic(settings.CurrentLanguage);
+    // From here texts show their words; before, a text that found the service shows nothing.
+    SetIsInitialized(true);
     // Texts that found this service before its dictionary, or no service at all, show it now.
     TellListeners();
     LangListenerHook::ServiceReady(this);

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/UI/LocalizedText.h"
 
 namespace Zembra::PopMsg {
 
@@ -70,7 +71,7 @@ void PopMsg::OnDestroy() { sq.Kill(); }
 
 void PopMsg::Show(const std::string& message) {
     if (eng::Text* label = text.Get())
-        label->SetText(message);
+        label->SetText(LocalizedText::Shape(message));
     sq.Kill();
     eng::CanvasGroup* group = canvasGroup.Get();
     if (!group)

@@ -337,7 +337,7 @@ void Splash::ShowStartupError(const std::string& what) {
             message = text;
     }
     if (eng::Text* text = errorText.Get()) {
-        text->SetText(message);
+        text->SetText(LocalizedText::Shape(message));
         text->GetSceneObject()->SetActive(true);
     }
 }

@@ -34,15 +34,28 @@ void LocalizedText::SetKey(std::string key, std::vector<std::string> arguments) 
 void LocalizedText::UpdateText() {
     if (!localizationService)
         FetchServices();
-    // A text not yet given its key (added from code, keyed right after) shows nothing.
-    std::string s = localizationService && !Key.empty() ? localizationService->GetText(Key) : Key;
+    eng::Text* label = text.Get();
+    if (!label)
+        return;
+    // A text not yet given its key (added from code, keyed right after) shows nothing, and so
+    // does one whose dictionary is not loaded yet: the player never reads a key. The service
+    // calls again once its dictionary is in place.
+    if (Key.empty() || !localizationService || !localizationService->IsInitialized()) {
+        label->SetText({});
+        return;
+    }
+    std::string s = localizationService->GetText(Key);
     if (!args.empty()) {
         std::vector<eng::FormatArg> formatArgs(args.begin(), args.end());
         // A translation is never a printf pattern: a bad placeholder leaves the text as it is.
         s = eng::StringFormat::Format(s, formatArgs);
     }
-    if (dataService && dataService->SettingsData().CurrentLanguage == LanguageEnum::Arabic)
-        s = eng::ArabicShaper::Shape(s);
-    if (eng::Text* label = text.Get())
-        label->SetText(std::move(s));
+    label->SetText(Shape(std::move(s)));
+}
+
+std::string LocalizedText::Shape(std::string s) {
+    IDataService* data = FindMainService<IDataService>();
+    if (data && data->SettingsData().CurrentLanguage == LanguageEnum::Arabic)
+        return eng::ArabicShaper::Shape(s);
+    return s;
 }

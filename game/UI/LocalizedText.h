@@ -29,6 +29,12 @@ public:
 
     eng::Text* GetText() const { return text.Get(); }
 
+    // A text of the dictionaries as the player's language draws it: joined and in display order
+    // when the language is Arabic, unchanged otherwise. The one place every drawn text of a
+    // dictionary passes (toasts and labels built from several texts too); call it once, on the
+    // whole text as shown, after formatting: shaping twice undoes the order.
+    static std::string Shape(std::string s);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

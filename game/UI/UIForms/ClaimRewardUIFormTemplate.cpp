@@ -34,7 +34,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     form->Reward = reward->GetTransform();
 
     eng::Image* claim = Picture(scene, safe, "ClaimBtn", "", "button_green", {0.5f, 0}, {0, 330}, {460, 156});
-    Localized(scene, claim->GetSceneObject(), "Text", "claim", {0.5f, 0.5f}, {0, 6}, {380, 110}, 58);
+    OneLine(Localized(scene, claim->GetSceneObject(), "Text", "claim", {0.5f, 0.5f}, {0, 6}, {380, 110}, 58));
     form->ClaimBtn = MakeButton(claim->GetSceneObject());
     return root;
 }

@@ -18,10 +18,14 @@ namespace {
 eng::Button* WideButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& sprite,
                         const std::string& key, const std::string& icon, eng::Vector2 position, LocalizedText** text = nullptr) {
     eng::Image* face = Picture(scene, parent, name, "", sprite, {0.5f, 0.5f}, position, {440, 150});
-    float x = icon.empty() ? 0.0f : 36.0f;
+    // With an icon the word takes the room right of it (the icon ends 154 from the left edge),
+    // short of the button's rounded end.
+    const eng::Vector2 at = icon.empty() ? eng::Vector2{0, 6} : eng::Vector2{62, 6};
+    const eng::Vector2 room = icon.empty() ? eng::Vector2{380, 110} : eng::Vector2{236, 110};
     if (!icon.empty())
         Picture(scene, face->GetSceneObject(), "Icon", "", icon, {0, 0.5f}, {70, 6}, {84, 84});
-    LocalizedText* word = Localized(scene, face->GetSceneObject(), "Text", key, {0.5f, 0.5f}, {x, 6}, {330, 110}, 54);
+    LocalizedText* word = Localized(scene, face->GetSceneObject(), "Text", key, {0.5f, 0.5f}, at, room, 54);
+    OneLine(word);
     if (text)
         *text = word;
     return MakeButton(face->GetSceneObject());
@@ -75,8 +79,11 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         auto* ctrl = gift->AddComponent<GiftCtrl>();
         eng::SceneObject* closed = Box(scene, gift, "GiftClose", {0.5f, 0.5f}, {0, 0}, {380, 380});
         form->GiftCloseCG = Group(closed);
-        eng::Image* grey = Picture(scene, closed, "BlackGift", "", "gift_grey", {0.5f, 0.5f}, {0, 0}, {380, 380});
-        eng::Image* colour = Picture(scene, closed, "ColoredGift", "", "gift_color", {0.5f, 0.5f}, {0, 0}, {380, 380});
+        // The closed gift's pictures hold the gift alone (bow to shadow), where the open one
+        // draws it in its 380 box: the fill from the bottom is then the bar's share of the gift.
+        const eng::Vector2 giftAt{0, -31}, giftSize{303, 264};
+        eng::Image* grey = Picture(scene, closed, "BlackGift", "", "gift_grey", {0.5f, 0.5f}, giftAt, giftSize);
+        eng::Image* colour = Picture(scene, closed, "ColoredGift", "", "gift_color", {0.5f, 0.5f}, giftAt, giftSize);
         colour->Type = eng::ImageType::Filled;
         colour->Method = eng::FillMethod::Vertical;
         colour->FillOrigin = 0;
@@ -100,13 +107,17 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         form->Coins = coins->GetTransform();
     }
     {
-        // The gift's contents, shown one at a time where the gift opens.
-        eng::SceneObject* rewards = Box(scene, middle, "Rewards", {0.5f, 0.5f}, {0, 80}, {420, 320});
+        // The gift's contents, shown one at a time, rising out of the open gift on a plate of
+        // their own (the prop buttons' plate), the count white on a dark pill below: never a
+        // yellow count on the gift's yellow ribbon.
+        eng::SceneObject* rewards = Box(scene, middle, "Rewards", {0.5f, 0.5f}, {0, 150}, {420, 360});
         form->RewardsCG = Group(rewards);
         auto content = [&](const char* name, const std::string& atlas, const char* sprite, const char* count) {
-            eng::SceneObject* o = Box(scene, rewards, name, {0.5f, 0.5f}, {0, 0}, {420, 320});
-            Picture(scene, o, "Picture", atlas, sprite, {0.5f, 0.5f}, {0, 30}, {220, 220});
-            eng::Text* label = Label(scene, o, "Count", count, {0.5f, 0}, {0, 30}, {300, 90}, 64, Gold);
+            eng::SceneObject* o = Box(scene, rewards, name, {0.5f, 0.5f}, {0, 0}, {420, 360});
+            Picture(scene, o, "Plate", "Bg_UISkins_SA", "img_toolBtn_0", {0.5f, 0.5f}, {0, 50}, {250, 250});
+            Picture(scene, o, "Picture", atlas, sprite, {0.5f, 0.5f}, {0, 60}, {180, 180});
+            eng::Image* pill = Picture(scene, o, "CountBack", "", "pill_dark", {0.5f, 0}, {0, 0}, {220, 96});
+            eng::Text* label = Label(scene, pill->GetSceneObject(), "Count", count, {0.5f, 0.5f}, {0, 2}, {200, 84}, 60, White);
             eng::CanvasGroup* group = Group(o, 0);
             return std::make_pair(group, label);
         };

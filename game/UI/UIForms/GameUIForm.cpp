@@ -432,7 +432,7 @@ eng::Task<void> GameUIForm::SolutionCaption() {
     for (int seconds = 0;; ++seconds) {
         if (LocalizedText* text = SolutionText.Get())
             if (eng::Text* t = text->GetText())
-                t->SetText(caption + std::string(static_cast<size_t>(SolutionDots(seconds)), '.'));
+                t->SetText(LocalizedText::Shape(caption + std::string(static_cast<size_t>(SolutionDots(seconds)), '.')));
         co_await eng::Scheduler::Delay(1.0);
     }
 }

@@ -124,7 +124,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     {
         eng::Image* skip = Picture(scene, safe, "SkipLevel", "Bg_UISkins_SA", "img_coin_0", {1, 1}, {-196, -236}, {290, 96});
         Picture(scene, skip->GetSceneObject(), "Video", "", "icon_video", {0, 0.5f}, {52, 0}, {70, 70});
-        Localized(scene, skip->GetSceneObject(), "Text", "skip", {0.5f, 0.5f}, {30, 0}, {190, 80}, 40);
+        OneLine(Localized(scene, skip->GetSceneObject(), "Text", "skip", {0.5f, 0.5f}, {62, 0}, {150, 80}, 40));
         form->SkipLevel = MakeButton(skip->GetSceneObject());
         skip->GetSceneObject()->SetActive(false);
     }
@@ -209,7 +209,9 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         eng::Image* finger = Picture(scene, area, "ClickAnim", "", "finger", {0.5f, 0.5f}, {0, 0}, {150, 150});
         form->ClickAnim = finger->GetSceneObject();
         finger->GetSceneObject()->SetActive(false);
-        form->GuideText = Label(scene, safe, "GuideText", "", {0.5f, 0}, {0, 420}, {940, 130}, 46);
+        // Keyed by the tutorial ("guide_1", "guide_2"); until then it shows nothing.
+        LocalizedText* guide = Localized(scene, safe, "GuideText", "", {0.5f, 0}, {0, 420}, {940, 130}, 46);
+        form->GuideText = guide->GetSceneObject()->GetComponent<eng::Text>();
     }
 
     // ---- The guide page for a new skin or background, pointing at the coin counter.

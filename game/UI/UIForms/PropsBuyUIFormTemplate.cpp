@@ -54,7 +54,8 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     form->buyButton = MakeButton(buy->GetSceneObject());
     eng::Image* ad = Picture(scene, c, "adButton", "", "button_green", {0.5f, 0}, {205, 150}, {380, 150});
     Picture(scene, ad->GetSceneObject(), "Video", "", "icon_video", {0.5f, 0.5f}, {-100, 6}, {84, 84});
-    Localized(scene, ad->GetSceneObject(), "Free", "free", {0.5f, 0.5f}, {40, 6}, {220, 100}, 54);
+    // The word right of the video (which ends 58 left of the middle), short of the rounded end.
+    OneLine(Localized(scene, ad->GetSceneObject(), "Free", "free", {0.5f, 0.5f}, {58, 6}, {212, 100}, 54));
     form->adButton = MakeButton(ad->GetSceneObject());
 
     eng::Image* close = Picture(scene, c, "closeButton", "Common", "button_round", {1, 1}, {-30, -30}, {130, 130});

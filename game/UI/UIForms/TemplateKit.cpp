@@ -1,5 +1,7 @@
 #include "game/UI/UIForms/TemplateKit.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -67,6 +69,10 @@ eng::Text* Label(eng::Scene& scene, eng::SceneObject* parent, const std::string&
     text->Alignment = eng::TextAnchor::MiddleCenter;
     text->HorizontalOverflow = eng::HorizontalWrapMode::Wrap;
     text->VerticalOverflow = eng::VerticalWrapMode::Overflow;
+    // A translation longer than the box it was laid out for shrinks to fit it rather than
+    // running out of its button or card.
+    text->BestFit = true;
+    text->MinSize = std::max(12, fontSize * 3 / 5);
     text->SetColor(color);
     text->RaycastTarget = false;
     return text;
@@ -78,6 +84,13 @@ LocalizedText* Localized(eng::Scene& scene, eng::SceneObject* parent, const std:
     auto* localized = text->GetSceneObject()->AddComponent<LocalizedText>();
     localized->Key = key;
     return localized;
+}
+
+eng::Text* OneLine(LocalizedText* word) {
+    auto* text = word->GetSceneObject()->GetComponent<eng::Text>();
+    text->HorizontalOverflow = eng::HorizontalWrapMode::Overflow;
+    text->MinSize = std::max(12, text->FontSize * 2 / 5);
+    return text;
 }
 
 eng::Button* MakeButton(eng::SceneObject* object) {

@@ -46,6 +46,8 @@ eng::Text* Label(eng::Scene& scene, eng::SceneObject* parent, const std::string&
 LocalizedText* Localized(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& key,
                          eng::Vector2 anchor, eng::Vector2 position, eng::Vector2 size, int fontSize,
                          eng::Color color = White);
+// A button's word: kept on one line, shrunk to fit the button when it is long.
+eng::Text* OneLine(LocalizedText* word);
 // A button on `object` that presses down, clicks and shakes like every button of the game.
 eng::Button* MakeButton(eng::SceneObject* object);
 eng::CanvasGroup* Group(eng::SceneObject* object, float alpha = 1);

@@ -46,6 +46,55 @@ TEST_F(TextShaperTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     }
 }
 
+// The first character of each line of `text` laid out at size 20 in `maxWidth`.
+std::u32string LineStarts(TextShaper& shaper, const std::string& text, float maxWidth) {
+    std::u32string starts;
+    for (const TextLine& line : shaper.Layout(text, 20, maxWidth).Lines)
+        if (!line.Runs.empty() && !line.Runs.front().GlyphBytes.empty())
+            starts += TextShaper::Decode(std::string_view(text).substr(line.Runs.front().GlyphBytes.front(), 4)).front();
+    return starts;
+}
+
+TEST_F(TextShaperTest, LinesBreakWhereTheirScriptAllows) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float maxWidth;
+        std::u32string starts; // the first character of each line
+        float width;           // the widest line
+    };
+    const Case cases[] = {
+        // A closing mark stays with the character before it: never a lone "。".
+        {"Japanese full stop", "コインを増やす。", 70, U"コす", 60},
+        {"Japanese comma", "ギフト、開ける", 30, U"ギトけ", 30},
+        // A zero-width space is a break that takes no room.
+        {"zero-width space, one line", "ab\u200Bcd", 1000, U"a", 40},
+        {"zero-width space, two lines", "ab\u200Bcd", 30, U"ac", 20},
+        // Thai without spaces breaks between letter clusters, never before a vowel mark or
+        // after a leading vowel.
+        {"Thai consonants", "กขคงจฉชซ", 35, U"กงช", 30},
+        {"Thai marks", "กิกิกิ", 25, U"กกก", 20},
+        {"Thai leading vowel", "เกเกเก", 25, U"เเเ", 20},
+        // A Latin word too long for its line keeps it (best fit shrinks such texts).
+        {"Latin word", "unbreakable", 30, U"u", 110},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LineStarts(shaper, c.text, c.maxWidth), c.starts) << c.what;
+        EXPECT_EQ(shaper.Layout(c.text, 20, c.maxWidth).Width, c.width) << c.what;
+    }
+}
+
+TEST_F(TextShaperTest, DisplayOrderedArabicFillsItsLinesFromTheRight) {
+    // Three shaped words in display order: the one read first is the rightmost, so it opens
+    // the top line.
+    const std::string text = "\uFEE3\uFEE8 \uFE8E\uFEDF \uFEB3\uFEE0";
+    const std::vector<TextLine> lines = shaper.Layout(text, 20, 50).Lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(LineStarts(shaper, text, 50), U"\uFE8E\uFEE3");
+    EXPECT_EQ(lines[0].Width, 50);
+    EXPECT_EQ(lines[1].Width, 20);
+}
+
 TEST_F(TextShaperTest, QuadsSitOnTheBaselineAlignedInTheirBox) {
     TextLayout layout = shaper.Layout("ab\nc", 20);
     std::vector<GlyphQuad> quads = shaper.BuildQuads(layout, 100, 0.5f);

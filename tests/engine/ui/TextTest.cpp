@@ -160,3 +160,37 @@ TEST_F(TextTest, MeshModifiersSeeTheGlyphQuadsBeforeDrawing) {
     EXPECT_NE(list.Commands[0].Texture, WhiteTexture);
     EXPECT_EQ(list.TriangleCount(), 4u);
 }
+
+TEST_F(TextTest, BestFitShrinksATextTooBigForItsBoxDownToItsMinimum) {
+    // "abcdefghijkl" is 12 characters: 120 wide at size 20, 108 at 18, 96 at 17 (the fixed
+    // font's advance is half the size in whole pixels), in a 100 x 40 box.
+    struct Case {
+        bool bestFit;
+        HorizontalWrapMode wrap;
+        int minSize;
+        int drawn;
+    };
+    const Case cases[] = {
+        {false, HorizontalWrapMode::Overflow, 10, 20}, // without best fit the size stays
+        {true, HorizontalWrapMode::Overflow, 10, 17},  // the largest size that fits
+        {true, HorizontalWrapMode::Overflow, 18, 18},  // never below the minimum
+        {true, HorizontalWrapMode::Wrap, 10, 17},      // one word cannot wrap: it shrinks too
+    };
+    for (const Case& c : cases) {
+        Text* text = MakeText(*this, CanvasObject, "abcdefghijkl", 20, {100, 40});
+        text->BestFit = c.bestFit;
+        text->HorizontalOverflow = c.wrap;
+        text->MinSize = c.minSize;
+        EXPECT_EQ(text->DrawnFontSize(), c.drawn) << c.bestFit << " " << c.minSize;
+        EXPECT_EQ(text->DrawnLayout().PixelSize, c.drawn);
+        // The mesh is drawn at that size: its glyphs span the line.
+        std::vector<Box> boxes = GlyphBoxes(*text);
+        ASSERT_EQ(boxes.size(), 12u);
+        EXPECT_NEAR(boxes.back().xMax - boxes.front().xMin, text->DrawnLayout().Width, c.drawn / 2.0f);
+    }
+    // A text that fits keeps its size; two words wrap before they shrink.
+    Text* fits = MakeText(*this, CanvasObject, "abcdef ghij", 20, {100, 40});
+    fits->BestFit = true;
+    EXPECT_EQ(fits->DrawnFontSize(), 20);
+    EXPECT_EQ(fits->DrawnLayout().Lines.size(), 2u);
+}

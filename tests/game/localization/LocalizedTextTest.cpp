@@ -98,7 +98,7 @@ TEST_F(LocalizedTexts, AKeySetBeforeTheServiceExistsIsShownOnceItDoes) {
     go->AddComponent<eng::Text>();
     auto* early = go->AddComponent<LocalizedText>();
     early->SetKey("next");
-    EXPECT_EQ(Shown(early), "next") << "no service yet: the key";
+    EXPECT_EQ(Shown(early), "") << "no service yet: nothing, never the key";
     ASSERT_TRUE(vw::test::StartServices(*engine));
     StartLocalization();
     early->UpdateText();
@@ -108,7 +108,8 @@ TEST_F(LocalizedTexts, AKeySetBeforeTheServiceExistsIsShownOnceItDoes) {
 } // namespace
 
 // A screen built early in start-up makes its texts before the localisation service exists: they
-// show their keys until it has its dictionary, then its texts, and follow later changes.
+// show nothing (never their keys) until it has its dictionary, then its texts, and follow later
+// changes.
 class TextsMadeBeforeTheService : public LocalizationFixture {};
 
 TEST_F(TextsMadeBeforeTheService, ShowTheirTextOnceTheServiceIsReadyAndFollowLaterChanges) {
@@ -122,7 +123,7 @@ TEST_F(TextsMadeBeforeTheService, ShowTheirTextOnceTheServiceIsReadyAndFollowLat
     };
     LocalizedText* early = make("next");
     LocalizedText* gone = make("claim");
-    EXPECT_EQ(early->GetText()->GetText(), "next");
+    EXPECT_EQ(early->GetText()->GetText(), "");
     eng::Scene::Current().Destroy(gone->GetSceneObject());
     engine->RunFrames(1);
 
