@@ -61,6 +61,7 @@ SdlWindow::~SdlWindow() {
         SDL_DestroyRenderer(m_Renderer);
     if (m_Window) {
         SDL_DestroyWindow(m_Window);
+        X11WindowWatch::Settle();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 }

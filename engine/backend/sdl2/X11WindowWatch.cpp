@@ -19,6 +19,7 @@ namespace eng::X11WindowWatch {
 namespace {
 
 std::atomic<unsigned long> s_Window{0};
+Display* s_Display = nullptr;
 std::atomic<bool> s_Lost{false};
 XErrorHandler s_Previous = nullptr;
 
@@ -47,6 +48,7 @@ void Watch(SDL_Window* window) {
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return;
     s_Window.store(static_cast<unsigned long>(info.info.x11.window));
+    s_Display = info.info.x11.display;
     s_Lost.store(false);
     static bool installed = false;
     if (!installed) {
@@ -68,11 +70,17 @@ bool IsLostEvent(const SDL_Event& e) {
 
 bool Lost() { return s_Lost.load(); }
 
+void Settle() {
+    if (s_Display && s_Window.load() != 0)
+        XSync(s_Display, False);
+}
+
 #else
 
 void Watch(SDL_Window*) {}
 bool IsLostEvent(const SDL_Event&) { return false; }
 bool Lost() { return false; }
+void Settle() {}
 
 #endif
 

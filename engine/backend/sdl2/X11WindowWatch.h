@@ -16,5 +16,9 @@ void Watch(SDL_Window* window);
 bool IsLostEvent(const SDL_Event& e);
 // A request on the watched window failed because the window is gone.
 bool Lost();
+// Waits for the display to answer every request sent so far, so that the failures of a lost
+// window's own teardown reach the watch's handler; SDL puts the X library's fatal default back
+// when its video stops. Call after destroying the window, before stopping SDL's video.
+void Settle();
 
 } // namespace eng::X11WindowWatch

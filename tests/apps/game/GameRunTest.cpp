@@ -230,6 +230,10 @@ TEST(GameRun, AWindowDestroyedFromOutsideEndsTheGameAsACloseDoesAfterItsSave) {
     while (ReadFile(data.Path() / "analytics" / "events.jsonl").find("Level_Start") == std::string::npos &&
            std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Then the start's fades have played out and the still screen is not drawn again: the
+    // system's software GL, which draws on threads of its own, can fault when a window goes
+    // from under a frame it is drawing, which is not what this test is about.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     XDestroyWindow(display, first);
     XFlush(display);
 
