@@ -1,5 +1,6 @@
 #include "game/UI/UIForms/InLevelScreens.h"
 
+#include "game/Achievement/AchieveFinishHintPopup.h"
 #include "game/EndScreen/PaletteColorRewardCtrl.h"
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/Handler/CoinHandler.h"
@@ -26,4 +27,5 @@ void InLevelScreens::EnsureRegistered() {
     TimeOutUIForm::RegisterTemplate();
     BannerSafeUIForm::RegisterTemplate();
     GuideUIForm::RegisterTemplate();
+    AchieveFinishHintPopup::RegisterTemplate();
 }
