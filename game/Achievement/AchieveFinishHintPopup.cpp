@@ -74,7 +74,8 @@ void AchieveFinishHintPopup::Show(bool wait) {
     if (achieveName)
         achieveName->SetKey(currentAchievementData->achieveName);
     if (achieveRequest)
-        achieveRequest->SetKey(currentAchievementData->achieveRequest.requestDescription);
+        achieveRequest->SetKey(currentAchievementData->achieveRequest.requestDescription,
+                               {std::to_string(currentAchievementData->achieveRequest.requestAmount)});
     if (coinNum)
         coinNum->SetText("+" + std::to_string(currentAchievementData->achieveReward.rewardAmount));
 

@@ -12,6 +12,8 @@
 #include "game/UI/UIForms/GuideUIForm.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
+#include "game/UI/UIForms/ReviewUIForm.h"
+#include "game/UI/UIForms/SettingsUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
 
 void InLevelScreens::EnsureRegistered() {
@@ -28,4 +30,6 @@ void InLevelScreens::EnsureRegistered() {
     BannerSafeUIForm::RegisterTemplate();
     GuideUIForm::RegisterTemplate();
     AchieveFinishHintPopup::RegisterTemplate();
+    SettingsUIForm::RegisterTemplate();
+    ReviewUIForm::RegisterTemplate();
 }

@@ -1,0 +1,163 @@
+// The settings hub and the rating prompt on the started screens: opening settings from the game
+// screen, its version and share texts, the 0.15 s lock before the mail leaves, the switches on
+// it; the prompt's stars, its decision buttons, one review flow and one close action a showing.
+// Pictures of both at 9:16, a tall phone with a notch, 3:4 and 21:9.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/platform/RecordingUrlOpener.h"
+#include "game/Data/SettingsData.h"
+#include "game/Review/ReviewStarGroup.h"
+#include "game/SliderCtrl/SoundSliderCtrl.h"
+#include "game/UI/UIForms/ReviewUIForm.h"
+#include "game/UI/UIForms/SettingsUIForm.h"
+#include "game/UI/UIManagerExtension.h"
+#include "tests/game/screens/ScreenWorld.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    float w, h, top, bottom;
+};
+const Shape kShapes[] = {
+    {"9x16", 1080, 1920, 0, 0}, {"720x1600", 720, 1600, 80, 40}, {"3x4", 1080, 1440, 0, 0}, {"21x9", 1080, 2520, 110, 60}};
+
+SettingsUIForm* OpenSettings(ScreenWorld& world) {
+    world.Touch(world.Form->Setting.Get(), 0.4f);
+    auto* settings = world.UI()->GetUI<SettingsUIForm>();
+    return settings && settings->IsShow() ? settings : nullptr;
+}
+
+TEST(Settings, TheSettingsButtonOpensItWithVersionCoinsAndTheShareText) {
+    ScreenWorld world({1080, 1920});
+    world.User().Coins = 345;
+    SettingsUIForm* settings = OpenSettings(world);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->Version->GetText(), "v" + world.Game->Version()) << "no blank after the v";
+    EXPECT_EQ(settings->CoinNumText->GetText(), "345");
+    world.User().Coins = 346;
+    world.Engine->RunFrames(1);
+    EXPECT_EQ(settings->CoinNumText->GetText(), "346") << "followed every frame";
+    EXPECT_EQ(settings->ShareText(),
+              "I'm sorting colours in this relaxing tube puzzle. Come and play! https://play.example.com/store/apps/details?id=com.example.colourtubes");
+
+    // A sound switch on the screen: off silently, then back on.
+    auto* sound = settings->soundSliderFrame->GetComponent<SoundSliderCtrl>();
+    ASSERT_NE(sound, nullptr);
+    world.Touch(sound, 0.2f);
+    EXPECT_FALSE(world.Data->SettingsData().Sound);
+    world.Touch(sound, 0.2f);
+    EXPECT_TRUE(world.Data->SettingsData().Sound);
+
+    world.Touch(settings->Back.Get(), 0.4f);
+    EXPECT_FALSE(settings->IsShow());
+    EXPECT_TRUE(world.Form->IsShow());
+}
+
+TEST(Settings, MailPrivacyAndShareHoldEveryTouchForAMomentFirst) {
+    ScreenWorld world({1080, 1920});
+    SettingsUIForm* settings = OpenSettings(world);
+    ASSERT_NE(settings, nullptr);
+    eng::Application::DefaultUrlOpener().Clear();
+    eng::DeviceServices::ResetForTests();
+    settings->Mail->Press();
+    EXPECT_GT(UIManagerExtension::LockCount(), 0) << "touches held during the wait";
+    world.Engine->RunFor(0.1f);
+    EXPECT_TRUE(eng::Application::DefaultUrlOpener().Opened().empty());
+    world.Engine->RunFor(0.1f);
+    EXPECT_EQ(UIManagerExtension::LockCount(), 0);
+    EXPECT_EQ(eng::Application::DefaultUrlOpener().Opened(),
+              std::vector<std::string>{"mailto:feedback%40example.com?subject=Feedback%20-%20Zembra&body=&cc=support-team%40example.com,studio%40example.com"});
+    settings->Share->Press();
+    world.Engine->RunFor(0.2f);
+    ASSERT_EQ(eng::DeviceServices::Shares().size(), 1u);
+    EXPECT_EQ(eng::DeviceServices::Shares()[0].Text, settings->ShareText());
+    eng::Application::DefaultUrlOpener().Clear();
+    settings->PrivacyPolicy->Press();
+    world.Engine->RunFor(0.2f);
+    EXPECT_EQ(eng::Application::DefaultUrlOpener().Opened(), std::vector<std::string>{"https://www.example.com/privacy-policy"});
+}
+
+class Prompt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world = std::make_unique<ScreenWorld>(eng::Vector2{1080, 1920});
+        Show();
+    }
+    void Show() {
+        world->UI()->ShowUI<ReviewUIForm>([this](ReviewUIForm* r) { r->onQuitEnd = [this] { ++closed; }; });
+        world->Engine->RunFor(0.5f);
+        prompt = world->UI()->GetUI<ReviewUIForm>();
+        ASSERT_TRUE(prompt && prompt->IsShow());
+    }
+    bool Shown(const eng::Handle<eng::Button>& b) { return b.Get()->GetSceneObject()->ActiveSelf(); }
+    float StarScale(int i) { return prompt->reviewStarGroup->starsImage[i]->GetTransform()->LocalScale().x; }
+
+    std::unique_ptr<ScreenWorld> world;
+    ReviewUIForm* prompt = nullptr;
+    int closed = 0;
+};
+
+TEST_F(Prompt, StarThreeOffersFeedbackAndStarFiveTheReview) {
+    EXPECT_FALSE(Shown(prompt->Like) || Shown(prompt->Feedback));
+    EXPECT_TRUE(prompt->hint->ActiveSelf());
+    world->Touch(prompt->Stars[2].Get(), 0.2f);
+    EXPECT_TRUE(Shown(prompt->Feedback));
+    EXPECT_FALSE(Shown(prompt->Like) || prompt->hint->ActiveSelf());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(StarScale(i), i <= 2 ? 1.0f : 0.0f) << i;
+    world->Touch(prompt->Stars[4].Get(), 0.2f);
+    EXPECT_TRUE(Shown(prompt->Like));
+    EXPECT_FALSE(Shown(prompt->Feedback));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(StarScale(i), 1.0f) << i;
+}
+
+TEST_F(Prompt, LikeStartsOneReviewAndTheCloseActionRunsOnce) {
+    world->Touch(prompt->Stars[4].Get(), 0.2f);
+    prompt->Like->Press();
+    prompt->Like->Press();
+    EXPECT_TRUE(prompt->ReviewStarted());
+    world->Engine->RunFor(2.0f);
+    EXPECT_TRUE(world->User().Reviewed);
+    EXPECT_FALSE(prompt->IsShow());
+    prompt->Cancel->Press();
+    EXPECT_EQ(closed, 1) << "one close a showing";
+
+    // The next showing starts over: invitation, no decision button.
+    Show();
+    EXPECT_FALSE(Shown(prompt->Like) || Shown(prompt->Feedback));
+    EXPECT_FALSE(prompt->ReviewStarted());
+    prompt->Cancel->Press();
+    prompt->Cancel->Press();
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(Prompt, FeedbackMailsAndCloses) {
+    eng::Application::DefaultUrlOpener().Clear();
+    world->Touch(prompt->Stars[0].Get(), 0.2f);
+    prompt->Feedback->Press();
+    EXPECT_EQ(eng::Application::DefaultUrlOpener().Opened(),
+              std::vector<std::string>{"mailto:feedback%40example.com?subject=FeedBack%20-%20Zembra&body="});
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(SettingsPictures, SettingsAndThePromptOnEveryShape) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom);
+        ASSERT_NE(OpenSettings(world), nullptr);
+        world.Engine->RunFor(0.3f);
+        EXPECT_TRUE(world.Shot(std::string("settings_") + s.name));
+        world.UI()->ShowUI<ReviewUIForm>();
+        world.Engine->RunFor(0.5f);
+        auto* prompt = world.UI()->GetUI<ReviewUIForm>();
+        world.Touch(prompt->Stars[2].Get(), 0.3f);
+        EXPECT_TRUE(world.Shot(std::string("review_") + s.name));
+    }
+}
+
+} // namespace
