@@ -121,6 +121,10 @@ def main():
     # The switch knob: a white round with a soft shadow.
     svg("switch_knob", 72, 72, '<circle cx="36" cy="39" r="30" fill="#0d1640" opacity="0.3"/>'
                                '<circle cx="36" cy="35" r="30" fill="#ffffff"/><ellipse cx="36" cy="20" rx="16" ry="7" fill="#e8ecf6"/>')
+    # The chosen language's mark: a green round with a white tick.
+    svg("mark_check", 96, 96, grad("c", "#7fe07a", "#2fa84a") +
+        '<circle cx="48" cy="52" r="42" fill="#1f6e35"/><circle cx="48" cy="48" r="42" fill="url(#c)" stroke="#ffffff" stroke-width="4"/>'
+        '<path d="M28 50 L42 64 L70 34" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>')
     # The glow behind a row that waits to be collected, and the toast's panel.
     svg("row_glow", 200, 120, '<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff3b0" stop-opacity="0"/>'
                               '<stop offset="0.5" stop-color="#fff3b0" stop-opacity="0.85"/><stop offset="1" stop-color="#fff3b0" stop-opacity="0"/></linearGradient></defs>'

@@ -12,6 +12,7 @@
 #include "game/UI/UIForms/GuideUIForm.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
+#include "game/UI/UIForms/LanguageUIForm.h"
 #include "game/UI/UIForms/ReviewUIForm.h"
 #include "game/UI/UIForms/SettingsUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
@@ -32,4 +33,5 @@ void InLevelScreens::EnsureRegistered() {
     AchieveFinishHintPopup::RegisterTemplate();
     SettingsUIForm::RegisterTemplate();
     ReviewUIForm::RegisterTemplate();
+    LanguageUIForm::RegisterTemplate();
 }

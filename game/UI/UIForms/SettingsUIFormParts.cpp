@@ -12,7 +12,7 @@ namespace SettingsParts {
 void Backdrop(eng::Scene& scene, eng::SceneObject* root) {
     eng::SceneObject* back = Fill(scene, root, "Backdrop");
     auto* image = back->AddComponent<eng::Image>();
-    image->SetColor({0.09f, 0.12f, 0.3f, 0.97f});
+    image->SetColor({0.09f, 0.12f, 0.3f, 1});
     image->RaycastTarget = true;
 }
 
@@ -22,7 +22,7 @@ TopBar MakeTopBar(eng::Scene& scene, eng::SceneObject* safe, const std::string& 
     Picture(scene, back->GetSceneObject(), "Icon", "", "icon_back", {0.5f, 0.5f}, {0, 4}, {84, 84})->RaycastTarget = false;
     bar.backImage = back;
     bar.back = MakeButton(back->GetSceneObject());
-    Localized(scene, safe, "Title", titleKey, {0.5f, 1}, {0, -104}, {480, 100}, 64, Gold);
+    Localized(scene, safe, "Title", titleKey, {0.5f, 1}, {-40, -104}, {380, 100}, 50, Gold);
 
     eng::Image* frame = Picture(scene, safe, "MoreCoin", "Bg_UISkins_SA", "img_coin_0", {1, 1}, {-206, -104}, {330, 108});
     bar.coinFrame = frame;

@@ -7,9 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/platform/RecordingUrlOpener.h"
 #include "game/Data/SettingsData.h"
 #include "game/Review/ReviewStarGroup.h"
+#include "game/Data/LanguageEnum.h"
+#include "game/ScrollView/LanguageItem.h"
+#include "game/ScrollView/LanguageSVCtrl.h"
+#include "game/UI/UIForms/LanguageUIForm.h"
 #include "game/SliderCtrl/SoundSliderCtrl.h"
 #include "game/UI/UIForms/ReviewUIForm.h"
 #include "game/UI/UIForms/SettingsUIForm.h"
@@ -157,6 +162,73 @@ TEST(SettingsPictures, SettingsAndThePromptOnEveryShape) {
         auto* prompt = world.UI()->GetUI<ReviewUIForm>();
         world.Touch(prompt->Stars[2].Get(), 0.3f);
         EXPECT_TRUE(world.Shot(std::string("review_") + s.name));
+    }
+}
+
+} // namespace
+
+
+namespace {
+
+LanguageUIForm* OpenLanguages(ScreenWorld& world) {
+    SettingsUIForm* settings = OpenSettings(world);
+    if (!settings)
+        return nullptr;
+    world.Touch(settings->Language.Get(), 0.4f);
+    auto* languages = world.UI()->GetUI<LanguageUIForm>();
+    return languages && languages->IsShow() ? languages : nullptr;
+}
+
+LanguageItem* Item(LanguageUIForm* form, int i) { return dynamic_cast<LanguageItem*>(form->list->Items[i].Get()); }
+
+TEST(Languages, TheListHoldsEveryLanguageInOrderAndAChoiceClosesDownToTheGame) {
+    ScreenWorld world({1080, 1920});
+    world.Data->SettingsData().CurrentLanguage = LanguageEnum::English;
+    LanguageUIForm* form = OpenLanguages(world);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->list->Items.size(), 39u);
+    EXPECT_EQ(Item(form, 0)->GetSceneObject()->Name(), "English");
+    EXPECT_EQ(Item(form, 1)->GetSceneObject()->Name(), "French");
+    EXPECT_EQ(Item(form, 38)->GetSceneObject()->Name(), "Vietnamese");
+    EXPECT_EQ(Item(form, 27)->Text->GetText(), "Slovenščina ") << "kept as written, blank and all";
+    EXPECT_TRUE(Item(form, 0)->Selected->ActiveSelf());
+
+    Item(form, 34)->Button->Press();
+    world.Engine->RunFor(0.5f);
+    EXPECT_EQ(world.Data->SettingsData().CurrentLanguage, LanguageEnum::Japanese);
+    EXPECT_FALSE(form->IsShow());
+    EXPECT_FALSE(world.UI()->GetUI<SettingsUIForm>()->IsShow()) << "closed down to the game screen";
+    EXPECT_TRUE(world.Form->IsShow());
+
+    // Reopened: Japanese bold at full opacity with its mark, the others at half without.
+    form = OpenLanguages(world);
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < 39; ++i) {
+        LanguageItem* item = Item(form, i);
+        const bool chosen = i == 34;
+        EXPECT_EQ(item->Selected->ActiveSelf(), chosen) << i;
+        EXPECT_FLOAT_EQ(item->Text->GetColor().a, chosen ? 1.0f : 0.5f) << i;
+        EXPECT_EQ(item->Text->Style, chosen ? eng::FontStyle::Bold : eng::FontStyle::Normal) << i;
+    }
+    // The language already chosen still closes down to the game screen.
+    world.Touch(Item(form, 0)->Button.Get(), 0.5f);
+    EXPECT_EQ(world.Data->SettingsData().CurrentLanguage, LanguageEnum::English);
+    EXPECT_TRUE(world.Form->IsShow());
+    EXPECT_FALSE(form->IsShow());
+}
+
+TEST(LanguagePictures, TheListOnEveryShapeWithItsScripts) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom);
+        LanguageUIForm* form = OpenLanguages(world);
+        ASSERT_NE(form, nullptr);
+        world.Engine->RunFor(0.3f);
+        EXPECT_TRUE(world.Shot(std::string("languages_top_") + s.name));
+        // Scrolled to the end: Arabic, the CJK names, Hindi and Thai.
+        form->list->GetSceneObject()->GetComponent<eng::ScrollRect>()->SetVerticalNormalizedPosition(0);
+        world.Engine->RunFor(0.3f);
+        EXPECT_TRUE(world.Shot(std::string("languages_end_") + s.name));
     }
 }
 

@@ -227,6 +227,7 @@ public:
 private:
     bool m_CanPlayPowerlessSE = false;
     bool m_CanWang = false;
+    void UpdateDogTextDisplay() override { Note("UpdateDogTextDisplay"); }
 };
 
 } // namespace standin
