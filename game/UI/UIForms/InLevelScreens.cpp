@@ -5,6 +5,7 @@
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/ParticleControl/ParticleTemplates.h"
+#include "game/UI/UIForms/AchievementUIForm.h"
 #include "game/UI/UIForms/BannerSafeUIForm.h"
 #include "game/UI/UIForms/ClaimRewardUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
@@ -34,4 +35,5 @@ void InLevelScreens::EnsureRegistered() {
     SettingsUIForm::RegisterTemplate();
     ReviewUIForm::RegisterTemplate();
     LanguageUIForm::RegisterTemplate();
+    AchievementUIForm::RegisterTemplate();
 }

@@ -11,6 +11,10 @@
 #include "engine/platform/RecordingUrlOpener.h"
 #include "game/Data/SettingsData.h"
 #include "game/Review/ReviewStarGroup.h"
+#include "game/Achievement/AchieveSetList_SO.h"
+#include "game/Achievement/AchievementRow.h"
+#include "game/Service/IAchievementService.h"
+#include "game/UI/UIForms/AchievementUIForm.h"
 #include "game/Data/LanguageEnum.h"
 #include "game/ScrollView/LanguageItem.h"
 #include "game/ScrollView/LanguageSVCtrl.h"
@@ -229,6 +233,95 @@ TEST(LanguagePictures, TheListOnEveryShapeWithItsScripts) {
         form->list->GetSceneObject()->GetComponent<eng::ScrollRect>()->SetVerticalNormalizedPosition(0);
         world.Engine->RunFor(0.3f);
         EXPECT_TRUE(world.Shot(std::string("languages_end_") + s.name));
+    }
+}
+
+} // namespace
+
+
+namespace {
+
+IAchievementService* Achievements() { return FindMainService<IAchievementService>(); }
+
+AchievementUIForm* OpenAchievements(ScreenWorld& world) {
+    SettingsUIForm* settings = OpenSettings(world);
+    if (!settings)
+        return nullptr;
+    world.Touch(settings->Achievement.Get(), 0.6f);
+    auto* form = world.UI()->GetUI<AchievementUIForm>();
+    return form && form->IsShow() ? form : nullptr;
+}
+
+// The row of the shipped achievement counting `type` with the refresh `refresh`.
+Achievement* RowOf(AchievementUIForm* form, AchieveRequestType type, AchieveRefreshType refresh) {
+    for (const auto& t : form->achieveSetView->achieveSetTitles)
+        for (const auto& r : t->rows)
+            if (Achievement* row = r.Get(); row && row->achievementData->achieveRequest.requestType == type &&
+                                            row->achievementData->achieveRefreshType == refresh)
+                return row;
+    return nullptr;
+}
+
+TEST(AchievementScreen, ACollectFliesCoinsIntoTheCounterAndTheMedalIntoItsCup) {
+    ScreenWorld world({1080, 1920});
+    Achievements()->UpdateAchieveProgress(AchieveRequestType::UseRestart, 10);
+    world.Engine->RunFor(7.0f); // the toast's turn
+    AchievementUIForm* form = OpenAchievements(world);
+    ASSERT_NE(form, nullptr);
+    Achievement* row = RowOf(form, AchieveRequestType::UseRestart, AchieveRefreshType::Onetime);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->GetSceneObject()->ActiveInHierarchy()) << "its set opened";
+    EXPECT_TRUE(row->collectBtn->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(row->achieveProgress->GetText(), "10 / 10");
+    const int coins = world.User().Coins;
+    const int reward = row->achievementData->achieveReward.rewardAmount;
+    const int rarity = static_cast<int>(row->achievementData->achieveRarity);
+    eng::Text* cup = (rarity == 0 ? form->GoldCupCount : rarity == 1 ? form->SilverCupCount : form->BronzeCupCount).Get();
+    EXPECT_EQ(cup->GetText(), "0");
+    world.Touch(row->collectBtn.Get(), 0.0f);
+    EXPECT_FALSE(row->collectBtn->GetSceneObject()->ActiveSelf());
+    EXPECT_LT(world.User().Coins, coins + reward) << "the coins are still flying";
+    world.Engine->RunFor(2.5f);
+    EXPECT_EQ(world.User().Coins, coins + reward) << "landed in the counter";
+    EXPECT_EQ(cup->GetText(), "1") << "the medal reached its cup";
+    EXPECT_EQ(form->coinCount->GetText(), std::to_string(coins + reward));
+}
+
+TEST(AchievementScreen, ARepeatableAt25Of10CollectsTo15ThenTo5AndShowsItsCount) {
+    ScreenWorld world({1080, 1920});
+    AchievementUIForm* form = OpenAchievements(world);
+    ASSERT_NE(form, nullptr);
+    Achievement* row = RowOf(form, AchieveRequestType::interactDog, AchieveRefreshType::Repeatable);
+    ASSERT_NE(row, nullptr);
+    AchievementData& a = *row->achievementData;
+    a.achieveRequest.requestAmount = 10;
+    Achievements()->UpdateAchieveProgress(AchieveRequestType::interactDog, 25);
+    form->UpdateAllAchieveUI();
+    EXPECT_EQ(row->achieveProgress->GetText(), "25 / 10");
+    EXPECT_FLOAT_EQ(row->progressFillImage->GetComponent<eng::RectTransform>()->SizeDelta().x, row->barWidth) << "full, not over";
+    row->CollectReward();
+    EXPECT_EQ(a.achieveRequest.finishAmount, 15);
+    EXPECT_TRUE(row->collectBtn->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(row->achieveFinishCountBackground->ActiveSelf());
+    EXPECT_EQ(row->achieveFinishCountText->GetText(), "1");
+    row->CollectReward();
+    EXPECT_EQ(a.achieveRequest.finishAmount, 5);
+    EXPECT_FALSE(row->collectBtn->GetSceneObject()->ActiveSelf());
+    // A one-time achievement never shows the count.
+    Achievement* once = RowOf(form, AchieveRequestType::UseRestart, AchieveRefreshType::Onetime);
+    EXPECT_FALSE(once->achieveFinishCountBackground->ActiveSelf());
+}
+
+TEST(AchievementPictures, TheScreenWithAToastOnEveryShape) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom);
+        Achievements()->UpdateAchieveProgress(AchieveRequestType::UseRestart, 10);
+        world.Engine->RunFor(7.0f);
+        ASSERT_NE(OpenAchievements(world), nullptr);
+        Achievements()->UpdateAchieveProgress(AchieveRequestType::UseTools_Hint, 5);
+        world.Engine->RunFor(1.5f);
+        EXPECT_TRUE(world.Shot(std::string("achievements_") + s.name));
     }
 }
 
