@@ -15,6 +15,7 @@
 #include "game/Service/IAchievementService.h"
 #include "game/Service/IDataService.h"
 #include "game/UI/ScreenByName.h"
+#include "game/UI/UIForms/SettingsUIFormParts.h"
 #include "game/UI/UIForms/TemplateKit.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
 
@@ -49,13 +50,7 @@ void AchievementUIForm::Update() {
 
 eng::Task<void> AchievementUIForm::OnAnimationIn(eng::CancellationToken token) {
     Update();
-    if (dataService)
-        if (BackgroundData* bg = dataService->ShopData().GetCurrentBackgroundData()) {
-            if (eng::Sprite* s = backButtonImage.Get() ? PipeManager::ResolveSprite(bg->setBtn) : nullptr)
-                backButtonImage->SetSprite(s);
-            if (eng::Sprite* s = coinFrameImage.Get() ? PipeManager::ResolveSprite(bg->coinFrame) : nullptr)
-                coinFrameImage->SetSprite(s);
-        }
+    SettingsParts::WearBackground(dataService, backButtonImage.Get(), coinFrameImage.Get());
     UpdateAllAchieveUI();
     UpdateCups();
     co_await FadeUIPanel::OnAnimationIn(token);

@@ -3,8 +3,6 @@
 // fly on a layer above everything.
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/Achievement/AchieveSprites.h"
 #include "game/Achievement/AchievementRow.h"
 #include "game/UI/UIAdaptScreenSafeArea.h"
@@ -46,21 +44,10 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     }
 
     // The page of sets.
-    eng::SceneObject* view = Fill(scene, safe, "Viewport");
-    RectOf(view)->SetOffsetMax({0, -400});
-    RectOf(view)->SetOffsetMin({0, 20});
-    view->AddComponent<eng::RectMask2D>();
-    auto* catcher = view->AddComponent<eng::Image>();
-    catcher->SetColor({1, 1, 1, 0});
-    eng::SceneObject* content = Box(scene, view, "Content", {0.5f, 1}, {0, 0}, {960, 100});
-    RectOf(content)->SetPivot({0.5f, 1});
-    RectOf(content)->SetAnchoredPosition({0, 0});
-    auto* scroll = view->AddComponent<eng::ScrollRect>();
-    scroll->content = RectOf(content);
-    scroll->viewport = RectOf(view);
-    scroll->horizontal = false;
+    SettingsParts::ScrollPage page = SettingsParts::MakeScrollPage(scene, safe, 400, 960, 100);
+    eng::SceneObject* view = page.view;
     auto* sets = view->AddComponent<AchieveSetViewControl>();
-    sets->rectTransform = RectOf(content);
+    sets->rectTransform = page.content;
     form->achieveSetView = sets;
 
     eng::SceneObject* area = Fill(scene, root, "AnimationArea");

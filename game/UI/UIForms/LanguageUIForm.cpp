@@ -8,6 +8,7 @@
 #include "game/Manager/PipeManager.h"
 #include "game/Service/IDataService.h"
 #include "game/UI/ScreenByName.h"
+#include "game/UI/UIForms/SettingsUIFormParts.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
 
 void LanguageUIForm::Awake() {
@@ -30,13 +31,8 @@ eng::Task<void> LanguageUIForm::OnAnimationIn(eng::CancellationToken token) {
     if (dataService) {
         if (eng::Text* t = CoinNumText.Get())
             t->SetText(std::to_string(dataService->UserData().Coins));
-        if (BackgroundData* bg = dataService->ShopData().GetCurrentBackgroundData()) {
-            if (eng::Sprite* s = backButtonImage.Get() ? PipeManager::ResolveSprite(bg->setBtn) : nullptr)
-                backButtonImage->SetSprite(s);
-            if (eng::Sprite* s = coinFrameImage.Get() ? PipeManager::ResolveSprite(bg->coinFrame) : nullptr)
-                coinFrameImage->SetSprite(s);
-        }
     }
+    SettingsParts::WearBackground(dataService, backButtonImage.Get(), coinFrameImage.Get());
     // Each visit starts at the top of the list.
     if (LanguageSVCtrl* l = list.Get())
         if (auto* scroll = l->GetComponent<eng::ScrollRect>())

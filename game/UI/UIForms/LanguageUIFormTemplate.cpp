@@ -2,8 +2,6 @@
 // language list fills with its rows.
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/ScrollView/LanguageSVCtrl.h"
 #include "game/UI/UIAdaptScreenSafeArea.h"
 #include "game/UI/UIForms/LanguageUIForm.h"
@@ -28,23 +26,12 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     form->coinFrameImage = bar.coinFrame;
     form->CoinNumText = bar.coinText;
 
-    // The page below the bar, clipped; the content is as tall as the rows.
-    eng::SceneObject* view = Fill(scene, safe, "Viewport");
-    RectOf(view)->SetOffsetMax({0, -200});
-    RectOf(view)->SetOffsetMin({0, 20});
-    view->AddComponent<eng::RectMask2D>();
-    auto* catcher = view->AddComponent<eng::Image>();
-    catcher->SetColor({1, 1, 1, 0});
-    eng::SceneObject* content = Box(scene, view, "Content", {0.5f, 1}, {0, 0}, {960, LanguageSVCtrl::LanguageCount * LanguageSVCtrl::RowPitch});
-    RectOf(content)->SetPivot({0.5f, 1});
-    RectOf(content)->SetAnchoredPosition({0, 0});
-    auto* scroll = view->AddComponent<eng::ScrollRect>();
-    scroll->content = RectOf(content);
-    scroll->viewport = RectOf(view);
-    scroll->horizontal = false;
-
+    SettingsParts::ScrollPage page =
+        SettingsParts::MakeScrollPage(scene, safe, 200, 960, LanguageSVCtrl::LanguageCount * LanguageSVCtrl::RowPitch);
+    eng::SceneObject* view = page.view;
+    eng::RectTransform* content = page.content;
     auto* list = view->AddComponent<LanguageSVCtrl>();
-    list->contents.emplace_back(RectOf(content));
+    list->contents.emplace_back(content);
     form->list = list;
     return root;
 }

@@ -10,6 +10,7 @@
 #include "game/Service/IGameService.h"
 #include "game/Service/ILocalizationService.h"
 #include "game/UI/ScreenByName.h"
+#include "game/UI/UIForms/SettingsUIFormParts.h"
 #include "game/UI/UIForms/BannerSafeUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 #include "game/Utility/PublicPara.h"
@@ -54,6 +55,7 @@ void SettingsUIForm::Update() { ShowCoins(); }
 
 eng::Task<void> SettingsUIForm::OnAnimationIn(eng::CancellationToken token) {
     ShowCoins();
+    SettingsParts::WearBackground(dataService, backButtonImage.Get(), coinFrameImage.Get());
     if (dataService)
         if (BackgroundData* bg = dataService->ShopData().GetCurrentBackgroundData()) {
             auto wear = [](const eng::Handle<eng::Image>& image, const SpriteRef& ref) {
@@ -61,8 +63,6 @@ eng::Task<void> SettingsUIForm::OnAnimationIn(eng::CancellationToken token) {
                 if (eng::Sprite* sprite = i ? PipeManager::ResolveSprite(ref) : nullptr)
                     i->SetSprite(sprite);
             };
-            wear(backButtonImage, bg->setBtn);
-            wear(coinFrameImage, bg->coinFrame);
             for (const auto* frame : {&soundSliderFrame, &vibrationSliderFrame, &effectSliderFrame})
                 wear(*frame, bg->sliderFrame);
             for (const auto* fill : {&soundSliderFill, &vibrationSliderFill, &effectSliderFill})

@@ -1,6 +1,11 @@
 #include "game/UI/UIForms/SettingsUIFormParts.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/Data/ShopData.h"
+#include "game/Manager/PipeManager.h"
+#include "game/Service/IDataService.h"
 #include "game/Achievement/AchieveSprites.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/UIForms/TemplateKit.h"
@@ -52,6 +57,35 @@ SwitchParts Switch(eng::Scene& scene, eng::SceneObject* parent, const std::strin
     parts.knob = knob->GetTransform();
     MakeButton(parts.root);
     return parts;
+}
+
+ScrollPage MakeScrollPage(eng::Scene& scene, eng::SceneObject* safe, float top, float width, float contentHeight) {
+    ScrollPage page;
+    page.view = Fill(scene, safe, "Viewport");
+    RectOf(page.view)->SetOffsetMax({0, -top});
+    RectOf(page.view)->SetOffsetMin({0, 20});
+    page.view->AddComponent<eng::RectMask2D>();
+    auto* catcher = page.view->AddComponent<eng::Image>();
+    catcher->SetColor({1, 1, 1, 0});
+    eng::SceneObject* content = Box(scene, page.view, "Content", {0.5f, 1}, {0, 0}, {width, contentHeight});
+    page.content = RectOf(content);
+    page.content->SetPivot({0.5f, 1});
+    page.content->SetAnchoredPosition({0, 0});
+    page.scroll = page.view->AddComponent<eng::ScrollRect>();
+    page.scroll->content = page.content;
+    page.scroll->viewport = RectOf(page.view);
+    page.scroll->horizontal = false;
+    return page;
+}
+
+void WearBackground(IDataService* data, eng::Image* backImage, eng::Image* coinFrame) {
+    BackgroundData* bg = data ? data->ShopData().GetCurrentBackgroundData() : nullptr;
+    if (!bg)
+        return;
+    if (eng::Sprite* s = backImage ? PipeManager::ResolveSprite(bg->setBtn) : nullptr)
+        backImage->SetSprite(s);
+    if (eng::Sprite* s = coinFrame ? PipeManager::ResolveSprite(bg->coinFrame) : nullptr)
+        coinFrame->SetSprite(s);
 }
 
 eng::Button* WayButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& icon,

@@ -11,10 +11,13 @@
 #include "engine/ui/Text.h"
 
 namespace eng {
+class RectTransform;
 class Scene;
 class SceneObject;
+class ScrollRect;
 class Transform;
 } // namespace eng
+class IDataService;
 
 namespace SettingsParts {
 
@@ -44,6 +47,17 @@ TopBar MakeTopBar(eng::Scene& scene, eng::SceneObject* safe, const std::string& 
 // A switch (track, fill, knob; the button on its root) centred at `position` from `anchor`.
 SwitchParts Switch(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, eng::Vector2 anchor,
                    eng::Vector2 position);
+// A clipped page from `top` below the top of `safe` to its bottom, scrolling up and down; the
+// content is anchored and pinned at the page's top, `width` wide.
+struct ScrollPage {
+    eng::SceneObject* view = nullptr;
+    eng::RectTransform* content = nullptr;
+    eng::ScrollRect* scroll = nullptr;
+};
+ScrollPage MakeScrollPage(eng::Scene& scene, eng::SceneObject* safe, float top, float width, float contentHeight);
+// The back button and coin frame in the current background's look.
+void WearBackground(IDataService* data, eng::Image* backImage, eng::Image* coinFrame);
+
 // A wide blue button with an icon and a text key, anchored at the top centre.
 eng::Button* WayButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& icon,
                        const std::string& key, eng::Vector2 position);
