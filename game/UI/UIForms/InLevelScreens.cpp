@@ -17,6 +17,7 @@
 #include "game/UI/UIForms/ReviewUIForm.h"
 #include "game/UI/UIForms/SettingsUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
+#include "game/UI/UIForms/VibrationTextUIForm.h"
 
 void InLevelScreens::EnsureRegistered() {
     PipeTemplates::EnsureRegistered();
@@ -36,4 +37,5 @@ void InLevelScreens::EnsureRegistered() {
     ReviewUIForm::RegisterTemplate();
     LanguageUIForm::RegisterTemplate();
     AchievementUIForm::RegisterTemplate();
+    VibrationTextUIForm::RegisterTemplate();
 }

@@ -11,6 +11,8 @@
 #include "engine/platform/RecordingUrlOpener.h"
 #include "game/Data/SettingsData.h"
 #include "game/Review/ReviewStarGroup.h"
+#include "game/UI/UIForms/VibrationTextUIForm.h"
+#include "engine/platform/Haptics.h"
 #include "game/Achievement/AchieveSetList_SO.h"
 #include "game/Achievement/AchievementRow.h"
 #include "game/Service/IAchievementService.h"
@@ -322,6 +324,62 @@ TEST(AchievementPictures, TheScreenWithAToastOnEveryShape) {
         Achievements()->UpdateAchieveProgress(AchieveRequestType::UseTools_Hint, 5);
         world.Engine->RunFor(1.5f);
         EXPECT_TRUE(world.Shot(std::string("achievements_") + s.name));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(VibrationTest, ASeriesPlaysEachEffectAfterItsDelayOnTheClock) {
+    ScreenWorld world({1080, 1920});
+    SettingsUIForm* settings = OpenSettings(world);
+    ASSERT_NE(settings, nullptr);
+    world.Touch(settings->vibrateCtrlButton.Get(), 0.5f);
+    auto* form = world.UI()->GetUI<VibrationTextUIForm>();
+    ASSERT_TRUE(form && form->IsShow());
+    eng::DeviceServices::SetApiLevel(33);
+    auto played = [] {
+        std::vector<int> ids;
+        for (const auto& e : eng::Haptics::Events())
+            if (e.Kind == eng::HapticKind::Predefined)
+                ids.push_back(e.Effect);
+        return ids;
+    };
+    eng::Haptics::Clear();
+    form->case1VibrateDelay->SetText("0 200 200");
+    form->case1VibrateType->SetText("0 x 1 2 9");
+    form->OnVibrate1Clicked();
+    world.Engine->RunFor(0.1f, 0.02f);
+    EXPECT_EQ(played(), std::vector<int>{0});
+    world.Engine->RunFor(0.2f, 0.02f);
+    EXPECT_EQ(played(), (std::vector<int>{0, 1})) << "the second 0.2 s after the first";
+    world.Engine->RunFor(0.3f, 0.02f);
+    EXPECT_EQ(played(), (std::vector<int>{0, 1, 2})) << "\"x\" left out, the id without a delay not played";
+
+    struct Case {
+        const char* delays;
+        bool vibration;
+    };
+    for (Case c : {Case{"", true}, Case{"0 0", false}}) {
+        eng::Haptics::Clear();
+        world.Data->SettingsData().Vibration = c.vibration;
+        form->case1VibrateDelay->SetText(c.delays);
+        form->OnVibrate1Clicked();
+        form->OnVibrate3Clicked();
+        world.Engine->RunFor(0.2f, 0.02f);
+        EXPECT_EQ(played().size(), c.vibration ? 1u : 0u) << "only the single effect, or nothing with vibration off";
+    }
+    world.Data->SettingsData().Vibration = true;
+}
+
+TEST(VibrationPictures, TheTestScreenOnEveryShape) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom);
+        world.UI()->ShowUI<VibrationTextUIForm>();
+        world.Engine->RunFor(0.5f);
+        EXPECT_TRUE(world.Shot(std::string("vibration_test_") + s.name));
     }
 }
 
