@@ -196,10 +196,8 @@ void GameManager::ShowReview(ShowReviewType reviewType) {
         break;
     }
     auto* ui = Vortan::UI::UIManager::I();
-    if (!ui || !ScreenByName::HasTemplate("ReviewUIForm")) {
-        // Without the rating screen the prompt's closing action runs at once, so the level's
-        // end screen still opens.
-        eng::Log::Warning("GameManager: ReviewUIForm has no screen template in this build; not opened");
+    if (!ui) {
+        // No screen manager (a service test): the closing action still runs.
         if (onQuitEnd)
             onQuitEnd();
         return;

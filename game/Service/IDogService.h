@@ -23,4 +23,6 @@ public:
     virtual void ClearSpeak() = 0;
     virtual void RefreshDailyDogState() = 0;
     virtual void ResetDogLevelProgress() = 0;
+    // Says the pet's last line again, in the language chosen now.
+    virtual void UpdateDogTextDisplay() = 0;
 };

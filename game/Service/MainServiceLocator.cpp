@@ -14,6 +14,7 @@
 #include "game/Manager/LocalizationManager.h"
 #include "game/Manager/ResourceLevelTextSource.h"
 #include "game/Service/ADService.h"
+#include "game/Service/AchievementService.h"
 #include "game/Service/IADService.h"
 #include "game/Service/IAchievementService.h"
 #include "game/Service/IAudioService.h"
@@ -97,6 +98,8 @@ void FillBuiltServices() {
     MainServiceLocator::Provide<ILocalizationService>(13, "LocalizationManager",
                                                       [] { return std::make_shared<LocalizationManager>(); });
     MainServiceLocator::Provide<IGameService>(14, "GameManager", [] { return std::make_shared<GameManager>(); });
+    MainServiceLocator::Provide<IAchievementService>(15, "AchievementService",
+                                                     [] { return std::make_shared<AchievementService>(); });
 }
 
 void EnsureFilled() {

@@ -6,6 +6,7 @@
 
 class VibraUtils {
 public:
+    static constexpr int MaxRepeat = 100;
     // The pattern {0, milliseconds}, once, on the system vibrator.
     static void Vibrate(int64_t milliseconds);
     // A one-shot of that strength (1..255) from API level 26; a plain vibration below.

@@ -1,4 +1,5 @@
 #include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIForms/SettingsUIForm.h"
 
 #include <algorithm>
 
@@ -287,7 +288,8 @@ void GameUIForm::OnRestartClick() {
 
 void GameUIForm::OnSettingClick() {
     Snapshot();
-    NotInThisBuild("SettingsUIForm");
+    if (Vortan::UI::IUIManager* ui = UI())
+        ui->ShowUI<SettingsUIForm>();
     V::RedDot::RedDotSystem::I().NotifyAll(RedDotType::Settings);
     if (gameService)
         gameService->ResetLevelPauseCounter();

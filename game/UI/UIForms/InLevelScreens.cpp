@@ -1,9 +1,11 @@
 #include "game/UI/UIForms/InLevelScreens.h"
 
+#include "game/Achievement/AchieveFinishHintPopup.h"
 #include "game/EndScreen/PaletteColorRewardCtrl.h"
 #include "game/GamePlay/PipeTemplates.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/ParticleControl/ParticleTemplates.h"
+#include "game/UI/UIForms/AchievementUIForm.h"
 #include "game/UI/UIForms/BannerSafeUIForm.h"
 #include "game/UI/UIForms/ClaimRewardUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
@@ -11,7 +13,11 @@
 #include "game/UI/UIForms/GuideUIForm.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
+#include "game/UI/UIForms/LanguageUIForm.h"
+#include "game/UI/UIForms/ReviewUIForm.h"
+#include "game/UI/UIForms/SettingsUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
+#include "game/UI/UIForms/VibrationTextUIForm.h"
 
 void InLevelScreens::EnsureRegistered() {
     PipeTemplates::EnsureRegistered();
@@ -26,4 +32,10 @@ void InLevelScreens::EnsureRegistered() {
     TimeOutUIForm::RegisterTemplate();
     BannerSafeUIForm::RegisterTemplate();
     GuideUIForm::RegisterTemplate();
+    AchieveFinishHintPopup::RegisterTemplate();
+    SettingsUIForm::RegisterTemplate();
+    ReviewUIForm::RegisterTemplate();
+    LanguageUIForm::RegisterTemplate();
+    AchievementUIForm::RegisterTemplate();
+    VibrationTextUIForm::RegisterTemplate();
 }

@@ -3,6 +3,9 @@
 // levels' cap.
 #include <gtest/gtest.h>
 
+#include "game/UI/UIForms/ReviewUIForm.h"
+#include "packages/com.vortan.ui/Runtime/UIManager.h"
+
 #include "game/Service/ICountDownService.h"
 #include "tests/game/gameservice/GameWorld.h"
 
@@ -74,6 +77,7 @@ TEST(LevelEnd, ANormalWinCountsTheDayPraisesAndMovesTheBonusCountDown) {
 }
 
 TEST(LevelEnd, AtTheReviewLevelsThePromptOpensInPlaceOfTheEndScreen) {
+    ReviewUIForm::RegisterTemplate();
     for (int level : {5, 6, 42}) {
         SCOPED_TRACE(level);
         vw::test::TempDir save;
@@ -82,10 +86,18 @@ TEST(LevelEnd, AtTheReviewLevelsThePromptOpensInPlaceOfTheEndScreen) {
         world.User().Level = level;
         world.Game->StartLevel(GameMode::Normal);
         world.Game->LevelWin();
+        world.Engine->RunFor(0.5f, 0.02f);
         const bool review = level != 5;
         EXPECT_EQ(world.User().todayReviewShowCount, review ? 1 : 0);
-        EXPECT_EQ(log.Contains("ReviewUIForm has no screen template"), review);
-        // Without the rating screen its closing action runs at once: the end screen still opens.
+        auto* prompt = Vortan::UI::UIManager::I()->GetUI<ReviewUIForm>();
+        EXPECT_EQ(prompt && prompt->IsShow(), review);
+        EXPECT_EQ(log.Contains("EndScreenUIForm has no screen template"), !review) << "the prompt first";
+        if (!review)
+            continue;
+        // Closing the prompt opens the end screen (absent from this build of the world).
+        prompt->Cancel.Get()->Press();
+        world.Engine->RunFor(0.2f, 0.02f);
+        EXPECT_FALSE(prompt->IsShow());
         EXPECT_TRUE(log.Contains("EndScreenUIForm has no screen template"));
     }
 }

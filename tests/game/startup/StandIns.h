@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/task/Scheduler.h"
+#include "game/Achievement/AchieveSetList_SO.h"
 #include "game/Service/IADService.h"
 #include "game/Service/IAchievementService.h"
 #include "game/Service/IDogService.h"
@@ -191,11 +192,17 @@ protected:
 class AchievementService : public Recording<IAchievementService> {
 public:
     explicit AchievementService(Journal& journal) : Recording(journal, "IAchievementService") {}
+    AchieveSetList_SO& AchieveSetListSO() override { return m_Sets; }
+    void GetCupNumber(std::array<int, 3>& cupNums) override { cupNums = {0, 0, 0}; }
+    void UpdateAllAchieveSaveData() override {}
     void UpdateAchieveProgress(AchieveRequestType, int) override { Note("UpdateAchieveProgress"); }
     void SetAchieveProgress(AchieveRequestType, int) override { Note("SetAchieveProgress"); }
     int ReadyToCollectedNum() override { return 0; }
     void RefreshAllLevelAchieve() override {}
     void RefreshAllDailyAchieve() override {}
+
+private:
+    AchieveSetList_SO m_Sets;
 };
 
 class DogService : public Recording<IDogService> {
@@ -220,6 +227,7 @@ public:
 private:
     bool m_CanPlayPowerlessSE = false;
     bool m_CanWang = false;
+    void UpdateDogTextDisplay() override { Note("UpdateDogTextDisplay"); }
 };
 
 } // namespace standin

@@ -195,8 +195,8 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
                              "Start-up step 16 (IDogService): not in this build, skipped",
                              "GameStartService Init Complete: ",
                              "DailyManager Init Complete: ", "GameManager Init Complete: ",
-                             "ADService Init Complete: ",
-                             "MainServiceLocator: start-up finished, 14 services started"})
+                             "ADService Init Complete: ", "AchievementService Init Complete: ",
+                             "MainServiceLocator: start-up finished, 15 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.
     auto& locator = MainServiceLocator::I();

@@ -155,3 +155,41 @@ TEST_F(Vibration, TimedVibrationsUseTheVibratorAsTheApiLevelAllows) {
     VibrationService::AndroidVibrateHeavyClick();
     EXPECT_TRUE(eng::Haptics::Events().empty());
 }
+
+namespace {
+
+// Waveforms typed into the vibration test: whatever the fields hold, the pattern stays one a
+// vibrator takes and a count cannot run away.
+TEST_F(Vibration, WaveformValuesAreKeptToWhatAVibratorTakes) {
+    StartLocator(true);
+    struct Case {
+        int64_t interval, length;
+        int amplitude, count;
+        size_t pulses;
+        int64_t wantInterval, wantLength;
+        int wantAmplitude;
+    };
+    const Case cases[] = {
+        {100, 50, 255, 3, 3, 100, 50, 255},   // as typed
+        {-5, -1, 0, 2, 2, 0, 0, 1},           // no negative times, strength at least 1
+        {10, 10, 999, 1, 1, 10, 10, 255},     // strength at most 255
+        {10, 10, 50, 1000000, 100, 10, 10, 50}, // at most 100 pulses
+        {10, 10, 50, -3, 0, 0, 0, 0},         // no pulses at all: nothing plays
+    };
+    for (const Case& c : cases) {
+        eng::Haptics::Clear();
+        VibraUtils::Vibrate(c.interval, c.length, c.amplitude, c.count);
+        if (c.pulses == 0) {
+            EXPECT_TRUE(eng::Haptics::Events().empty()) << c.count;
+            continue;
+        }
+        ASSERT_EQ(eng::Haptics::Events().size(), 1u) << c.count;
+        const auto& e = eng::Haptics::Events()[0];
+        ASSERT_EQ(e.Timings.size(), 2 * c.pulses) << c.count;
+        EXPECT_EQ(e.Timings[0], c.wantInterval);
+        EXPECT_EQ(e.Timings[1], c.wantLength);
+        EXPECT_EQ(e.Amplitudes[1], c.wantAmplitude);
+    }
+}
+
+} // namespace
