@@ -39,14 +39,14 @@ eng::SceneObject* Cell(eng::Scene& scene, eng::SceneObject* parent, const char* 
     }
     eng::Image* icon = Picture(scene, root, "Icon", "", "", {0.5f, 0.5f}, {0, 0}, iconSize);
     icon->PreserveAspect = true;
-    item->icon = icon;
+    item->Image = icon;
     eng::Image* chosen = Picture(scene, root, "Chosen", Art, "item_chosen", {0.5f, 0.5f}, {0, 0}, {320, 380});
     chosen->GetSceneObject()->SetActive(false);
-    item->chosenFrame = chosen->GetSceneObject();
+    item->Selected = chosen->GetSceneObject();
     eng::Image* lock = Picture(scene, root, "Lock", Art, "lock", {0.5f, 0.5f}, {0, -40}, {110, 129});
     lock->GetSceneObject()->SetActive(false);
-    item->lockMark = lock->GetSceneObject();
-    item->button = MakeButton(card->GetSceneObject());
+    item->Locked = lock->GetSceneObject();
+    item->Button = MakeButton(card->GetSceneObject());
     return root;
 }
 

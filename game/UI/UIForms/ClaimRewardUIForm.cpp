@@ -44,10 +44,10 @@ eng::Task<void> ClaimRewardUIForm::OnAnimationIn(eng::CancellationToken token) {
     if (ItemBase* old = Item.Get())
         old->GetSceneObject()->GetScene().Destroy(old->GetSceneObject());
     Item = {};
-    ItemBase* cell = Data.Get();
+    auto* cell = dynamic_cast<ShopItem*>(Data.Get());
     eng::Transform* reward = Reward.Get();
     if (cell && reward)
-        if (ItemBase* copy = cell->CopyTo(reward->GetSceneObject())) {
+        if (ShopItem* copy = cell->CopyTo(reward->GetSceneObject())) {
             copy->GetTransform()->SetLocalPosition({0, 0, 0});
             copy->OnDeselected();
             copy->GetSceneObject()->SetActive(false);

@@ -31,7 +31,7 @@ TEST(ClaimReward, RevealFollowsItsTimeline) {
     EXPECT_NE(claim->Item.Get(), cell);
     EXPECT_EQ(claim->Item->ItemData, cell->ItemData);
     EXPECT_FALSE(claim->Item->IsSelected());
-    EXPECT_FALSE(claim->Item->chosenFrame->ActiveSelf());
+    EXPECT_FALSE(claim->Item->Selected->ActiveSelf());
     EXPECT_FALSE(world.ItemShown());
 
     // 0 to 0.3: up to its resting height; then it waits, still facing the player.
@@ -109,8 +109,8 @@ TEST_P(ClaimEquips, SelectsTheItemInItsOwnList) {
     ASSERT_NE(shop, nullptr);
     ShopSVCtrl* own = c.skin ? shop->PipeSkinsCtrl.Get() : shop->BackgroundsCtrl.Get();
     ShopSVCtrl* other = c.skin ? shop->BackgroundsCtrl.Get() : shop->PipeSkinsCtrl.Get();
-    ItemBase* before = own->Selected();
-    ItemBase* otherBefore = other->Selected();
+    ItemBase* before = own->SelectedItem.Get();
+    ItemBase* otherBefore = other->SelectedItem.Get();
     ASSERT_NE(before, nullptr);
     ItemBase* bought = ClaimWorld::CellOf(own, c.id);
     ASSERT_NE(bought, nullptr);
@@ -121,11 +121,11 @@ TEST_P(ClaimEquips, SelectsTheItemInItsOwnList) {
     world.Touch(claim->ClaimBtn.Get(), 0.4f);
     float halo = claim->Halo->LocalEulerAngles().z;
 
-    EXPECT_EQ(own->Selected(), bought);
+    EXPECT_EQ(own->SelectedItem.Get(), bought);
     EXPECT_TRUE(bought->IsSelected());
     EXPECT_FALSE(before->IsSelected());
-    EXPECT_FALSE(before->chosenFrame->ActiveSelf());
-    EXPECT_EQ(other->Selected(), otherBefore);
+    EXPECT_FALSE(before->Selected->ActiveSelf());
+    EXPECT_EQ(other->SelectedItem.Get(), otherBefore);
     EXPECT_EQ(c.skin ? world.Shop().CurrentPipeSkinID() : world.Shop().CurrentBackgroundID(), c.id);
     EXPECT_EQ(c.skin ? world.Shop().CurrentBackgroundID() : world.Shop().CurrentPipeSkinID(), 0);
     // The halo stopped where it was, and the shop is on top again.
@@ -146,19 +146,19 @@ TEST(ClaimReward, ListIgnoresALockedItemAndAnUnknownId) {
     ShopUIForm* shop = world.OpenShop();
     ASSERT_NE(shop, nullptr);
     ShopSVCtrl* skins = shop->PipeSkinsCtrl.Get();
-    ItemBase* current = skins->Selected();
+    ItemBase* current = skins->SelectedItem.Get();
     ASSERT_NE(current, nullptr);
     ASSERT_FALSE(world.Shop().GetPipeSkinData(6)->unlocked);
     for (int id : {6, 11, 99, -1}) {
-        EXPECT_FALSE(skins->ScrollTo(id)) << id;
-        EXPECT_EQ(skins->Selected(), current) << id;
+        skins->ScrollTo(id);
+        EXPECT_EQ(skins->SelectedItem.Get(), current) << id;
         EXPECT_TRUE(current->IsSelected()) << id;
         EXPECT_EQ(world.Shop().CurrentPipeSkinID(), 0) << id;
     }
     // A touch on a locked cell does not select it either.
     ItemBase* locked = ClaimWorld::CellOf(skins, 6);
-    ASSERT_TRUE(locked->lockMark->ActiveSelf());
-    EXPECT_FALSE(skins->Select(locked));
+    ASSERT_TRUE(static_cast<ShopItem*>(locked)->Locked->ActiveSelf());
+    locked->Button->Press();
     EXPECT_FALSE(locked->IsSelected());
 }
 

@@ -73,9 +73,9 @@ struct ClaimWorld : ScreenWorld {
         return nullptr;
     }
     // A cell outside any list, of a skin (`skin` true) or a background.
-    ItemBase* LooseCell(bool skin, int id) {
+    ShopItem* LooseCell(bool skin, int id) {
         eng::SceneObject* o = Engine->GetScene().Instantiate(skin ? PipeItem::Template : BackgroundItem::Template, Loose);
-        auto* item = o->GetComponent<ItemBase>();
+        auto* item = o->GetComponent<ShopItem>();
         item->SetData(skin ? static_cast<ItemData*>(Shop().GetPipeSkinData(id)) : Shop().GetBackgroundData(id));
         return item;
     }
@@ -114,11 +114,11 @@ private:
             auto* ctrl = holder->AddComponent<ShopSVCtrl>();
             for (int i = 0; i < count; ++i) {
                 eng::SceneObject* o = scene.Instantiate(skins ? PipeItem::Template : BackgroundItem::Template, holder);
-                auto* item = o->GetComponent<ItemBase>();
+                auto* item = o->GetComponent<ShopItem>();
                 RectOf(o)->SetAnchoredPosition({-450.0f + 100.0f * static_cast<float>(i), 0});
                 RectOf(o)->SetLocalScale({0.3f, 0.3f, 1});
                 item->SetData(skins ? static_cast<ItemData*>(Shop().GetPipeSkinData(i)) : Shop().GetBackgroundData(i));
-                ctrl->Add(item);
+                ctrl->AddItem(item);
             }
             return ctrl;
         };
