@@ -11,6 +11,7 @@
 #include "game/UI/UIForms/GuideUIForm.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
+#include "game/UI/UIForms/ShopUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
 
 void InLevelScreens::EnsureRegistered() {
@@ -22,6 +23,7 @@ void InLevelScreens::EnsureRegistered() {
     UI::UIForms::PropsBuyUIForm::RegisterTemplate();
     QuitConfirmUIForm::RegisterTemplate();
     ClaimRewardUIForm::RegisterTemplate();
+    ShopUIForm::RegisterTemplate();
     EndScreen::PaletteColorRewardCtrl::RegisterTemplate();
     TimeOutUIForm::RegisterTemplate();
     BannerSafeUIForm::RegisterTemplate();
