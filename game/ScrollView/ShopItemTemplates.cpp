@@ -24,7 +24,7 @@ eng::SceneObject* Cell(eng::Scene& scene, eng::SceneObject* parent, const char* 
     eng::Image* card = Picture(scene, root, "Card", Art, "item_card", {0.5f, 0.5f}, {0, 0}, size);
     if constexpr (std::is_same_v<TItem, PipeItem>) {
         eng::Image* frame = Picture(scene, root, "Background", Art, "pt_frame_light", {0.5f, 0.5f}, {0, 0},
-                                    {size.x - 60, size.y - 50}, {1, 1, 1, 0.35f});
+                                    {size.x - 60, size.y - 50}, {1, 1, 1, 0.2f});
         item->Background = frame->GetSceneObject();
     }
     eng::Image* icon = Picture(scene, root, "Icon", "", "", {0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y - 40});

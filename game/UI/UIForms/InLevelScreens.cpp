@@ -5,6 +5,8 @@
 #include "game/Handler/CoinHandler.h"
 #include "game/ParticleControl/ParticleTemplates.h"
 #include "game/UI/UIForms/BannerSafeUIForm.h"
+#include "game/UI/UIForms/BonusLevelEndUIForm.h"
+#include "game/UI/UIForms/BonusLevelHintUIForm.h"
 #include "game/UI/UIForms/ClaimRewardUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
@@ -24,6 +26,8 @@ void InLevelScreens::EnsureRegistered() {
     QuitConfirmUIForm::RegisterTemplate();
     ClaimRewardUIForm::RegisterTemplate();
     ShopUIForm::RegisterTemplate();
+    BonusLevelHintUIForm::RegisterTemplate();
+    BonusLevelEndUIForm::RegisterTemplate();
     EndScreen::PaletteColorRewardCtrl::RegisterTemplate();
     TimeOutUIForm::RegisterTemplate();
     BannerSafeUIForm::RegisterTemplate();

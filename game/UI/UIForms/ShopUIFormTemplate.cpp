@@ -157,8 +157,8 @@ eng::SceneObject* BuildShop(eng::Scene& scene, eng::SceneObject* parent) {
                                             "shop_pipe_hint_normal", "shop_pipe_hint_special");
     form->PipeSkinsCtrl = skins;
     // The cap switch at the top right of the skin page.
-    eng::SceneObject* corkRow = Box(scene, skins->GetSceneObject(), "Cork", {1, 1}, {-150, -40}, {260, 70});
-    Localized(scene, corkRow, "Label", "shop_cork", {0, 0.5f}, {-60, 0}, {200, 60}, 34);
+    eng::SceneObject* corkRow = Box(scene, skins->GetSceneObject(), "Cork", {1, 0}, {-170, 45}, {300, 70});
+    Localized(scene, corkRow, "Label", "shop_cork", {0, 0.5f}, {80, 0}, {170, 60}, 36);
     eng::Image* frame = Picture(scene, corkRow, "Frame", "Common", "panel", {1, 0.5f}, {-10, 0}, {110, 56}, {0.1f, 0.12f, 0.25f, 1});
     frame->Type = eng::ImageType::Sliced;
     eng::Image* fill = Picture(scene, frame->GetSceneObject(), "Fill", "Common", "panel", {0.5f, 0.5f}, {0, 0}, {106, 52}, {0.35f, 0.85f, 0.4f, 1});
@@ -266,7 +266,7 @@ eng::SceneObject* BuildPaletteScreen(eng::Scene& scene, eng::SceneObject* parent
     eng::Image* card = Panel(scene, safe, "Card", {0.5f, 0.5f}, {0, -20}, {1000, 1500}, {0.16f, 0.22f, 0.46f, 1});
     card->RaycastTarget = true;
     eng::SceneObject* c = card->GetSceneObject();
-    Localized(scene, c, "Title", "palette_title", {0.5f, 1}, {0, -70}, {700, 90}, 56);
+    Localized(scene, c, "Title", "shop_palettes", {0.5f, 1}, {0, -70}, {700, 90}, 56);
     eng::Image* close = Picture(scene, c, "closeBtn", "", "icon_close", {1, 1}, {-60, -60}, {90, 90});
     form->closeBtn = MakeButton(close->GetSceneObject());
 

@@ -39,7 +39,8 @@ struct ClaimWorld : ScreenWorld {
     ClaimRewardUIForm* Claim = nullptr;
     eng::SceneObject* Loose = nullptr;
 
-    explicit ClaimWorld(eng::Vector2 screen = {1080, 1920}) : ScreenWorld(screen) {
+    explicit ClaimWorld(eng::Vector2 screen = {1080, 1920}, float safeTop = 0, float safeBottom = 0)
+        : ScreenWorld(screen, 12, nullptr, safeTop, safeBottom) {
         ShopUIForm::RegisterTemplate();
         // Cells that belong to no shop, as a claim opened without one sees them.
         Loose = Engine->GetScene().CreateObject<eng::RectTransform>("LooseCells");

@@ -19,7 +19,10 @@ namespace {
 
 struct ShopWorld : ClaimWorld {
     eng::ManualClock Clock{eng::DateTime(2026, 3, 10, 12, 0, 0)};
-    ShopWorld() { eng::Clock::Set(&Clock); }
+    explicit ShopWorld(eng::Vector2 screen = {1080, 1920}, float safeTop = 0, float safeBottom = 0)
+        : ClaimWorld(screen, safeTop, safeBottom) {
+        eng::Clock::Set(&Clock);
+    }
     ~ShopWorld() { eng::Clock::Set(nullptr); }
 
     ShopUIForm* Open() {
