@@ -157,7 +157,7 @@ eng::SceneObject* BuildShop(eng::Scene& scene, eng::SceneObject* parent) {
                                             "shop_pipe_hint_normal", "shop_pipe_hint_special");
     form->PipeSkinsCtrl = skins;
     // The cap switch at the top right of the skin page.
-    eng::SceneObject* corkRow = Box(scene, skins->GetSceneObject(), "Cork", {1, 0}, {-170, 45}, {300, 70});
+    eng::SceneObject* corkRow = Box(scene, skins->GetSceneObject(), "Cork", {1, 0}, {-210, 45}, {300, 70});
     Localized(scene, corkRow, "Label", "shop_cork", {0, 0.5f}, {80, 0}, {170, 60}, 36);
     eng::Image* frame = Picture(scene, corkRow, "Frame", "Common", "panel", {1, 0.5f}, {-10, 0}, {110, 56}, {0.1f, 0.12f, 0.25f, 1});
     frame->Type = eng::ImageType::Sliced;
@@ -229,24 +229,24 @@ eng::SceneObject* BuildPaletteItem(eng::Scene& scene, eng::SceneObject* parent) 
 }
 
 eng::SceneObject* BuildColorItem(eng::Scene& scene, eng::SceneObject* parent) {
-    eng::SceneObject* root = Box(scene, parent, "PaletteColorItem", {0.5f, 0.5f}, {0, 0}, {200, 330});
+    const eng::Vector2 size{170, 250};
+    eng::SceneObject* root = Box(scene, parent, "PaletteColorItem", {0.5f, 0.5f}, {0, 0}, size);
     auto* item = root->AddComponent<PaletteColorItem>();
-    eng::Image* card = Picture(scene, root, "Card", Reward, "item_card", {0.5f, 0.5f}, {0, 0}, {200, 330});
+    eng::Image* card = Picture(scene, root, "Card", Reward, "item_card", {0.5f, 0.5f}, {0, 0}, size);
     card->RaycastTarget = true;
     item->itemButton = MakeButton(card->GetSceneObject());
-    item->pipeWaterImage = Picture(scene, root, "Water", Reward, "pt_liquid", {0.5f, 0.5f}, {0, -10}, {90, 200});
-    Picture(scene, root, "Glass", Reward, "pt_glass", {0.5f, 0.5f}, {0, 0}, {110, 240});
-    item->pipeCorkImage = Picture(scene, root, "Cork", Reward, "pt_cap", {0.5f, 0.5f}, {0, 122}, {100, 50});
-    eng::Image* chosen = Picture(scene, root, "Chosen", Reward, "item_chosen", {0.5f, 0.5f}, {0, 0}, {216, 346});
-    item->itemSelectFrame = chosen;
-    eng::Image* ad = Picture(scene, root, "AdBtn", "", "button_green", {0.5f, 0}, {0, 6}, {180, 80});
-    Picture(scene, ad->GetSceneObject(), "Video", "", "icon_video", {0.5f, 0.5f}, {-50, 0}, {50, 50});
-    item->adUnlockText = Label(scene, ad->GetSceneObject(), "Count", "0/0", {0.5f, 0.5f}, {22, 0}, {110, 60}, 36);
+    item->pipeWaterImage = Picture(scene, root, "Water", Reward, "pt_liquid", {0.5f, 0.5f}, {0, 14}, {64, 130});
+    Picture(scene, root, "Glass", Reward, "pt_glass", {0.5f, 0.5f}, {0, 20}, {80, 170});
+    item->pipeCorkImage = Picture(scene, root, "Cork", Reward, "pt_cap", {0.5f, 0.5f}, {0, 106}, {76, 38});
+    item->itemSelectFrame = Picture(scene, root, "Chosen", Reward, "item_chosen", {0.5f, 0.5f}, {0, 0}, {size.x + 14, size.y + 14});
+    eng::Image* ad = Picture(scene, root, "AdBtn", "", "button_green", {0.5f, 0}, {0, 40}, {150, 62});
+    Picture(scene, ad->GetSceneObject(), "Video", "", "icon_video", {0.5f, 0.5f}, {-44, 2}, {40, 40});
+    item->adUnlockText = Label(scene, ad->GetSceneObject(), "Count", "0/0", {0.5f, 0.5f}, {20, 2}, {90, 50}, 30);
     item->adUnlockButton = MakeButton(ad->GetSceneObject());
-    eng::Image* panel = Picture(scene, root, "Challenge", "", "pill_dark", {0.5f, 0}, {0, 6}, {190, 80});
-    Localized(scene, panel->GetSceneObject(), "Text", "palette_challenge", {0.5f, 0.5f}, {0, 0}, {180, 70}, 26);
+    eng::Image* panel = Picture(scene, root, "Challenge", "", "pill_dark", {0.5f, 0}, {0, 40}, {160, 62});
+    Localized(scene, panel->GetSceneObject(), "Text", "palette_challenge", {0.5f, 0.5f}, {0, 0}, {150, 54}, 24);
     item->challengeUnlockPage = panel->GetSceneObject();
-    item->lockImage = Picture(scene, root, "Lock", Reward, "lock", {0.5f, 0.5f}, {0, 30}, {80, 94});
+    item->lockImage = Picture(scene, root, "Lock", Reward, "lock", {0.5f, 0.5f}, {0, 20}, {60, 70});
     return root;
 }
 
@@ -263,35 +263,37 @@ eng::SceneObject* BuildPaletteScreen(eng::Scene& scene, eng::SceneObject* parent
     form->coinFrameImage = bar.CoinFrame;
     form->coinNumText = bar.Coins;
 
-    eng::Image* card = Panel(scene, safe, "Card", {0.5f, 0.5f}, {0, -20}, {1000, 1500}, {0.16f, 0.22f, 0.46f, 1});
+    // The card fits a 3:4 screen under the top bar.
+    eng::Image* card = Panel(scene, safe, "Card", {0.5f, 0.5f}, {0, -70}, {940, 1280}, {0.16f, 0.22f, 0.46f, 1});
     card->RaycastTarget = true;
     eng::SceneObject* c = card->GetSceneObject();
-    Localized(scene, c, "Title", "shop_palettes", {0.5f, 1}, {0, -70}, {700, 90}, 56);
-    eng::Image* close = Picture(scene, c, "closeBtn", "", "icon_close", {1, 1}, {-60, -60}, {90, 90});
+    Localized(scene, c, "Title", "shop_palettes", {0.5f, 1}, {0, -55}, {600, 90}, 54);
+    eng::Image* close = Picture(scene, c, "closeBtn", "", "icon_close", {1, 1}, {-60, -55}, {80, 80});
     form->closeBtn = MakeButton(close->GetSceneObject());
 
     // The preview tube: twelve units stacked from the foot.
-    eng::SceneObject* preview = Box(scene, c, "Preview", {0.5f, 1}, {0, -330}, {160, 380});
+    eng::SceneObject* preview = Box(scene, c, "Preview", {0.5f, 1}, {0, -220}, {110, 220});
     auto* example = preview->AddComponent<PaletteExampleItem>();
     for (int i = 0; i < 12; ++i) {
-        eng::Image* unit = Picture(scene, preview, "Unit" + std::to_string(i), "", "", {0.5f, 0}, {0, 12.0f + 28.0f * i}, {96, 28});
+        eng::Image* unit = Picture(scene, preview, "Unit" + std::to_string(i), "", "", {0.5f, 0}, {0, 26.0f + 14.0f * i}, {66, 14});
         example->waterList.emplace_back(unit);
     }
-    Picture(scene, preview, "Glass", Reward, "pt_glass", {0.5f, 0.5f}, {0, 0}, {160, 380});
+    Picture(scene, preview, "Glass", Reward, "pt_glass", {0.5f, 0.5f}, {0, 0}, {110, 220});
     form->paletteExampleItem = example;
 
-    eng::SceneObject* content = Box(scene, c, "Content", {0.5f, 1}, {0, -560}, {920, 720});
+    eng::SceneObject* content = Box(scene, c, "Content", {0.5f, 1}, {0, -350}, {800, 790});
     RectOf(content)->SetPivot({0.5f, 1});
+    RectOf(content)->SetAnchoredPosition({0, -350});
     auto* grid = content->AddComponent<eng::GridLayoutGroup>();
-    grid->cellSize = {200, 330};
-    grid->spacing = {20, 30};
+    grid->cellSize = {170, 250};
+    grid->spacing = {24, 20};
     grid->constraint = eng::GridConstraint::FixedColumnCount;
     grid->constraintCount = 4;
     grid->SetChildAlignment(eng::TextAnchor::UpperCenter);
     form->content = RectOf(content);
 
-    eng::Image* equip = Picture(scene, c, "equipAllBtn", "", "button_green", {0.5f, 0}, {0, 90}, {460, 150});
-    Localized(scene, equip->GetSceneObject(), "Text", "palette_equip_all", {0.5f, 0.5f}, {0, 6}, {400, 100}, 46);
+    eng::Image* equip = Picture(scene, c, "equipAllBtn", "", "button_green", {0.5f, 0}, {0, 85}, {420, 130});
+    Localized(scene, equip->GetSceneObject(), "Text", "palette_equip_all", {0.5f, 0.5f}, {0, 6}, {360, 90}, 44);
     form->equipAllBtnCg = Group(equip->GetSceneObject());
     form->equipAllBtn = MakeButton(equip->GetSceneObject());
     return root;
