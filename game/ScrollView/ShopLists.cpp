@@ -86,15 +86,10 @@ void PipeSkinsSVCtrl::UpdatePictures() {
 }
 
 void PipeSkinsSVCtrl::SelectItem(ItemBase* item) {
-    if (!item)
+    ShopData* chosen = MarkSelected(item);
+    if (!chosen)
         return;
-    SVCtrlBase::SelectItem(item);
-    if (item->IsLocked())
-        return;
-    IDataService* data = FindMainService<IDataService>();
-    if (!data)
-        return;
-    ShopData& shop = data->ShopData();
+    ShopData& shop = *chosen;
     shop.SetCurrentPipeSkinID(item->ItemData->id);
     if (IFirebaseService* analytics = FindMainService<IFirebaseService>())
         analytics->OnChangeBottle(item->ItemData->id);
@@ -129,15 +124,10 @@ void BackgroundsSVCtrl::Awake() {
 }
 
 void BackgroundsSVCtrl::SelectItem(ItemBase* item) {
-    if (!item)
+    ShopData* chosen = MarkSelected(item);
+    if (!chosen)
         return;
-    SVCtrlBase::SelectItem(item);
-    if (item->IsLocked())
-        return;
-    IDataService* data = FindMainService<IDataService>();
-    if (!data)
-        return;
-    ShopData& shop = data->ShopData();
+    ShopData& shop = *chosen;
     shop.SetCurrentBackgroundID(item->ItemData->id);
     if (IFirebaseService* analytics = FindMainService<IFirebaseService>())
         analytics->OnChangeBackground(item->ItemData->id);

@@ -49,3 +49,10 @@ ShopData* ShopSVCtrl::Shop() const {
     IDataService* data = FindMainService<IDataService>();
     return data ? &data->ShopData() : nullptr;
 }
+
+ShopData* ShopSVCtrl::MarkSelected(ItemBase* item) {
+    if (!item)
+        return nullptr;
+    SVCtrlBase::SelectItem(item);
+    return item->IsLocked() ? nullptr : Shop();
+}

@@ -42,6 +42,9 @@ protected:
     // Init on every cell, then the base selection on the cell of `current`.
     void Refresh(int current);
     ShopData* Shop() const;
+    // The base selection's marks; then the catalogue when `item` is unlocked and so goes in use,
+    // else null (a locked cell changes nothing).
+    ShopData* MarkSelected(ItemBase* item);
     bool built = false;
 
 private:
