@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the shop's own pictures (ShopUI_SA): the pager's dots (current and other), the tab back
 of a tab not chosen, the free-coin button's cool-down mask, a white swatch that palette cells
-tint, and the switch's knob. Same look as the game screen's art: soft vertical gradients, a
+tint, the switch's knob and the guide's swipe arrow. Same look as the game screen's art: soft vertical gradients, a
 darker lip underneath and a white gloss on top. Run it after changing a recipe; the SVGs it
 writes are committed."""
 import os
@@ -49,6 +49,14 @@ def knob():
         '<circle cx="28" cy="27" r="24" fill="url(#knob)" stroke="#8fa0e0" stroke-width="2"/>', folder=OUT)
 
 
+def arrow():
+    # The guide's swipe arrow, pointing left; drawn wide so it stretches along its length.
+    svg("guide_arrow", 325, 91, grad("arrow", "#fff6c8", "#ffc23a") +
+        '<path d="M4 45 L60 6 L60 28 L321 28 L321 62 L60 62 L60 84 Z" fill="#0d1640" fill-opacity="0.35" transform="translate(0 4)"/>'
+        '<path d="M4 45 L60 6 L60 28 L321 28 L321 62 L60 62 L60 84 Z" fill="url(#arrow)" stroke="#a3520f" stroke-width="3"/>',
+        folder=OUT)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     dots()
@@ -56,3 +64,4 @@ if __name__ == "__main__":
     mask()
     swatch()
     knob()
+    arrow()

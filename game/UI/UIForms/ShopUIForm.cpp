@@ -22,6 +22,9 @@
 #include "game/UI/PaletteSVCtrl.h"
 #include "game/UI/ShopScrollView.h"
 #include "game/UI/UIForms/ClaimRewardUIForm.h"
+#include "game/UI/UIForms/GameUIForm.h"
+#include "game/Service/IGameService.h"
+#include "engine/ui/UITweens.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
 
@@ -79,6 +82,7 @@ void ShopUIForm::Awake() {
     bind(Back, &ShopUIForm::OnESCClick);
     bind(RandomBuy, &ShopUIForm::OnRandomBuyClick);
     bind(getCoinBtn, &ShopUIForm::OnGetCoinClick);
+    bind(spGuideBtn, &ShopUIForm::OnSpGuideEnd);
     if (eng::Button* b = Btn_PipeSkins.Get())
         b->onClick.AddListener([this] {
             ShowPage(ShopPageEnum::PipeSkins);
@@ -112,6 +116,12 @@ eng::Task<void> ShopUIForm::OnAnimationIn(eng::CancellationToken token) {
         RedDotUtils::RefreshShopPageRedDot();
     StartPulse();
     UpdateGetCoin();
+    if (IDataService* data = DataSvc()) {
+        if (data->UserData().showSpBackgroundGuide)
+            StartSpGuide(true);
+        if (data->UserData().showSpPipeSkinGuide)
+            StartSpGuide(false);
+    }
     co_await FadeUIPanel::OnAnimationIn(token);
 }
 
@@ -337,4 +347,125 @@ void ShopUIForm::GetCoinReward() {
     Achieve(static_cast<int>(AchieveRequestType::AdReward_Shop), 1);
     Achieve(static_cast<int>(AchieveRequestType::CoinsAcquire), RedDotUtils::GetCoinNum);
     RedDotUtils::RefreshShopPageRedDot();
+}
+
+// ---- The special-item guide --------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* FingerId = "spBackgroundGuideFingerAnim";
+
+void Shown(const eng::Handle<eng::SceneObject>& object, bool on) {
+    if (eng::SceneObject* o = object.Get())
+        o->SetActive(on);
+}
+
+void ToFront(eng::SceneObject* object) {
+    if (object)
+        object->GetTransform()->SetAsLastSibling();
+}
+
+} // namespace
+
+ShopSVCtrl* ShopUIForm::ListOf(bool backgrounds) const {
+    return backgrounds ? static_cast<ShopSVCtrl*>(BackgroundsCtrl.Get()) : static_cast<ShopSVCtrl*>(PipeSkinsCtrl.Get());
+}
+
+void ShopUIForm::StartSpGuide(bool backgrounds) {
+    Shown(guidePage, true);
+    Shown(block, true);
+    Shown(backgrounds ? backgroundTextBlock : pipeTextBlock, false);
+    Shown(spGuide1, true);
+    Shown(spGuide2, false);
+    Shown(spBgGuide1Text, backgrounds);
+    Shown(spPipeGuide1Text, !backgrounds);
+
+    // The finger loop: one at a time, however often the shop opens with a flag set.
+    eng::Tweens::Kill(FingerId);
+    eng::Image* finger = spGuide1Finger.Get();
+    eng::Image* arrow = spGuide1Arrow.Get();
+    if (finger && arrow) {
+        eng::Sequence s = eng::Sequence::Create().SetId(FingerId).SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
+        eng::Handle<eng::Image> f = finger, a = arrow;
+        s.AppendCallback([f, a] {
+            if (eng::Image* fi = f.Get())
+                fi->GetTransform()->SetLocalPosition({200, 0, 0});
+            if (eng::Image* ar = a.Get()) {
+                eng::RectTransform::Of(ar->GetTransform())->SetSizeDelta({250, 182});
+                ar->SetColor({1, 1, 1, 0});
+            }
+        });
+        s.Append(eng::TransformTweens::Scale(finger->GetTransform(), 0.9f, 0.2f).SetEase(eng::Ease::Linear));
+        s.Join(eng::UITweens::Fade(arrow, 1, 0.2f).SetEase(eng::Ease::Linear));
+        s.Append(eng::TransformTweens::LocalMoveX(finger->GetTransform(), -200, 1.0f));
+        s.Join(eng::UITweens::SizeDelta(eng::RectTransform::Of(arrow->GetTransform()), {650, 182}, 1.0f));
+        s.Append(eng::TransformTweens::Scale(finger->GetTransform(), 1.0f, 0.2f).SetEase(eng::Ease::Linear));
+        s.Join(eng::UITweens::Fade(arrow, 0, 0.2f).SetEase(eng::Ease::Linear));
+        s.AppendInterval(1.0f);
+        s.SetLoops(-1, eng::LoopType::Restart);
+    }
+
+    ShowPage(backgrounds ? ShopPageEnum::Backgrounds : ShopPageEnum::PipeSkins);
+    if (!backgrounds)
+        RedDotUtils::RefreshShopPageRedDot();
+    ShopSVCtrl* list = ListOf(backgrounds);
+    ShopScrollView* pager = list ? list->shopScrollView.Get() : nullptr;
+    if (pager)
+        pager->ChangeCurrentPage(0);
+    // The list above the blocker, the guide above the list.
+    ToFront(block.Get());
+    if (list) {
+        ToFront(list->GetSceneObject()->GetTransform()->Parent() ? list->GetSceneObject()->GetTransform()->Parent()->GetSceneObject() : nullptr);
+        ToFront(list->GetSceneObject());
+    }
+    ToFront(guidePage.Get());
+
+    // Step 2 when the pager reaches the special page; one listener per pager.
+    int k = backgrounds ? 1 : 0;
+    if (pager && !m_GuideListening[k]) {
+        eng::Handle<ShopUIForm> self = this;
+        m_GuideListener[k] = pager->onContentChange.AddListener([self, backgrounds](int page) {
+            if (ShopUIForm* me = self.Get())
+                me->SpGuideStep2(backgrounds, page);
+        });
+        m_GuideListening[k] = true;
+    }
+}
+
+void ShopUIForm::SpGuideStep2(bool backgrounds, int page) {
+    if (page != 1)
+        return;
+    Shown(guidePage, true);
+    Shown(block, true);
+    Shown(backgrounds ? backgroundTextBlock : pipeTextBlock, true);
+    Shown(spGuide1, false);
+    Shown(spGuide2, true);
+    Shown(spBgGuide2Text, backgrounds);
+    Shown(spPipeGuide2Text, !backgrounds);
+}
+
+void ShopUIForm::OnSpGuideEnd() {
+    for (const auto* part : {&guidePage, &block, &backgroundTextBlock, &pipeTextBlock, &spGuide1, &spGuide2})
+        Shown(*part, false);
+    eng::Tweens::Kill(FingerId);
+    for (int k = 0; k < 2; ++k)
+        if (m_GuideListening[k]) {
+            if (ShopSVCtrl* list = ListOf(k == 1))
+                if (ShopScrollView* pager = list->shopScrollView.Get())
+                    pager->onContentChange.RemoveListener(m_GuideListener[k]);
+            m_GuideListening[k] = false;
+        }
+    Vortan::UI::IUIManager* ui = UI();
+    if (auto* game = ui ? ui->GetUI<GameUIForm>() : nullptr)
+        game->HideGuidePage();
+    if (IDataService* data = DataSvc()) {
+        data->UserData().showSpBackgroundGuide = false;
+        data->UserData().showSpPipeSkinGuide = false;
+    }
+    if (IGameService* game = FindMainService<IGameService>())
+        game->WaitUntilNormalLevelDo([] {
+            IGameService* g = FindMainService<IGameService>();
+            if (g && g->CanShowReview(ShowReviewType::FirstGetSpBackground))
+                g->ShowReview(ShowReviewType::FirstGetSpBackground);
+        });
 }

@@ -65,6 +65,13 @@ public:
     eng::Tween getCoinPop;
     eng::Tween CoinTween;
 
+    // The one-time guide to the special items won from special-level gifts.
+    eng::Handle<eng::SceneObject> guidePage, block, backgroundTextBlock, pipeTextBlock;
+    eng::Handle<eng::SceneObject> spGuide1, spGuide2;
+    eng::Handle<eng::Image> spGuide1Finger, spGuide1Arrow;
+    eng::Handle<eng::SceneObject> spBgGuide1Text, spPipeGuide1Text, spBgGuide2Text, spPipeGuide2Text;
+    eng::Handle<eng::Button> spGuideBtn;
+
     int randomPipeSkinPrice() const;
     int randomBackgroundPrice() const;
     // Writing any value restarts the free-coin cool-down.
@@ -82,6 +89,10 @@ public:
     void GetCoinReward();
     // The free-coin button's state from the cool-down: mask, text, enabled.
     void UpdateGetCoin();
+    // Step 1 of the guide of backgrounds (`backgrounds`) or tube skins, and its end.
+    void StartSpGuide(bool backgrounds);
+    void OnSpGuideEnd();
+    bool GuideListening(bool backgrounds) const { return m_GuideListening[backgrounds ? 1 : 0]; }
 
     void OnESCClick() override;
     eng::Task<void> OnAnimationIn(eng::CancellationToken token) override;
@@ -100,4 +111,8 @@ private:
     void StartPulse();
     void StopPulse();
     void Achieve(int type, int amount);
+    void SpGuideStep2(bool backgrounds, int page);
+    ShopSVCtrl* ListOf(bool backgrounds) const;
+    bool m_GuideListening[2] = {false, false};
+    eng::SignalConnectionId m_GuideListener[2]{};
 };

@@ -210,6 +210,43 @@ eng::SceneObject* BuildShop(eng::Scene& scene, eng::SceneObject* parent) {
     form->getCoinCD = static_cast<int>(V::RedDot::RedDotUtils::GetCoinSeconds);
     form->getCoinNum = V::RedDot::RedDotUtils::GetCoinNum;
     form->getCoinAnimCurve = eng::AnimationCurve({{0.0f, 0.0f, 0, 0}, {0.5f, 1.0f, 0, 0}, {1.0f, 0.0f, 0, 0}});
+
+    // The special-item guide: a blocker, then (brought to the front while it runs) the list,
+    // then the guide with its finger, arrow, texts and button.
+    eng::Image* block = Picture(scene, safe, "block", "", "", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0.02f, 0.03f, 0.1f, 0.7f});
+    Stretch(block->GetSceneObject());
+    block->RaycastTarget = true;
+    block->GetSceneObject()->SetActive(false);
+    form->block = block->GetSceneObject();
+    eng::SceneObject* guide = Fill(scene, safe, "guidePage");
+    guide->SetActive(false);
+    form->guidePage = guide;
+    auto textBlock = [&](const char* name) {
+        eng::Image* panel = Panel(scene, guide, name, {0.5f, 0.5f}, {0, -640}, {940, 230}, {0.16f, 0.22f, 0.46f, 0.95f});
+        panel->GetSceneObject()->SetActive(false);
+        return panel->GetSceneObject();
+    };
+    form->backgroundTextBlock = textBlock("backgroundTextBlock");
+    form->pipeTextBlock = textBlock("pipeTextBlock");
+    eng::SceneObject* step1 = Box(scene, guide, "spGuide1", {0.5f, 0.5f}, {0, 0}, {1000, 500});
+    form->spGuide1 = step1;
+    eng::Image* arrowImage = Picture(scene, step1, "spGuide1Arrow", Shop, "guide_arrow", {0.5f, 0.5f}, {0, 0}, {250, 182}, {1, 1, 1, 0});
+    form->spGuide1Arrow = arrowImage;
+    form->spGuide1Finger = Picture(scene, step1, "spGuide1Finger", "", "finger", {0.5f, 0.5f}, {200, 0}, {170, 200});
+    auto text = [&](eng::SceneObject* under, const char* name, const char* key) {
+        LocalizedText* t = Localized(scene, under, name, key, {0.5f, 0.5f}, {0, -640}, {880, 200}, 46);
+        return t->GetSceneObject();
+    };
+    form->spBgGuide1Text = text(guide, "spBgGuide1Text", "shop_guide_bg_1");
+    form->spPipeGuide1Text = text(guide, "spPipeGuide1Text", "shop_guide_pipe_1");
+    eng::SceneObject* step2 = Fill(scene, guide, "spGuide2");
+    step2->SetActive(false);
+    form->spGuide2 = step2;
+    form->spBgGuide2Text = text(step2, "spBgGuide2Text", "shop_guide_bg_2");
+    form->spPipeGuide2Text = text(step2, "spPipeGuide2Text", "shop_guide_pipe_2");
+    eng::Image* ok = Picture(scene, step2, "spGuideBtn", "", "button_green", {0.5f, 0.5f}, {0, -840}, {420, 140});
+    Localized(scene, ok->GetSceneObject(), "Text", "shop_guide_ok", {0.5f, 0.5f}, {0, 6}, {360, 100}, 52);
+    form->spGuideBtn = MakeButton(ok->GetSceneObject());
     return root;
 }
 

@@ -1,5 +1,5 @@
 // Pictures for a look, on the phone shapes the game meets: each shop tab, the special page, the
-// cool-down, the claim over the shop and the palette screen. The PNGs land in the build
+// cool-down, the claim over the shop, the palette screen and both steps of the guide. The PNGs land in the build
 // folder's screenshots.
 #include <string>
 
@@ -61,5 +61,15 @@ TEST(ShopPictures, TabsClaimAndPaletteScreen) {
         world.UI()->ShowUI<PaletteColorUIForm>([](PaletteColorUIForm* f) { f->paletteId = 1; });
         world.Engine->RunFor(0.5f);
         EXPECT_TRUE(world.Shot("Palette_" + Name(shape)));
+        world.UI()->Back(false);
+        world.UI()->Back(false);
+        world.Engine->RunFor(0.4f);
+        world.User().showSpPipeSkinGuide = true;
+        world.Form->OnMoreCoinClick();
+        world.Engine->RunFor(1.0f);
+        EXPECT_TRUE(world.Shot("Shop_guide_" + Name(shape)));
+        shop->PipeSkinsCtrl->shopScrollView->ChangeCurrentPage(1);
+        world.Engine->RunFor(0.5f);
+        EXPECT_TRUE(world.Shot("Shop_guide2_" + Name(shape)));
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/tween/Tweens.h"
 #include "game/RedDot/RedDotUtils.h"
 #include "game/ScrollView/PipeItem.h"
 #include "game/UI/PaletteSVCtrl.h"
@@ -284,6 +285,42 @@ TEST(Shop, ListsCapSwitchLockedTapAndABackgroundOutsideANormalLevel) {
     world.Game->Mode = GameMode::Normal;
     shop->BackgroundsCtrl->Items[2]->Button->Press();
     EXPECT_NE(UIManagerExtension::Background()->GetSprite(), screenBefore) << "a normal level takes it at once";
+}
+
+// Both flags: the tube-skin guide is the one in view; reopening with the flags set adds no second
+// listener; the special page brings step 2; the end clears both flags and no guide returns.
+TEST(Shop, SpecialItemGuide) {
+    ShopWorld world;
+    world.User().showSpBackgroundGuide = true;
+    world.User().showSpPipeSkinGuide = true;
+    ShopUIForm* shop = world.Open();
+    ShopScrollView* skins = shop->PipeSkinsCtrl->shopScrollView.Get();
+    size_t listeners = skins->onContentChange.ListenerCount();
+    EXPECT_TRUE(shop->guidePage->ActiveSelf());
+    EXPECT_TRUE(shop->spPipeGuide1Text->ActiveSelf());
+    EXPECT_FALSE(shop->spBgGuide1Text->ActiveSelf());
+    EXPECT_EQ(shop->CurrentPage, ShopPageEnum::PipeSkins);
+    EXPECT_TRUE(eng::Tweens::IsTweening("spBackgroundGuideFingerAnim"));
+    world.UI()->Back(false);
+    world.Engine->RunFor(0.4f);
+    world.Open();
+    EXPECT_EQ(skins->onContentChange.ListenerCount(), listeners) << "one guide listener per pager";
+
+    skins->ChangeCurrentPage(1);
+    EXPECT_TRUE(shop->spGuide2->ActiveSelf());
+    EXPECT_FALSE(shop->spGuide1->ActiveSelf());
+    EXPECT_TRUE(shop->spPipeGuide2Text->ActiveSelf());
+    EXPECT_TRUE(shop->pipeTextBlock->ActiveSelf());
+    world.Engine->RunFor(0.4f);
+    world.Touch(shop->spGuideBtn.Get());
+    EXPECT_FALSE(world.User().showSpBackgroundGuide);
+    EXPECT_FALSE(world.User().showSpPipeSkinGuide);
+    EXPECT_FALSE(shop->guidePage->ActiveSelf());
+    EXPECT_FALSE(shop->block->ActiveSelf());
+    EXPECT_FALSE(eng::Tweens::IsTweening("spBackgroundGuideFingerAnim"));
+    skins->ChangeCurrentPage(0);
+    skins->ChangeCurrentPage(1);
+    EXPECT_FALSE(shop->guidePage->ActiveSelf()) << "no guide returns after its end";
 }
 
 // ---- Palettes ----------------------------------------------------------------------------------
