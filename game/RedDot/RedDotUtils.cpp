@@ -47,7 +47,12 @@ bool RedDotUtils::ShopGetCoinDot() {
     IDataService* data = FindMainService<IDataService>();
     if (!data)
         return false;
-    return (eng::Clock::Now() - data->DailyRefreshData().lastGetCoinDate).TotalSeconds() >= GetCoinSeconds;
+    return GetCoinWait(eng::Clock::Now(), data->DailyRefreshData().lastGetCoinDate) <= 0;
+}
+
+double RedDotUtils::GetCoinWait(eng::DateTime now, eng::DateTime last, double cooldown) {
+    double since = std::max((now - last).TotalSeconds(), 0.0);
+    return since <= cooldown ? cooldown - since : 0.0;
 }
 
 bool RedDotUtils::UnFinishSpecialLevelDot() {

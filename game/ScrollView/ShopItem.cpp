@@ -1,10 +1,6 @@
 #include "game/ScrollView/ShopItem.h"
 
 #include "engine/scene/Scene.h"
-#include "game/Data/BackgroundData.h"
-#include "game/Data/PipeSkinData.h"
-#include "game/Data/ShopData.h"
-#include "game/Manager/PipeManager.h"
 #include "game/ScrollView/BackgroundItem.h"
 #include "game/ScrollView/PipeItem.h"
 
@@ -15,13 +11,17 @@ void SetShown(const eng::Handle<eng::SceneObject>& object, bool shown) {
         o->SetActive(shown);
 }
 
+void ShowPicture(const eng::Handle<eng::Image>& image, bool shown) {
+    if (eng::Image* picture = image.Get())
+        picture->GetSceneObject()->SetActive(shown);
+}
+
 } // namespace
 
 void ShopItem::Init() {
     SetShown(Selected, false);
     SetShown(Locked, IsLocked());
-    if (eng::Image* picture = Image.Get())
-        picture->GetSceneObject()->SetActive(!IsLocked());
+    ShowPicture(Image, !IsLocked());
 }
 
 void ShopItem::OnSelected() {
@@ -34,44 +34,24 @@ void ShopItem::OnDeselected() {
     SetShown(Locked, false);
 }
 
-void ShopItem::SetData(::ItemData* data) {
-    ItemData = data;
-    if (eng::Image* picture = Image.Get())
-        picture->SetSprite(data ? Picture() : nullptr);
-    Init();
-    OnShow();
-}
-
 ShopItem* ShopItem::CopyTo(eng::SceneObject* parent) const {
     eng::SceneObject* object = GetSceneObject()->GetScene().Instantiate(TemplatePath(), parent);
     ShopItem* copy = object ? object->GetComponent<ShopItem>() : nullptr;
     if (!copy)
         return nullptr;
-    copy->SetData(ItemData);
+    copy->ItemData = ItemData;
+    if (eng::Image* from = Image.Get())
+        if (eng::Image* to = copy->Image.Get())
+            to->SetSprite(from->GetSprite());
+    copy->Init();
     copy->OnDeselected();
     return copy;
-}
-
-// ---- The two kinds -----------------------------------------------------------------------------
-
-eng::Sprite* PipeItem::Picture() const {
-    auto* skin = dynamic_cast<PipeSkinData*>(ItemData);
-    return skin ? PipeManager::ResolveSprite(skin->PipeSprite) : nullptr;
-}
-
-void PipeItem::OnShow() {
-    auto* skin = dynamic_cast<PipeSkinData*>(ItemData);
-    eng::Sprite* mask = skin ? PipeManager::ResolveSprite(skin->MaskSprite) : nullptr;
-    for (const auto& band : {liquidLow, liquidHigh})
-        if (eng::Image* image = band.Get())
-            image->SetSprite(mask);
 }
 
 void PipeItem::Init() {
     ShopItem::Init();
     SetShown(Background, true);
-    if (eng::Image* picture = Image.Get())
-        picture->GetSceneObject()->SetActive(true);
+    ShowPicture(Image, true);
 }
 
 void PipeItem::OnSelected() {
@@ -84,23 +64,7 @@ void PipeItem::OnDeselected() {
     SetShown(Background, true);
 }
 
-void PipeItem::Equip(ShopData& shop) const {
-    if (ItemData)
-        shop.SetCurrentPipeSkinID(ItemData->id);
-}
-
-eng::Sprite* BackgroundItem::Picture() const {
-    auto* background = dynamic_cast<BackgroundData*>(ItemData);
-    return background ? PipeManager::ResolveSprite(background->sprite) : nullptr;
-}
-
 void BackgroundItem::Init() {
     ShopItem::Init();
-    if (eng::Image* picture = Image.Get())
-        picture->GetSceneObject()->SetActive(true);
-}
-
-void BackgroundItem::Equip(ShopData& shop) const {
-    if (ItemData)
-        shop.SetCurrentBackgroundID(ItemData->id);
+    ShowPicture(Image, true);
 }

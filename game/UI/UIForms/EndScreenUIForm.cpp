@@ -1,5 +1,7 @@
 #include "game/UI/UIForms/EndScreenUIForm.h"
 
+#include "game/UI/ScreenByName.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -535,7 +537,7 @@ void EndScreenUIForm::CheckEnterOtherLevel() {
         eng::Log::Warning("SpecialLevelHintUIForm is not in this build yet");
         user.bonusLevelCountDown -= 1;
     } else if (user.bonusLevelCountDown <= 0) {
-        eng::Log::Warning("BonusLevelHintUIForm is not in this build yet");
+        ScreenByName::Open("BonusLevelHintUIForm", "UI");
         if (gameService)
             gameService->StartLevel(GameMode::BonusLevel);
         user.bonusLevelCountDown = 5;

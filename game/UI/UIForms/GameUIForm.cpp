@@ -33,6 +33,7 @@
 #include "game/UI/ShowAnswerBtn.h"
 #include "game/UI/TapBtn.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
+#include "game/UI/UIForms/ShopUIForm.h"
 #include "game/UI/UndoBtn.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
@@ -309,7 +310,8 @@ void GameUIForm::OnDailyChallengeClick() {
 }
 
 void GameUIForm::OnMoreCoinClick() {
-    NotInThisBuild("ShopUIForm");
+    if (Vortan::UI::IUIManager* ui = UI())
+        ui->ShowUI<ShopUIForm>();
     if (gameService)
         gameService->ResetLevelPauseCounter();
 }

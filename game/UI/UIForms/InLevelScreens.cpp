@@ -7,6 +7,8 @@
 #include "game/ParticleControl/ParticleTemplates.h"
 #include "game/UI/UIForms/AchievementUIForm.h"
 #include "game/UI/UIForms/BannerSafeUIForm.h"
+#include "game/UI/UIForms/BonusLevelEndUIForm.h"
+#include "game/UI/UIForms/BonusLevelHintUIForm.h"
 #include "game/UI/UIForms/ClaimRewardUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
@@ -16,6 +18,7 @@
 #include "game/UI/UIForms/LanguageUIForm.h"
 #include "game/UI/UIForms/ReviewUIForm.h"
 #include "game/UI/UIForms/SettingsUIForm.h"
+#include "game/UI/UIForms/ShopUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
 #include "game/UI/UIForms/VibrationTextUIForm.h"
 
@@ -28,6 +31,9 @@ void InLevelScreens::EnsureRegistered() {
     UI::UIForms::PropsBuyUIForm::RegisterTemplate();
     QuitConfirmUIForm::RegisterTemplate();
     ClaimRewardUIForm::RegisterTemplate();
+    ShopUIForm::RegisterTemplate();
+    BonusLevelHintUIForm::RegisterTemplate();
+    BonusLevelEndUIForm::RegisterTemplate();
     EndScreen::PaletteColorRewardCtrl::RegisterTemplate();
     TimeOutUIForm::RegisterTemplate();
     BannerSafeUIForm::RegisterTemplate();

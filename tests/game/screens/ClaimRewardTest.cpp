@@ -107,8 +107,10 @@ TEST_P(ClaimEquips, SelectsTheItemInItsOwnList) {
         world.Shop().GetBackgroundData(c.id)->unlocked = true;
     ShopUIForm* shop = world.OpenShop();
     ASSERT_NE(shop, nullptr);
-    ShopSVCtrl* own = c.skin ? shop->PipeSkinsCtrl.Get() : shop->BackgroundsCtrl.Get();
-    ShopSVCtrl* other = c.skin ? shop->BackgroundsCtrl.Get() : shop->PipeSkinsCtrl.Get();
+    ShopSVCtrl* skins = shop->PipeSkinsCtrl.Get();
+    ShopSVCtrl* backgrounds = shop->BackgroundsCtrl.Get();
+    ShopSVCtrl* own = c.skin ? skins : backgrounds;
+    ShopSVCtrl* other = c.skin ? backgrounds : skins;
     ItemBase* before = own->SelectedItem.Get();
     ItemBase* otherBefore = other->SelectedItem.Get();
     ASSERT_NE(before, nullptr);

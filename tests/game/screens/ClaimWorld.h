@@ -1,8 +1,7 @@
 #pragma once
-// The reward claim over the game screen: ScreenWorld with the shop's item cells, a small shop
-// screen built here (its two lists, one cell per item of the catalogue, each list selecting the
-// current item), and a recording sound stand-in put on the claim when it opens. Times are read
-// off the claim's own reward sequence, so they count from the start of its entry.
+// The reward claim over the game screen: ScreenWorld with the real shop screen, and a recording
+// sound stand-in put on the claim when it opens. Times are read off the claim's own reward
+// sequence, so they count from the start of its entry.
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,22 +35,17 @@ public:
 };
 
 struct ClaimWorld : ScreenWorld {
-    static constexpr const char* ShopTemplate = "UI/ShopUIForm";
     ClaimSounds Sounds;
     ClaimRewardUIForm* Claim = nullptr;
     eng::SceneObject* Loose = nullptr;
 
-    explicit ClaimWorld(eng::Vector2 screen = {1080, 1920}) : ScreenWorld(screen) {
-        ClaimRewardUIForm::RegisterTemplate();
-        ShopItemTemplates::EnsureRegistered();
-        eng::TemplateRegistry::Instance().Register(ShopTemplate, [this](eng::Scene& scene, eng::SceneObject* parent) {
-            return BuildShop(scene, parent);
-        });
+    explicit ClaimWorld(eng::Vector2 screen = {1080, 1920}, float safeTop = 0, float safeBottom = 0)
+        : ScreenWorld(screen, 12, nullptr, safeTop, safeBottom) {
+        ShopUIForm::RegisterTemplate();
         // Cells that belong to no shop, as a claim opened without one sees them.
         Loose = Engine->GetScene().CreateObject<eng::RectTransform>("LooseCells");
         Loose->SetActive(false);
     }
-    ~ClaimWorld() { eng::TemplateRegistry::Instance().Unregister(ShopTemplate); }
 
     ShopData& Shop() { return Data->ShopData(); }
 
@@ -59,24 +53,17 @@ struct ClaimWorld : ScreenWorld {
     ShopUIForm* OpenShop() {
         UI()->ShowUI<ShopUIForm>();
         Engine->RunFor(0.4f);
-        ShopUIForm* shop = UI()->GetUI<ShopUIForm>();
-        if (shop) {
-            shop->PipeSkinsCtrl->ScrollTo(Shop().CurrentPipeSkinID());
-            shop->BackgroundsCtrl->ScrollTo(Shop().CurrentBackgroundID());
-        }
-        return shop;
+        return UI()->GetUI<ShopUIForm>();
     }
     static ItemBase* CellOf(ShopSVCtrl* list, int id) {
-        for (const auto& h : list->Items)
-            if (ItemBase* item = h.Get(); item && item->ItemData && item->ItemData->id == id)
-                return item;
-        return nullptr;
+        return id >= 0 && id < static_cast<int>(list->Items.size()) ? list->Items[static_cast<size_t>(id)].Get() : nullptr;
     }
     // A cell outside any list, of a skin (`skin` true) or a background.
     ShopItem* LooseCell(bool skin, int id) {
         eng::SceneObject* o = Engine->GetScene().Instantiate(skin ? PipeItem::Template : BackgroundItem::Template, Loose);
         auto* item = o->GetComponent<ShopItem>();
-        item->SetData(skin ? static_cast<ItemData*>(Shop().GetPipeSkinData(id)) : Shop().GetBackgroundData(id));
+        item->ItemData = skin ? static_cast<ItemData*>(Shop().GetPipeSkinData(id)) : Shop().GetBackgroundData(id);
+        item->Init();
         return item;
     }
 
@@ -103,27 +90,4 @@ struct ClaimWorld : ScreenWorld {
     float ClaimScale() { return Claim->ClaimBtn->GetTransform()->LocalScale().x; }
     float HaloAlpha() { return Claim->Halo->GetSceneObject()->GetComponent<eng::CanvasGroup>()->Alpha; }
     bool ItemShown() { return Claim->Item && Claim->Item->GetSceneObject()->ActiveSelf(); }
-
-private:
-    eng::SceneObject* BuildShop(eng::Scene& scene, eng::SceneObject* parent) {
-        using namespace TemplateKit;
-        eng::SceneObject* root = ScreenRoot(scene, parent, "ShopUIForm");
-        auto* form = root->AddComponent<ShopUIForm>();
-        auto list = [&](const char* name, float y, int count, bool skins) {
-            eng::SceneObject* holder = Box(scene, root, name, {0.5f, 0.5f}, {0, y}, {1080, 400});
-            auto* ctrl = holder->AddComponent<ShopSVCtrl>();
-            for (int i = 0; i < count; ++i) {
-                eng::SceneObject* o = scene.Instantiate(skins ? PipeItem::Template : BackgroundItem::Template, holder);
-                auto* item = o->GetComponent<ShopItem>();
-                RectOf(o)->SetAnchoredPosition({-450.0f + 100.0f * static_cast<float>(i), 0});
-                RectOf(o)->SetLocalScale({0.3f, 0.3f, 1});
-                item->SetData(skins ? static_cast<ItemData*>(Shop().GetPipeSkinData(i)) : Shop().GetBackgroundData(i));
-                ctrl->AddItem(item);
-            }
-            return ctrl;
-        };
-        form->PipeSkinsCtrl = list("PipeSkinsCtrl", 300, ShopData::PipeSkinCount + ShopData::SpPipeSkinCount, true);
-        form->BackgroundsCtrl = list("BackgroundsCtrl", -300, ShopData::BackgroundCount + ShopData::SpBackgroundCount, false);
-        return root;
-    }
 };

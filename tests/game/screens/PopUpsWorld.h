@@ -28,6 +28,7 @@
 #include "game/Service/AbstractService.h"
 #include "game/Service/IAudioService.h"
 #include "game/Service/MainServiceLocator.h"
+#include "game/UI/UIForms/BonusLevelEndUIForm.h"
 #include "game/UI/UIForms/InLevelScreens.h"
 #include "game/UI/UIForms/TemplateKit.h"
 #include "game/UI/UIManagerExtension.h"
@@ -88,10 +89,6 @@ class HostUIForm : public StandInScreen {
 public:
     std::string Name() const override { return "HostUIForm"; }
 };
-class BonusLevelEndUIForm : public StandInScreen {
-public:
-    std::string Name() const override { return "BonusLevelEndUIForm"; }
-};
 class ChallengeLevelReviveUIForm : public StandInScreen {
 public:
     std::string Name() const override { return "ChallengeLevelReviveUIForm"; }
@@ -144,7 +141,6 @@ struct PopUpsWorld {
     }
     ~PopUpsWorld() {
         Engine->RunFrames(1);
-        eng::TemplateRegistry::Instance().Unregister("UI/BonusLevelEndUIForm");
         eng::TemplateRegistry::Instance().Unregister("UI/ChallengeLevelReviveUIForm");
         UIManagerExtension::ResetForTests();
         MainServiceLocator::Reset();
@@ -158,13 +154,26 @@ struct PopUpsWorld {
 
     // Runs frames of 1/100 s until `seconds` of game time have passed since `from`.
     void RunUntilTime(double from, double seconds) {
-        Engine->RunUntil([&] { return eng::Time::GameTime() - from >= seconds - 1e-6; }, 100000, 0.01f);
+        Engine->RunUntil([&] {
+            WatchEndScreen();
+            return eng::Time::GameTime() - from >= seconds - 1e-6;
+        }, 100000, 0.01f);
     }
-    void RegisterOtherModes() {
-        RegisterStandIn<BonusLevelEndUIForm>("BonusLevelEndUIForm");
-        RegisterStandIn<ChallengeLevelReviveUIForm>("ChallengeLevelReviveUIForm");
+    // The bonus end screen is the game's own: each time it starts showing counts as shown.
+    void WatchEndScreen() {
+        auto* end = UI()->GetUI<BonusLevelEndUIForm>();
+        bool showing = end && end->IsShow();
+        if (showing && !m_EndShowing)
+            ShownScreens().push_back({"BonusLevelEndUIForm", eng::Time::GameTime()});
+        m_EndShowing = showing;
     }
-    void Step(int frames = 1) { Engine->RunFrames(frames, 0.01f); }
+    void RegisterOtherModes() { RegisterStandIn<ChallengeLevelReviveUIForm>("ChallengeLevelReviveUIForm"); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Engine->RunFrames(1, 0.01f);
+            WatchEndScreen();
+        }
+    }
 
     // A touch down and up at a screen point (pixels, origin bottom-left).
     void TouchAt(eng::Vector2 p) {
@@ -185,6 +194,9 @@ struct PopUpsWorld {
         eng::Input::FeedKeyUp(eng::KeyCode::Escape);
         Engine->RunFrames(1);
     }
+
+private:
+    bool m_EndShowing = false;
 };
 
 } // namespace popups

@@ -59,10 +59,10 @@ public:
     void SetUserProperty(const std::string&, const std::string&) override {}
     void LogEvent(Vortan::Firebase::NameProvider, std::vector<Vortan::Firebase::FirebaseParameter>) override {}
     // Events the in-level screens never send: kept by name alone.
-    void OnBuyBackground(int) override { Events.push_back("OnBuyBackground"); }
-    void OnBuyBottle(int) override { Events.push_back("OnBuyBottle"); }
-    void OnChangeBackground(int) override { Events.push_back("OnChangeBackground"); }
-    void OnChangeBottle(int) override { Events.push_back("OnChangeBottle"); }
+    void OnBuyBackground(int n) override { Events.push_back("OnBuyBackground" + Join({Arg(n)})); }
+    void OnBuyBottle(int n) override { Events.push_back("OnBuyBottle" + Join({Arg(n)})); }
+    void OnChangeBackground(int n) override { Events.push_back("OnChangeBackground" + Join({Arg(n)})); }
+    void OnChangeBottle(int n) override { Events.push_back("OnChangeBottle" + Join({Arg(n)})); }
     void OnClickSetting() override { Events.push_back("OnClickSetting"); }
     void OnClickShop() override { Events.push_back("OnClickShop"); }
     void OnClickTrophies() override { Events.push_back("OnClickTrophies"); }

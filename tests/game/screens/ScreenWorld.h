@@ -34,6 +34,7 @@
 #include "game/ParticleControl/ParticleManager.h"
 #include "game/Service/MainServiceLocator.h"
 #include "tests/game/screens/RecordingADService.h"
+#include "tests/game/screens/RecordingAchievementService.h"
 #include "tests/game/screens/RecordingFirebaseService.h"
 #include "game/UI/InLevelToast.h"
 #include "game/UI/LocalizedText.h"
@@ -146,6 +147,7 @@ struct ScreenWorld {
     std::shared_ptr<ScreenGame> Game;
     std::shared_ptr<RecordingADService> Ads;
     std::shared_ptr<RecordingFirebaseService> Analytics;
+    std::shared_ptr<RecordingAchievementService> Achievements;
     std::vector<std::string> Toasts;
     eng::Vector2 Screen;
     GameUIForm* Form = nullptr;
@@ -161,12 +163,14 @@ struct ScreenWorld {
         Game = std::make_shared<ScreenGame>();
         Ads = std::make_shared<RecordingADService>();
         Analytics = std::make_shared<RecordingFirebaseService>();
+        Achievements = std::make_shared<RecordingAchievementService>();
         MainServiceLocator::Reset();
         MainServiceLocator::ResetSteps();
         MainServiceLocator::Provide<IDataService>(9, "DataManager", [d = Data] { return d; });
         MainServiceLocator::Provide<IGameService>(14, "GameManager", [g = Game] { return g; });
         MainServiceLocator::Provide<IADService>(6, "RecordingADService", [a = Ads] { return a; });
         MainServiceLocator::Provide<IFirebaseService>(2, "RecordingFirebaseService", [a = Analytics] { return a; });
+        MainServiceLocator::Provide<IAchievementService>(15, "RecordingAchievementService", [a = Achievements] { return a; });
         if (!vw::test::StartServices(*Engine))
             throw std::runtime_error("the services did not start");
         InLevelScreens::EnsureRegistered();

@@ -1,0 +1,113 @@
+// At 1080 x 1920: the shop and the palette screen from the open call to their first built frame
+// (one engine step and the UI draw list), a frame with the shop open while a list glides, and a
+// frame of the bonus announcement's entry. Closing and re-arming happen outside the timing.
+#include <benchmark/benchmark.h>
+
+#include "engine/input/PointerEventData.h"
+#include "game/UI/ShopScrollView.h"
+#include "game/UI/UIForms/BonusLevelHintUIForm.h"
+#include "game/UI/UIForms/PaletteColorUIForm.h"
+#include "game/UI/UIForms/ShopUIForm.h"
+#include "tests/game/screens/ScreenWorld.h"
+
+namespace {
+
+struct Drawing {
+    eng::SystemFontRasterizer Fonts;
+    eng::TextShaper Shaper{Fonts};
+    eng::UIRenderer Renderer;
+    eng::DrawList List;
+    Drawing() { eng::Text::SetDefaultFont(&Shaper); }
+    ~Drawing() { eng::Text::SetDefaultFont(nullptr); }
+    void Frame(ScreenWorld& world) {
+        List.Clear();
+        world.Engine->Step(1.0f / 60.0f);
+        Renderer.Build(world.Engine->GetScene(), List);
+        benchmark::DoNotOptimize(List.Commands.size());
+    }
+};
+
+void Close(ScreenWorld& world) {
+    world.UI()->Back(false);
+    world.Engine->RunFor(0.4f);
+}
+
+void ShopOpenToFirstFrame(benchmark::State& state) {
+    ScreenWorld world{{1080, 1920}};
+    Drawing draw;
+    world.Form->OnMoreCoinClick();  // the first opening builds the template
+    world.Engine->RunFor(0.4f);
+    Close(world);
+    for (auto _ : state) {
+        world.Form->OnMoreCoinClick();
+        draw.Frame(world);
+        state.PauseTiming();
+        world.Engine->RunFor(0.4f);
+        Close(world);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShopOpenToFirstFrame)->Unit(benchmark::kMicrosecond);
+
+void PaletteOpenToFirstFrame(benchmark::State& state) {
+    ScreenWorld world{{1080, 1920}};
+    Drawing draw;
+    auto open = [&] { world.UI()->ShowUI<PaletteColorUIForm>([](PaletteColorUIForm* f) { f->paletteId = 1; }); };
+    open();
+    world.Engine->RunFor(0.4f);
+    Close(world);
+    for (auto _ : state) {
+        open();
+        draw.Frame(world);
+        state.PauseTiming();
+        world.Engine->RunFor(0.4f);
+        Close(world);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PaletteOpenToFirstFrame)->Unit(benchmark::kMicrosecond);
+
+void ShopFrameWhileAListGlides(benchmark::State& state) {
+    ScreenWorld world{{1080, 1920}};
+    Drawing draw;
+    world.Form->OnMoreCoinClick();
+    world.Engine->RunFor(0.4f);
+    ShopScrollView* pager = world.UI()->GetUI<ShopUIForm>()->PipeSkinsCtrl->shopScrollView.Get();
+    eng::PointerEventData e;
+    for (auto _ : state) {
+        if (!pager->IsGliding()) {
+            state.PauseTiming();
+            e.delta = {0, 120};
+            pager->OnBeginDrag(e);
+            pager->OnDrag(e);
+            pager->OnEndDrag(e);
+            state.ResumeTiming();
+        }
+        draw.Frame(world);
+    }
+}
+BENCHMARK(ShopFrameWhileAListGlides)->Unit(benchmark::kMicrosecond);
+
+void BonusAnnouncementEntryFrame(benchmark::State& state) {
+    ScreenWorld world{{1080, 1920}};
+    BonusLevelHintUIForm::RegisterTemplate();
+    Drawing draw;
+    float shown = 0;
+    world.UI()->ShowUI<BonusLevelHintUIForm>();
+    for (auto _ : state) {
+        if (shown > 2.0f) {
+            state.PauseTiming();
+            Close(world);
+            world.UI()->ShowUI<BonusLevelHintUIForm>();
+            shown = 0;
+            state.ResumeTiming();
+        }
+        draw.Frame(world);
+        shown += 1.0f / 60.0f;
+    }
+}
+BENCHMARK(BonusAnnouncementEntryFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
