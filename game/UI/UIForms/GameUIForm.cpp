@@ -30,6 +30,7 @@
 #include "game/UI/LocalizedText.h"
 #include "game/UI/ShowAnswerBtn.h"
 #include "game/UI/TapBtn.h"
+#include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
 #include "game/UI/UndoBtn.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
@@ -291,7 +292,8 @@ void GameUIForm::OnDailyChallengeClick() {
         Snapshot();
         if (firebaseService)
             firebaseService->OnClickDailyChallenge(dataService->UserData().Level);
-        NotInThisBuild("DailyChallengeCalendarUIForm");
+        if (auto* ui = UI())
+            ui->ShowUI<DailyChallengeCalendarUIForm>();
     } else {
         InLevelToast::Show(localizationService ? localizationService->GetText("dc_locked") : "dc_locked");
     }
@@ -346,7 +348,8 @@ void GameUIForm::OnBackClick() {
                 [&groupA](LessAdExperiment& e) { groupA = e.group == ExperimentGroup::A; });
         if (!groupA && adService)
             adService->ShowInterstitialAd(nullptr);
-        NotInThisBuild("DailyChallengeCalendarUIForm");
+        if (auto* ui = UI())
+            ui->ShowUI<DailyChallengeCalendarUIForm>();
         break;
     }
     case GameMode::DogLevel:

@@ -6,6 +6,10 @@
 #include "game/ParticleControl/ParticleTemplates.h"
 #include "game/UI/UIForms/BannerSafeUIForm.h"
 #include "game/UI/UIForms/ClaimRewardUIForm.h"
+#include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
+#include "game/UI/UIForms/DailyChallengeEndScreenUIForm.h"
+#include "game/UI/UIForms/DailyChallengeLoseUIForm.h"
+#include "game/UI/UIForms/DailyChallengeReviveUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIForms/GuideUIForm.h"
@@ -26,4 +30,8 @@ void InLevelScreens::EnsureRegistered() {
     TimeOutUIForm::RegisterTemplate();
     BannerSafeUIForm::RegisterTemplate();
     GuideUIForm::RegisterTemplate();
+    DailyChallengeCalendarUIForm::RegisterTemplate();
+    DailyChallengeEndScreenUIForm::RegisterTemplate();
+    DailyChallengeReviveUIForm::RegisterTemplate();
+    DailyChallengeLoseUIForm::RegisterTemplate();
 }
