@@ -222,6 +222,11 @@ void DailyChallengeCalendarUIForm::UpdateSkin() {
     BackgroundData* bg = dataService ? dataService->ShopData().GetCurrentBackgroundData() : nullptr;
     if (!bg)
         return;
+    if (eng::Image* image = backgroundImage.Get())
+        if (eng::Sprite* s = PipeManager::ResolveSprite(bg->sprite)) {
+            image->SetSprite(s);
+            image->SetColor({1, 1, 1, 1});
+        }
     if (eng::Image* back = backButtonImage.Get())
         if (eng::Sprite* s = PipeManager::ResolveSprite(bg->setBtn))
             back->SetSprite(s);
@@ -242,8 +247,10 @@ void DailyChallengeCalendarUIForm::UpdateSkin() {
 void DailyChallengeCalendarUIForm::OnChallengesClick() {
     CurrentPage = CalendarPageEnum::Challenges;
     if (eng::Image* s = Selector.Get()) {
+        // The marker and the tabs share a parent: the tab's place there is its place on screen
+        // whenever the safe area is fitted.
         if (eng::Button* b = Btn_Challenges.Get())
-            eng::TransformTweens::Move(s->GetTransform(), b->GetTransform()->Position(), 0.1f);
+            eng::TransformTweens::LocalMove(s->GetTransform(), b->GetTransform()->LocalPosition(), 0.1f);
         s->SetSprite(selector_1.Get());
     }
     RefreshTabs();
@@ -254,8 +261,10 @@ void DailyChallengeCalendarUIForm::OnTrophiesClick() {
         return;
     CurrentPage = CalendarPageEnum::Trophies;
     if (eng::Image* s = Selector.Get()) {
+        // The marker and the tabs share a parent: the tab's place there is its place on screen
+        // whenever the safe area is fitted.
         if (eng::Button* b = Btn_Trophies.Get())
-            eng::TransformTweens::Move(s->GetTransform(), b->GetTransform()->Position(), 0.1f);
+            eng::TransformTweens::LocalMove(s->GetTransform(), b->GetTransform()->LocalPosition(), 0.1f);
         s->SetSprite(selector_2.Get());
     }
     if (firebaseService)

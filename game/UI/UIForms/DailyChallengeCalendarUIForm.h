@@ -61,6 +61,8 @@ public:
     eng::Handle<ProgressBarCtrl> progressBarCtrl;
     eng::Handle<TrophiesCtrl> trophiesCtrl;
     eng::Handle<CalendarRewardCtrl> calendarRewardCtrl;
+    // The current background behind the whole screen, so the game screen never shows through.
+    eng::Handle<eng::Image> backgroundImage;
 
     CalendarPageEnum CurrentPage = CalendarPageEnum::Challenges;
     bool isInit = false;

@@ -38,6 +38,7 @@ void Tabs(eng::Scene& scene, eng::SceneObject* safe, DailyChallengeCalendarUIFor
     eng::SceneObject* tabs = Box(scene, safe, "Tabs", {0.5f, 1}, {40, -104}, {640, 112});
     Picture(scene, tabs, "Bed", Daily, "tab_bed", {0.5f, 0.5f}, {0, 0}, {640, 112});
     form->Selector = Picture(scene, tabs, "Selector", "Bg_UISkins_SA", "img_dcSelectorLeft_0", {0.5f, 0.5f}, {-158, 0}, {312, 96});
+    form->Selector->Type = eng::ImageType::Sliced;
     form->selector_1 = PipeManager::ResolveSprite({"Bg_UISkins_SA", "img_dcSelectorLeft_0"});
     form->selector_2 = PipeManager::ResolveSprite({"Bg_UISkins_SA", "img_dcSelectorRight_0"});
     auto tab = [&](const char* name, const char* key, float x, eng::Handle<LocalizedText>& text) {
@@ -50,7 +51,7 @@ void Tabs(eng::Scene& scene, eng::SceneObject* safe, DailyChallengeCalendarUIFor
 }
 
 void ProgressBar(eng::Scene& scene, eng::SceneObject* page, DailyChallengeCalendarUIForm* form) {
-    eng::SceneObject* root = Box(scene, page, "ProgressBarCtrl", {0.5f, 0}, {50, 560}, {800, 40});
+    eng::SceneObject* root = Box(scene, page, "ProgressBarCtrl", {0.5f, 0}, {50, 600}, {800, 40});
     auto* bar = root->AddComponent<ProgressBarCtrl>();
     bar->own = RectOf(root);
     eng::Image* frame = Picture(scene, root, "Frame", Daily, "bar_frame", {0.5f, 0.5f}, {0, 0}, {828, 64});
@@ -117,7 +118,7 @@ void ChallengesPage(eng::Scene& scene, eng::SceneObject* safe, DailyChallengeCal
     ctrl->form = form;
     form->calendarCtrl = ctrl;
     ProgressBar(scene, page, form);
-    form->hintText = Localized(scene, page, "hintText", "", {0.5f, 0}, {0, 380}, {940, 90}, 40, Gold);
+    form->hintText = Localized(scene, page, "hintText", "", {0.5f, 0}, {0, 370}, {940, 90}, 38, Gold);
     form->Btn_Start = WideButton(scene, page, "Btn_Start", "button_green", "dc_start", "", {0.5f, 0}, {0, 220});
     form->Btn_Unlock = WideButton(scene, page, "Btn_Unlock", "button_orange", "unlock", "icon_video", {0.5f, 0}, {0, 220});
 }
@@ -187,8 +188,12 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     CalendarDay::RegisterTemplate();
     eng::SceneObject* root = ScreenRoot(scene, parent, "DailyChallengeCalendarUIForm");
     auto* form = root->AddComponent<DailyChallengeCalendarUIForm>();
-    // The calendar stands over the game screen on a dark cover of its own.
-    Dimmer(scene, root, 0.86f);
+    // The calendar stands over the game screen on the current background, darkened.
+    eng::Image* background = Picture(scene, root, "Background", "", "", {0.5f, 0.5f}, {0, 0}, {0, 0}, Ink);
+    Stretch(background->GetSceneObject());
+    background->RaycastTarget = true;
+    form->backgroundImage = background;
+    Dimmer(scene, root, 0.55f);
     eng::SceneObject* safe = Fill(scene, root, "SafeArea");
     safe->AddComponent<UIAdaptScreenSafeArea>();
     form->safeAreaRect = RectOf(safe);

@@ -42,8 +42,8 @@ eng::SceneObject* BuildRevive(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* card = Card(scene, root, "trophy_gold", White, "revive_title", &title);
     form->Title = title;
     form->Subtitle = Localized(scene, card, "Subtitle", "revive_subtitle_new", {0.5f, 1}, {0, -560}, {780, 120}, 44, Ink);
-    form->Btn_Yes = CardButton(scene, card, "Btn_Yes", "button_green", "revive_yes", "icon_video", {0, 260});
-    form->Btn_No = CardButton(scene, card, "Btn_No", "button_blue", "revive_no", "", {0, 90});
+    form->Btn_Yes = CardButton(scene, card, "Btn_Yes", "button_green", "revive_yes", "icon_video", {0, 300});
+    form->Btn_No = CardButton(scene, card, "Btn_No", "button_blue", "revive_no", "", {0, 120});
     return root;
 }
 
@@ -53,8 +53,8 @@ eng::SceneObject* BuildLose(eng::Scene& scene, eng::SceneObject* parent) {
     LocalizedText* title = nullptr;
     eng::SceneObject* card = Card(scene, root, "trophy_silver", {0.55f, 0.58f, 0.68f, 1}, "dc_lose_title", &title);
     form->Title = title;
-    form->Btn_Restart = CardButton(scene, card, "Btn_Restart", "button_green", "restart", "", {0, 260});
-    form->Btn_Back = CardButton(scene, card, "Btn_Back", "button_blue", "back", "", {0, 90});
+    form->Btn_Restart = CardButton(scene, card, "Btn_Restart", "button_green", "restart", "", {0, 300});
+    form->Btn_Back = CardButton(scene, card, "Btn_Back", "button_blue", "back", "", {0, 120});
     return root;
 }
 
