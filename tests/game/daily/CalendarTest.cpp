@@ -204,6 +204,16 @@ TEST(CalendarRewards, ArmingSendsTheMonthEventAndGiftsPayWhatIsLeft) {
     EXPECT_TRUE(Has(w.World->Analytics->Events, "OnGetDailyTrophy gold"));
 }
 
+// Today won, the calendar closed, armed by the win screen's Next and shown again.
+void WinAndReturn(DailyWorld& w, DailyChallengeCalendarUIForm* calendar) {
+    calendar->SelectDayPass(true);
+    w.World->UI()->CloseUntil<GameUIForm>();
+    w.World->Engine->RunFor(0.5f);
+    calendar->SetRewardAnimTrigger({0, 0, 0});
+    w.World->UI()->ShowUI<DailyChallengeCalendarUIForm>();
+    w.World->Engine->RunFrames(2);
+}
+
 // The reward page: without a gift it shuts by itself at 1.5 s; with one the close button is dead
 // until the gift has landed, and the gift pays (the bronze: two extra tubes).
 TEST(CalendarRewards, ThePageShutsAloneWithoutAGiftAndWaitsForTheGiftOtherwise) {
@@ -211,12 +221,7 @@ TEST(CalendarRewards, ThePageShutsAloneWithoutAGiftAndWaitsForTheGiftOtherwise) 
         DailyWorld w(DateTime(2025, 3, 12, 9, 0));
         w.SavedWins(DateTime(2025, 3, 1), 2);
         DailyChallengeCalendarUIForm* calendar = w.OpenCalendar();
-        calendar->SelectDayPass(true);
-        w.World->UI()->CloseUntil<GameUIForm>();
-        w.World->Engine->RunFor(0.5f);
-        calendar->SetRewardAnimTrigger({0, 0, 0});
-        w.World->UI()->ShowUI<DailyChallengeCalendarUIForm>();
-        w.World->Engine->RunFrames(2);
+        WinAndReturn(w, calendar);
         CalendarRewardCtrl* page = calendar->calendarRewardCtrl.Get();
         EXPECT_TRUE(page->IsOpen());
         w.World->Engine->RunFor(1.3f);
@@ -229,12 +234,7 @@ TEST(CalendarRewards, ThePageShutsAloneWithoutAGiftAndWaitsForTheGiftOtherwise) 
     w.SavedWins(DateTime(2025, 3, 1), 4);
     const int addPipe = w.World->User().AddPipe;
     DailyChallengeCalendarUIForm* calendar = w.OpenCalendar();
-    calendar->SelectDayPass(true);
-    w.World->UI()->CloseUntil<GameUIForm>();
-    w.World->Engine->RunFor(0.5f);
-    calendar->SetRewardAnimTrigger({0, 0, 0});
-    w.World->UI()->ShowUI<DailyChallengeCalendarUIForm>();
-    w.World->Engine->RunFrames(2);
+    WinAndReturn(w, calendar);
     CalendarRewardCtrl* page = calendar->calendarRewardCtrl.Get();
     EXPECT_EQ(w.World->User().AddPipe, addPipe + 2) << "building the gift flight pays it";
     EXPECT_EQ(w.Daily().PendingGift, 0);
