@@ -9,8 +9,7 @@
 
 DailyChallengeData::DailyChallengeData(const DailyChallengeData& other)
     : Bronze(other.Bronze), Silver(other.Silver), Golden(other.Golden), PendingGift(other.PendingGift),
-      monthsData(other.monthsData),
-      daysData(other.daysData) {}
+      monthsData(other.monthsData), daysData(other.daysData) {}
 
 DailyChallengeData& DailyChallengeData::operator=(const DailyChallengeData& other) {
     if (this != &other) {

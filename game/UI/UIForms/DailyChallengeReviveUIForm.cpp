@@ -39,12 +39,12 @@ void DailyChallengeReviveUIForm::Awake() {
 
 eng::Task<void> DailyChallengeReviveUIForm::OnAnimationIn(eng::CancellationToken token) {
     m_YesTaken = false;
-    m_NoTaken = false;
+    m_Leaving = false;
     co_await FadeUIPanel::OnAnimationIn(token);
 }
 
 void DailyChallengeReviveUIForm::OnYesClick() {
-    if (m_YesTaken || m_NoTaken)
+    if (m_YesTaken || m_Leaving)
         return;
     if (adService && adService->IsRewardLoaded()) {
         m_YesTaken = true;
@@ -60,9 +60,9 @@ void DailyChallengeReviveUIForm::OnYesClick() {
 
 void DailyChallengeReviveUIForm::OnRwdADEnd() {
     // One reward revives once, and never after No has started to leave.
-    if (m_NoTaken || !IsShow())
+    if (m_Leaving || !IsShow())
         return;
-    m_NoTaken = true;
+    m_Leaving = true;
     if (adService)
         adService->ResetADFree();
     if (auto* ui = UI())
@@ -74,9 +74,9 @@ void DailyChallengeReviveUIForm::OnRwdADEnd() {
 }
 
 void DailyChallengeReviveUIForm::OnNoClick() {
-    if (m_NoTaken)
+    if (m_Leaving)
         return;
-    m_NoTaken = true;
+    m_Leaving = true;
     bool groupA = false;
     if (experimentService)
         experimentService->DoExperiment<LessAdExperiment>(

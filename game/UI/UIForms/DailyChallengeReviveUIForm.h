@@ -52,6 +52,7 @@ protected:
 
 private:
     eng::Task<void> NoRun(bool interstitialShown);
+    // Yes has shown its advertisement; the screen has started to leave (No, or the reward).
     bool m_YesTaken = false;
-    bool m_NoTaken = false;
+    bool m_Leaving = false;
 };
