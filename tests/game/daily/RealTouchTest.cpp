@@ -20,6 +20,9 @@
 #include "game/UI/UIForms/ADShowUIForm.h"
 #include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
 #include "game/UI/UIForms/DailyChallengeEndScreenUIForm.h"
+#include "game/UI/UIForms/DailyChallengeLoseUIForm.h"
+#include "game/UI/UIForms/DailyChallengeReviveUIForm.h"
+#include "game/GamePlay/Pipe.h"
 #include "tests/support/RealGame.h"
 
 namespace {
@@ -37,15 +40,24 @@ bool RunUntilReal(RealGame& game, const std::function<bool()>& done, int frames 
     return done();
 }
 
+// Writes the simulated library's behaviour for these runs: rewarded ads at once, no
+// interstitials, a short watch.
+struct QuickAds {
+    vw::test::TempDir folder;
+    QuickAds() {
+        const auto behaviour = folder / "ads.json";
+        std::ofstream(behaviour) << R"({"interstitial": {"fill": 0.0}, "rewarded": {"fill": 1.0, "loadDelayMs": 0},
+            "banner": {"fill": 0.0}, "watchSeconds": 0.05, "configUpdateDelayMs": 0, "mediationDelayMs": 0})";
+        setenv("VW_AD_BEHAVIOUR", behaviour.c_str(), 1);
+    }
+    ~QuickAds() { unsetenv("VW_AD_BEHAVIOUR"); }
+};
+
 TEST(DailyRealTouch, ADecemberDayUnlockedWonAndItsBronzeGiftPaidThenBackToTheNormalLevel) {
     eng::ManualClock clock;
     clock.Set(eng::DateTime(2025, 1, 10, 10, 0));
     eng::Clock::Set(&clock);
-    vw::test::TempDir adFolder;
-    const auto behaviour = adFolder / "ads.json";
-    std::ofstream(behaviour) << R"({"interstitial": {"fill": 0.0}, "rewarded": {"fill": 1.0, "loadDelayMs": 0},
-        "banner": {"fill": 0.0}, "watchSeconds": 0.05, "configUpdateDelayMs": 0, "mediationDelayMs": 0})";
-    setenv("VW_AD_BEHAVIOUR", behaviour.c_str(), 1);
+    QuickAds ads;
     {
         nlohmann::json user = {{"Level", 12}, {"Coins", 100}, {"DCUnlocked", true}, {"AddPipe", 1},
                                {"specialLevelCountDown", 1}, {"bonusLevelCountDown", 5}};
@@ -137,7 +149,66 @@ TEST(DailyRealTouch, ADecemberDayUnlockedWonAndItsBronzeGiftPaidThenBackToTheNor
         EXPECT_EQ(game.Game()->GameMode(), GameMode::Normal);
         EXPECT_EQ(game.UI()->CurrentAbstractUIPanel(), game.Form());
     }
-    unsetenv("VW_AD_BEHAVIOUR");
+    eng::Clock::Set(nullptr);
+}
+
+// Today's level played without winning until the moves run out: the revive offer, No, the lose
+// screen (its loss reported with the reason "move"), and Try again starting the day afresh.
+TEST(DailyRealTouch, OutOfMovesReviveNoLoseAndTryAgain) {
+    eng::ManualClock clock;
+    clock.Set(eng::DateTime(2025, 1, 10, 10, 0));
+    eng::Clock::Set(&clock);
+    QuickAds ads;
+    {
+        RealGame game({1080, 1920}, {{"Level", 12}, {"DCUnlocked", true}, {"specialLevelCountDown", 1}, {"bonusLevelCountDown", 5}});
+        ASSERT_TRUE(game.StartAndAgree());
+        game.Touch(game.Form()->DailyChallenge.Get(), 0.5f);
+        auto* calendar = game.UI()->GetUI<DailyChallengeCalendarUIForm>();
+        ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(RunUntilReal(game, [&] { return FindMainService<IADService>()->IsRewardLoaded(); }));
+        game.Touch(calendar->Btn_Start.Get(), 0.5f);
+        ASSERT_EQ(game.Game()->GameMode(), GameMode::DailyChallenge);
+        ASSERT_TRUE(game.Settle());
+
+        // Pours that win nothing: a top run into an empty tube, then back and forth between the
+        // two empty tubes until no move is left.
+        std::vector<int> empty, full;
+        for (int i = 0; i < game.Board()->PipeCount(); ++i)
+            (game.Board()->PipeAt(i)->TopWater() ? full : empty).push_back(i);
+        ASSERT_GE(empty.size(), 2u);
+        ASSERT_FALSE(full.empty());
+        game.TapPipe(full[0]);
+        game.TapPipe(empty[0]);
+        int from = empty[0], to = empty[1];
+        for (int guard = 0; guard < 40 && game.Game()->MoveLeft() > 0; ++guard) {
+            ASSERT_TRUE(game.Settle());
+            game.TapPipe(from);
+            game.TapPipe(to);
+            std::swap(from, to);
+        }
+        auto* revive = game.UI()->GetUI<DailyChallengeReviveUIForm>();
+        ASSERT_TRUE(game.Engine->RunUntil([&] {
+            revive = game.UI()->GetUI<DailyChallengeReviveUIForm>();
+            return revive && revive->IsShow() && UIManagerExtension::LockCount() == 0;
+        }, 600)) << "out of moves with a video ready: the revive offer";
+        EXPECT_TRUE(game.Shot("daily_real_revive_1080x1920"));
+        game.Touch(revive->Btn_No.Get(), 0.6f);
+        auto* lose = game.UI()->GetUI<DailyChallengeLoseUIForm>();
+        ASSERT_NE(lose, nullptr);
+        ASSERT_TRUE(lose->IsShow());
+        EXPECT_FALSE(revive->IsShow());
+        std::ifstream events(game.Folder / "data" / "analytics" / "events.jsonl");
+        std::string line, lost;
+        while (std::getline(events, line))
+            if (line.find("Daily_End") != std::string::npos && line.find("lose") != std::string::npos)
+                lost = line;
+        EXPECT_NE(lost.find("move"), std::string::npos) << lost;
+        game.Touch(lose->Btn_Restart.Get(), 0.8f);
+        EXPECT_FALSE(lose->IsShow());
+        EXPECT_EQ(game.Game()->GameMode(), GameMode::DailyChallenge);
+        EXPECT_EQ(game.Game()->MoveLeft(), game.Game()->MaxMove()) << "the day afresh";
+        EXPECT_EQ(game.UI()->CurrentAbstractUIPanel(), game.Form());
+    }
     eng::Clock::Set(nullptr);
 }
 
