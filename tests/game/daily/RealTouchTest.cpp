@@ -105,9 +105,7 @@ TEST(DailyRealTouch, ADecemberDayUnlockedWonAndItsBronzeGiftPaidThenBackToTheNor
         }));
         game.Engine->RunFor(0.3f);
         game.Touch(ADShowUIForm::Showing()->btnClose.Get(), 0.0f);
-        RunUntilReal(game, [] { return ADShowUIForm::Showing() == nullptr; }, 300);
-        EXPECT_EQ(ADShowUIForm::Showing(), nullptr) << "closed";
-        EXPECT_EQ(record.GetDCDayData(eng::DateTime(2024, 12, 20)).Unlocked, 1) << "rewarded";
+        // The reward reaches the game from the library's thread a little after the close.
         ASSERT_TRUE(RunUntilReal(game, [&] { return game.Game()->GameMode() == GameMode::DailyChallenge; }))
             << "the advertisement was watched and the day's level started";
         EXPECT_EQ(record.GetDCDayData(eng::DateTime(2024, 12, 20)).Unlocked, 1);
