@@ -468,8 +468,8 @@ UI_SPRITES = [
     ("img_toolBtn_", 140, 140, None), ("img_setBtn_", 96, 96, None), ("img_dcBtn_", 120, 120, None),
     ("img_coin_", 220, 72, [36, 30, 36, 30]), ("img_sliderFrame_", 300, 40, [20, 18, 20, 18]),
     ("img_sliderFill_", 296, 36, [18, 16, 18, 16]), ("img_shopChosenBtn_", 200, 80, [30, 32, 30, 30]),
-    ("img_progressFill_", 296, 28, [14, 12, 14, 12]), ("img_dcSelectorLeft_", 64, 64, None),
-    ("img_dcSelectorRight_", 64, 64, None), ("img_dcDaySelect_", 80, 80, None), ("img_dogLabel_", 160, 56, [44, 22, 24, 20]),
+    ("img_progressFill_", 296, 28, [14, 12, 14, 12]), ("img_dcSelectorLeft_", 200, 72, [36, 34, 36, 34]),
+    ("img_dcSelectorRight_", 200, 72, [36, 34, 36, 34]), ("img_dcDaySelect_", 80, 80, None), ("img_dogLabel_", 160, 56, [44, 22, 24, 20]),
 ]
 
 
@@ -495,10 +495,8 @@ def ui_sprite(t, prefix, w, h):
     if prefix == "img_progressFill_":
         return d + fill_bar(t, w, h, True)
     if prefix in ("img_dcSelectorLeft_", "img_dcSelectorRight_"):
-        return (d + f'<circle cx="32" cy="34" r="29" fill="{deep}"/><circle cx="32" cy="30" r="29" fill="url(#face)"/>'
-                f'<ellipse cx="32" cy="18" rx="20" ry="11" fill="url(#gloss)"/>'
-                f'<circle cx="32" cy="30" r="27.5" fill="none" stroke="#ffffff" stroke-opacity="0.55" stroke-width="3"/>' +
-                chevron(32, 30, 26, prefix == "img_dcSelectorLeft_") + "\n")
+        # The calendar's tab marker: a raised pill that slides under the current tab.
+        return d + candy(t, 2, 2, w - 4, h - 4, 32, 6)
     if prefix == "img_dcDaySelect_":
         return (d + '<circle cx="40" cy="40" r="38" fill="url(#spot)" fill-opacity="0.5"/>'
                 '<defs><radialGradient id="spot"><stop offset="0.6" stop-color="#ffffff" stop-opacity="0.7"/>'

@@ -4,11 +4,12 @@
 #include "game/Data/FieldRange.h"
 #include "game/Data/JsonField.h"
 
+#include <algorithm>
 #include <limits>
 
 DailyChallengeData::DailyChallengeData(const DailyChallengeData& other)
-    : Bronze(other.Bronze), Silver(other.Silver), Golden(other.Golden), monthsData(other.monthsData),
-      daysData(other.daysData) {}
+    : Bronze(other.Bronze), Silver(other.Silver), Golden(other.Golden), PendingGift(other.PendingGift),
+      monthsData(other.monthsData), daysData(other.daysData) {}
 
 DailyChallengeData& DailyChallengeData::operator=(const DailyChallengeData& other) {
     if (this != &other) {
@@ -19,6 +20,7 @@ DailyChallengeData& DailyChallengeData::operator=(const DailyChallengeData& othe
         Bronze = other.Bronze;
         Silver = other.Silver;
         Golden = other.Golden;
+        PendingGift = other.PendingGift;
         monthsData = other.monthsData;
         daysData = other.daysData;
     }
@@ -48,10 +50,17 @@ void DailyChallengeData::InitTodayData() {
     TodayData = &GetDCDayData(eng::Clock::Now());
 }
 
+eng::DateTime DailyChallengeData::FirstShownDay(const eng::DateTime& today) {
+    return eng::DateTime(today.Year(), today.Month(), 1).AddMonths(-3);
+}
+
 void DailyChallengeData::UpdateUnlockStatus() {
-    eng::DateTime date = eng::Clock::Now();
+    eng::DateTime date = eng::Clock::Now().Date();
     GetDCDayData(date).Unlocked = 1;
-    while (date.DayOfYear() >= 2) {
+    // A day opened by an advertisement stays open until the next new day, in every month the
+    // calendar can still show: in January that reaches back into October of the year before.
+    eng::DateTime stop = std::min(eng::DateTime(date.Year(), 1, 1), FirstShownDay(date));
+    while (date > stop) {
         date = date.AddDays(-1);
         GetDCDayData(date).Unlocked = 0;
     }
@@ -70,6 +79,7 @@ void DailyChallengeData::ClampToRanges() {
     ClampField("DailyChallengeData", "Bronze", Bronze, 0, Many);
     ClampField("DailyChallengeData", "Silver", Silver, 0, Many);
     ClampField("DailyChallengeData", "Golden", Golden, 0, Many);
+    ClampField("DailyChallengeData", "PendingGift", PendingGift, 0, 3);
     auto clampDays = [](const std::string& where, std::map<std::string, DCDayData>& days) {
         for (auto& [key, day] : days) {
             const std::string record = where + ".daysData[" + key + "]";
@@ -101,6 +111,7 @@ void to_json(nlohmann::json& j, const DailyChallengeData& d) {
     j = nlohmann::json{{"Bronze", d.Bronze},
                        {"Silver", d.Silver},
                        {"Golden", d.Golden},
+                       {"PendingGift", d.PendingGift},
                        {"monthsData", d.monthsData},
                        {"daysData", d.daysData}};
 }
@@ -110,6 +121,7 @@ void from_json(const nlohmann::json& j, DailyChallengeData& d) {
         visit("Bronze", r.Bronze);
         visit("Silver", r.Silver);
         visit("Golden", r.Golden);
+        visit("PendingGift", r.PendingGift);
         visit("monthsData", r.monthsData);
         visit("daysData", r.daysData);
     });

@@ -27,6 +27,10 @@ public:
     int Bronze = 0;
     int Silver = 0;
     int Golden = 0;
+    // The trophy gift won but not yet opened on the calendar: 0 none, 1 bronze, 2 silver, 3 gold
+    // (the month's trophy numbering). Set at the win, cleared when the calendar pays it, so a
+    // process ended before the calendar shows again keeps the gift. Absent in older saves: none.
+    int PendingGift = 0;
     std::map<std::string, DCMonthData> monthsData;
     std::map<std::string, DCDayData> daysData;
 
@@ -43,8 +47,11 @@ public:
     DCMonthData& GetMonthData(const eng::DateTime& date);
     DCDayData& GetDCDayData(const eng::DateTime& date);
     void InitTodayData();
-    // Opens today and closes every earlier day of the current year.
+    // Opens today and closes every earlier day the calendar can show: back to 1 January or to
+    // day 1 of the month three months back, whichever is earlier.
     void UpdateUnlockStatus();
+    // The earliest day the calendar reaches from `today`: day 1 of the month three months back.
+    static eng::DateTime FirstShownDay(const eng::DateTime& today);
     // Moves an older flat day table into the current month; run once right after loading.
     void CheckDaysData();
     // After a read: trophy counts from 0, a month's wins and crowns from 0 and its trophy 0 to

@@ -32,6 +32,7 @@
 #include "game/UI/LocalizedText.h"
 #include "game/UI/ShowAnswerBtn.h"
 #include "game/UI/TapBtn.h"
+#include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
 #include "game/UI/UIForms/ShopUIForm.h"
 #include "game/UI/UndoBtn.h"
@@ -301,7 +302,8 @@ void GameUIForm::OnDailyChallengeClick() {
         Snapshot();
         if (firebaseService)
             firebaseService->OnClickDailyChallenge(dataService->UserData().Level);
-        NotInThisBuild("DailyChallengeCalendarUIForm");
+        if (auto* ui = UI())
+            ui->ShowUI<DailyChallengeCalendarUIForm>();
     } else {
         InLevelToast::Show(localizationService ? localizationService->GetText("dc_locked") : "dc_locked");
     }
@@ -357,7 +359,8 @@ void GameUIForm::OnBackClick() {
                 [&groupA](LessAdExperiment& e) { groupA = e.group == ExperimentGroup::A; });
         if (!groupA && adService)
             adService->ShowInterstitialAd(nullptr);
-        NotInThisBuild("DailyChallengeCalendarUIForm");
+        if (auto* ui = UI())
+            ui->ShowUI<DailyChallengeCalendarUIForm>();
         break;
     }
     case GameMode::DogLevel:

@@ -10,6 +10,10 @@
 #include "game/UI/UIForms/BonusLevelEndUIForm.h"
 #include "game/UI/UIForms/BonusLevelHintUIForm.h"
 #include "game/UI/UIForms/ClaimRewardUIForm.h"
+#include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
+#include "game/UI/UIForms/DailyChallengeEndScreenUIForm.h"
+#include "game/UI/UIForms/DailyChallengeLoseUIForm.h"
+#include "game/UI/UIForms/DailyChallengeReviveUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIForms/GuideUIForm.h"
@@ -44,4 +48,8 @@ void InLevelScreens::EnsureRegistered() {
     LanguageUIForm::RegisterTemplate();
     AchievementUIForm::RegisterTemplate();
     VibrationTextUIForm::RegisterTemplate();
+    DailyChallengeCalendarUIForm::RegisterTemplate();
+    DailyChallengeEndScreenUIForm::RegisterTemplate();
+    DailyChallengeReviveUIForm::RegisterTemplate();
+    DailyChallengeLoseUIForm::RegisterTemplate();
 }

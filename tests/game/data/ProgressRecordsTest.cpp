@@ -84,21 +84,52 @@ TEST_F(DailyChallengeClock, KeysAndMonthLengths) {
     EXPECT_EQ(data.SelectDateString(), "11/12");
 }
 
-TEST_F(DailyChallengeClock, NewDayOpensTodayAndClosesEarlierDaysOfTheYear) {
-    DailyChallengeData data;
-    data.GetDCDayData(eng::DateTime(2023, 12, 31)).Unlocked = 1;
-    Today(2024, 1, 1);
-    data.UpdateUnlockStatus();
-    EXPECT_EQ(data.GetDCDayData(eng::DateTime(2024, 1, 1)).Unlocked, 1);
-    EXPECT_EQ(data.GetDCDayData(eng::DateTime(2023, 12, 31)).Unlocked, 1);
-
+// A new day opens today and closes every earlier day the calendar can still show: back to
+// 1 January, or to day 1 of the month three months back when that is earlier (in January the
+// calendar reaches October of the year before). Days before that keep their flags.
+TEST_F(DailyChallengeClock, NewDayOpensTodayAndClosesEveryEarlierDayTheCalendarShows) {
+    struct Case {
+        eng::DateTime today, firstLocked, lastUntouched;
+    };
+    const Case cases[] = {
+        {eng::DateTime(2024, 1, 1), eng::DateTime(2023, 10, 1), eng::DateTime(2023, 9, 30)},
+        {eng::DateTime(2024, 1, 10), eng::DateTime(2023, 10, 1), eng::DateTime(2023, 9, 30)},
+        {eng::DateTime(2024, 3, 10), eng::DateTime(2023, 12, 1), eng::DateTime(2023, 11, 30)},
+        {eng::DateTime(2024, 4, 2), eng::DateTime(2024, 1, 1), eng::DateTime(2023, 12, 31)},
+        {eng::DateTime(2024, 5, 20), eng::DateTime(2024, 1, 1), eng::DateTime(2023, 12, 31)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(DailyChallengeData::DayKey(c.today));
+        DailyChallengeData data;
+        for (eng::DateTime d = c.lastUntouched.AddDays(-3); d < c.today; d = d.AddDays(1))
+            data.GetDCDayData(d).Unlocked = 1;
+        m_Clock.Set(c.today.AddHours(9));
+        data.UpdateUnlockStatus();
+        EXPECT_EQ(data.GetDCDayData(c.today).Unlocked, 1);
+        EXPECT_EQ(data.GetDCDayData(c.today.AddDays(-1)).Unlocked, 0);
+        EXPECT_EQ(data.GetDCDayData(c.firstLocked).Unlocked, 0);
+        EXPECT_EQ(data.GetDCDayData(c.lastUntouched).Unlocked, 1);
+    }
+    DailyChallengeData fresh;
     Today(2024, 3, 10);
-    data.GetDCDayData(eng::DateTime(2024, 2, 14)).Unlocked = 1;
-    data.UpdateUnlockStatus();
-    EXPECT_EQ(data.GetDCDayData(eng::DateTime(2024, 3, 10)).Unlocked, 1);
-    EXPECT_EQ(data.GetDCDayData(eng::DateTime(2024, 2, 14)).Unlocked, 0);
-    EXPECT_EQ(data.GetDCDayData(eng::DateTime(2024, 1, 1)).Unlocked, 0);
-    EXPECT_EQ(data.monthsData.at("20242").daysData.size(), 29u); // every missing day was created
+    fresh.UpdateUnlockStatus();
+    EXPECT_EQ(fresh.monthsData.at("20242").daysData.size(), 29u); // every missing day was created
+    EXPECT_EQ(fresh.monthsData.at("202312").daysData.size(), 31u);
+    EXPECT_EQ(fresh.monthsData.count("202311"), 0u);
+}
+
+// The trophy gift waiting for the calendar is kept in the save: a process ended on the win
+// screen still pays it. Older saves without the field have none waiting.
+TEST(DailyChallengeRecord, PendingGiftSurvivesTheSaveAndAbsentMeansNone) {
+    DailyChallengeData won;
+    won.PendingGift = 2;
+    nlohmann::json saved = won;
+    EXPECT_EQ(saved.at("PendingGift"), 2);
+    EXPECT_EQ(saved.get<DailyChallengeData>().PendingGift, 2);
+    EXPECT_EQ(nlohmann::json::parse(R"({"Bronze":1})").get<DailyChallengeData>().PendingGift, 0);
+    DailyChallengeData odd = nlohmann::json::parse(R"({"PendingGift":9})").get<DailyChallengeData>();
+    odd.ClampToRanges();
+    EXPECT_EQ(odd.PendingGift, 3);
 }
 
 TEST_F(DailyChallengeClock, OldFlatDayTableMovesIntoTheCurrentMonth) {

@@ -66,11 +66,11 @@ public:
     void OnClickSetting() override { Events.push_back("OnClickSetting"); }
     void OnClickShop() override { Events.push_back("OnClickShop"); }
     void OnClickTrophies() override { Events.push_back("OnClickTrophies"); }
-    void OnDailyChallengeWin15(int) override { Events.push_back("OnDailyChallengeWin15"); }
-    void OnDailyChallengeWin30(int) override { Events.push_back("OnDailyChallengeWin30"); }
-    void OnDailyChallengeWin5(int) override { Events.push_back("OnDailyChallengeWin5"); }
-    void OnDailyRevive(const std::string&, const std::string&) override { Events.push_back("OnDailyRevive"); }
-    void OnGetDailyTrophy(const std::string&) override { Events.push_back("OnGetDailyTrophy"); }
+    void OnDailyChallengeWin15(int month) override { Events.push_back("OnDailyChallengeWin15" + Join({Arg(month)})); }
+    void OnDailyChallengeWin30(int month) override { Events.push_back("OnDailyChallengeWin30" + Join({Arg(month)})); }
+    void OnDailyChallengeWin5(int month) override { Events.push_back("OnDailyChallengeWin5" + Join({Arg(month)})); }
+    void OnDailyRevive(const std::string& which, const std::string& date) override { Events.push_back("OnDailyRevive" + Join({Arg(which), Arg(date)})); }
+    void OnGetDailyTrophy(const std::string& which) override { Events.push_back("OnGetDailyTrophy" + Join({Arg(which)})); }
     void OnHardLevelAddPipeA(int) override { Events.push_back("OnHardLevelAddPipeA"); }
     void OnHardLevelAddPipeB(int) override { Events.push_back("OnHardLevelAddPipeB"); }
     void OnHardLevelResetA(int) override { Events.push_back("OnHardLevelResetA"); }

@@ -152,9 +152,10 @@ struct ScreenWorld {
     eng::Vector2 Screen;
     GameUIForm* Form = nullptr;
 
-    // `setUp` changes the player's record before the game screen opens.
+    // `setUp` changes the player's record before the game screen opens; `provide` replaces
+    // more rows of the start-up before it runs.
     explicit ScreenWorld(eng::Vector2 screen, int level = 12, std::function<void(UserData&)> setUp = nullptr,
-                         float safeTop = 0, float safeBottom = 0)
+                         float safeTop = 0, float safeBottom = 0, std::function<void()> provide = nullptr)
         : Screen(screen) {
         Engine = vw::test::StartHeadlessScreen(screen, safeTop, safeBottom);
         DataManagerSettings settings;
@@ -171,6 +172,8 @@ struct ScreenWorld {
         MainServiceLocator::Provide<IADService>(6, "RecordingADService", [a = Ads] { return a; });
         MainServiceLocator::Provide<IFirebaseService>(2, "RecordingFirebaseService", [a = Analytics] { return a; });
         MainServiceLocator::Provide<IAchievementService>(15, "RecordingAchievementService", [a = Achievements] { return a; });
+        if (provide)
+            provide();
         if (!vw::test::StartServices(*Engine))
             throw std::runtime_error("the services did not start");
         InLevelScreens::EnsureRegistered();
