@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MeshModifier.h"
@@ -38,7 +40,11 @@ bool Graphic::ContainsWorldPoint(Vector2 worldPoint) const {
     RectTransform* rt = GetRectTransform();
     if (!rt)
         return false;
-    Vector2 local = rt->WorldToLocalMatrix().TransformPoint(worldPoint);
+    // A graphic scaled to nothing covers nothing (its inverse would be taken as the identity).
+    const Matrix2D toWorld = rt->LocalToWorldMatrix();
+    if (std::fabs(toWorld.Determinant()) < 1e-12f)
+        return false;
+    Vector2 local = toWorld.Inverse().TransformPoint(worldPoint);
     Rect r = rt->GetRect();
     // Edges count as inside on every side, so a touch on a button's border still hits it.
     return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();

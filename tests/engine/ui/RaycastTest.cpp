@@ -120,3 +120,14 @@ TEST_F(RaycastTest, AGraphicRemovedAtTheFlushStopsCatchingAndOneAddedLaterCatche
     object->AddComponent<Image>();
     EXPECT_EQ(HitNames(UIRaycaster().RaycastAll(Scene, At(0, 0))), std::vector<std::string>{"box"});
 }
+
+// A panel scaled to nothing (a toast at rest before it pops) covers nothing: its touch goes to
+// what lies under it, and it catches again once it has a size.
+TEST_F(RaycastTest, AGraphicScaledToNothingCatchesNoTouch) {
+    ImageAt("button", nullptr, {0, 0}, {200, 100});
+    Image* toast = ImageAt("toast", nullptr, {0, 0}, {1080, 400});
+    toast->GetTransform()->SetLocalScale({0, 0, 1});
+    EXPECT_EQ(HitNames(UIRaycaster().RaycastAll(Scene, At(0, 0))), std::vector<std::string>{"button"});
+    toast->GetTransform()->SetLocalScale({1, 1, 1});
+    EXPECT_EQ(HitNames(UIRaycaster().RaycastAll(Scene, At(0, 0))), (std::vector<std::string>{"toast", "button"}));
+}

@@ -119,6 +119,7 @@ TEST(GameScreenLayout, TheSkipButtonNeedsThreeRestartsAMinuteAndASkipLeft) {
         EXPECT_EQ(Active(world.Form->SkipLevel), r.shows);
         if (r.shows) {
             world.Ads->RewardLoaded = true;
+            world.Engine->RunFor(0.6f);  // the button has popped in to its size
             world.Touch(world.Form->SkipLevel.Get(), 0.2f);
             EXPECT_EQ(world.User().levelSkip, r.skips - 1);
             EXPECT_FALSE(Active(world.Form->SkipLevel));
