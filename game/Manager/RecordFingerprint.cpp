@@ -72,7 +72,9 @@ void Fields(Hasher& h, const ShopData& d) {
     h(d.pipeSkinDatas)(d.backgroundDatas)(d.spPipeSkinDatas)(d.spBackgroundDatas)(d.paletteColorDataDic);
 }
 void Fields(Hasher& h, const DCMonthData& d) { h(d.Wins)(d.Crowns)(d.Trophies)(d.TotalDays)(d.daysData); }
-void Fields(Hasher& h, const DailyChallengeData& d) { h(d.Bronze)(d.Silver)(d.Golden)(d.monthsData)(d.daysData); }
+void Fields(Hasher& h, const DailyChallengeData& d) {
+    h(d.Bronze)(d.Silver)(d.Golden)(d.PendingGift)(d.monthsData)(d.daysData);
+}
 void Fields(Hasher& h, const UserAchieveData& d) {
     h(d.setID)(d.achieveID)(d.finishAmount)(d.isFinished)(d.isCollected)(d.finishDate)(d.finishCount)(d.isDoneToday);
 }
