@@ -537,9 +537,14 @@ void EndScreenUIForm::CheckEnterOtherLevel() {
         eng::Log::Warning("SpecialLevelHintUIForm is not in this build yet");
         user.bonusLevelCountDown -= 1;
     } else if (user.bonusLevelCountDown <= 0) {
-        ScreenByName::Open("BonusLevelHintUIForm", "UI");
-        if (gameService)
-            gameService->StartLevel(GameMode::BonusLevel);
+        // The run starts under its announcement, whose Continue or Skip leads on; without the
+        // announcement the player stays on the normal level.
+        if (ScreenByName::Open("BonusLevelHintUIForm", "UI")) {
+            if (gameService)
+                gameService->StartLevel(GameMode::BonusLevel);
+        } else {
+            eng::Log::Warning("BonusLevelHintUIForm cannot open; the bonus run does not start");
+        }
         user.bonusLevelCountDown = 5;
     }
 }

@@ -6,6 +6,7 @@
 #include "game/GamePlay/PipeStatusEnum.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/UIForms/BonusLevelHintUIForm.h"
 #include "tests/support/RealGame.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using realgame::RealGame;
 
 // Takes the templates at `paths` out of the registry for one test and puts them back after it:
-// this build, or one where those screens have not landed.
+// a build where those screens are missing.
 struct WithoutTemplates {
     std::vector<std::pair<std::string, eng::TemplateBuilder>> Kept;
     explicit WithoutTemplates(std::initializer_list<const char*> paths) {
@@ -52,7 +53,6 @@ bool PourAnything(RealGame& game) {
 }
 
 TEST(LevelFlowRun, ABonusRunWhoseTimeOutFollowUpCannotOpenEndsBackOnTheNormalLevel) {
-    WithoutTemplates missing{"UI/BonusLevelHintUIForm", "UI/BonusLevelEndUIForm"};
     // One win away from a bonus run, with a short clock.
     RealGame game({720, 1280}, {{"Level", 16},
                                 {"Coins", 100},
@@ -62,6 +62,8 @@ TEST(LevelFlowRun, ABonusRunWhoseTimeOutFollowUpCannotOpenEndsBackOnTheNormalLev
                                 {"bonusLevelCountDown", 1},
                                 {"bonusLevelTime", 3}});
     ASSERT_TRUE(game.StartAndAgree());
+    // The run's end screen is taken out once the game has registered its screens.
+    WithoutTemplates missing{"UI/BonusLevelEndUIForm"};
     ASSERT_TRUE(game.PlayToEndScreen());
     EndScreenUIForm* end = game.UI()->GetUI<EndScreenUIForm>();
     game.Engine->RunFor(4.5f);
@@ -69,7 +71,15 @@ TEST(LevelFlowRun, ABonusRunWhoseTimeOutFollowUpCannotOpenEndsBackOnTheNormalLev
     game.Touch(end->Case_3_Claim.Get(), 0.6f);
     ASSERT_TRUE(game.Settle());
     ASSERT_EQ(game.Game()->GameMode(), GameMode::BonusLevel) << "Next started the bonus run";
+    // Its announcement's Continue leads into it.
+    auto* hint = game.UI()->GetUI<BonusLevelHintUIForm>();
+    ASSERT_NE(hint, nullptr);
+    game.Engine->RunFor(2.5f);
+    game.Touch(hint->continueButton.Get(), 1.0f);
+    ASSERT_TRUE(game.Settle());
+    ASSERT_EQ(game.UI()->CurrentAbstractUIPanel(), game.Form()) << "the run's board is in front";
 
+    ASSERT_TRUE(game.ToastsGone()) << "the win's achievement toast has gone from over the board";
     ASSERT_TRUE(PourAnything(game)) << "a pour starts the run's clock";
     ASSERT_TRUE(game.Engine->RunUntil([&] { return game.Game()->GameState() == GameStatus::Lost; }, 60 * 6))
         << "the clock ran out";
