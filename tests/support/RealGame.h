@@ -32,6 +32,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRenderer.h"
+#include "game/Achievement/AchieveFinishHintPopup.h"
 #include "game/ConsentUtil/ConsentFormUIForm.h"
 #include "game/ConsentUtil/ConsentLibrary.h"
 #include "game/Data/UserData.h"
@@ -123,7 +124,18 @@ struct RealGame {
             if (consent->IsShow())
                 return false;
         }
-        return Form() && Settle();
+        return Form() && Settle() && ToastsGone();
+    }
+
+    // An achievement finished at start-up (a player already past its level) announces itself
+    // in a toast over the top of the screen; a player waits for it to go before reaching up.
+    bool ToastsGone(int frames = 900) {
+        return Engine->RunUntil(
+            [this] {
+                auto* toast = Engine->GetScene().FindObjectOfType<AchieveFinishHintPopup>(true);
+                return !toast || !toast->GetSceneObject()->ActiveInHierarchy();
+            },
+            frames);
     }
 
     // The ad library's behaviour: none fill, no app-open ad (what a run without ads sees).

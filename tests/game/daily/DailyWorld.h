@@ -20,39 +20,17 @@
 #include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
 #include "tests/game/screens/ScreenWorld.h"
 
-// Keeps every achievement report in order.
-class RecordingAchievementService : public Vortan::VFramework::AbstractService, public IAchievementService {
-public:
-    std::vector<std::pair<AchieveRequestType, int>> Reports;
-    eng::Task<void> InitAsync(Vortan::VFramework::IProgress*) override { co_return; }
-    void UpdateAchieveProgress(AchieveRequestType type, int amount) override { Reports.emplace_back(type, amount); }
-    void SetAchieveProgress(AchieveRequestType, int) override {}
-    int ReadyToCollectedNum() override { return 0; }
-    void RefreshAllLevelAchieve() override {}
-    void RefreshAllDailyAchieve() override {}
-    int Count(AchieveRequestType type) const {
-        int n = 0;
-        for (const auto& [t, amount] : Reports)
-            if (t == type)
-                n += amount;
-        return n;
-    }
-};
-
 struct DailyWorld {
     eng::ManualClock Clock;
-    std::shared_ptr<RecordingAchievementService> Achievements = std::make_shared<RecordingAchievementService>();
     std::unique_ptr<ScreenWorld> World;
+    // The screen world's recording achievement service.
+    std::shared_ptr<RecordingAchievementService> Achievements;
 
     explicit DailyWorld(eng::DateTime today, eng::Vector2 screen = {1080, 1920}, float safeTop = 0, float safeBottom = 0) {
         Clock.Set(today);
         eng::Clock::Set(&Clock);
-        auto achievements = Achievements;
-        World = std::make_unique<ScreenWorld>(screen, 12, [](UserData& u) { u.DCUnlocked = true; }, safeTop, safeBottom,
-                                              [achievements] {
-                                                  MainServiceLocator::Provide<IAchievementService>(
-                                                      15, "RecordingAchievementService", [achievements] { return achievements; });
-                                              });
+        World = std::make_unique<ScreenWorld>(screen, 12, [](UserData& u) { u.DCUnlocked = true; }, safeTop, safeBottom);
+        Achievements = World->Achievements;
     }
     ~DailyWorld() {
         World.reset();

@@ -142,6 +142,7 @@ TEST(DailyRealTouch, ADecemberDayUnlockedWonAndItsBronzeGiftPaidThenBackToTheNor
         CalendarRewardCtrl* page = calendar->calendarRewardCtrl.Get();
         game.Touch(page->closeButton.Get(), 0.8f);
         EXPECT_FALSE(page->IsOpen());
+        ASSERT_TRUE(game.ToastsGone()) << "the trophy's achievement toast has gone from over the back button";
         game.Touch(calendar->Btn_Back.Get(), 0.8f);
         EXPECT_FALSE(calendar->IsShow());
         EXPECT_EQ(game.Game()->GameMode(), GameMode::Normal);

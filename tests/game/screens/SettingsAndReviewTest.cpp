@@ -15,6 +15,7 @@
 #include "engine/platform/Haptics.h"
 #include "game/Achievement/AchieveSetList_SO.h"
 #include "game/Achievement/AchievementRow.h"
+#include "game/Service/AchievementService.h"
 #include "game/Service/IAchievementService.h"
 #include "game/UI/UIForms/AchievementUIForm.h"
 #include "game/Data/LanguageEnum.h"
@@ -28,6 +29,14 @@
 #include "tests/game/screens/ScreenWorld.h"
 
 namespace {
+
+// These screens run on the game's own achievement service and its shipped definitions, in place
+// of the screen world's recording one.
+void RealAchievements() {
+    MainServiceLocator::Provide<IAchievementService>(15, "AchievementService",
+                                                     [] { return std::make_shared<AchievementService>(); });
+}
+
 
 struct Shape {
     const char* name;
@@ -43,7 +52,7 @@ SettingsUIForm* OpenSettings(ScreenWorld& world) {
 }
 
 TEST(Settings, TheSettingsButtonOpensItWithVersionCoinsAndTheShareText) {
-    ScreenWorld world({1080, 1920});
+    ScreenWorld world({1080, 1920}, 12, nullptr, 0, 0, RealAchievements);
     world.User().Coins = 345;
     SettingsUIForm* settings = OpenSettings(world);
     ASSERT_NE(settings, nullptr);
@@ -69,7 +78,7 @@ TEST(Settings, TheSettingsButtonOpensItWithVersionCoinsAndTheShareText) {
 }
 
 TEST(Settings, MailPrivacyAndShareHoldEveryTouchForAMomentFirst) {
-    ScreenWorld world({1080, 1920});
+    ScreenWorld world({1080, 1920}, 12, nullptr, 0, 0, RealAchievements);
     SettingsUIForm* settings = OpenSettings(world);
     ASSERT_NE(settings, nullptr);
     eng::Application::DefaultUrlOpener().Clear();
@@ -159,7 +168,7 @@ TEST_F(Prompt, FeedbackMailsAndCloses) {
 TEST(SettingsPictures, SettingsAndThePromptOnEveryShape) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
-        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom);
+        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom, RealAchievements);
         ASSERT_NE(OpenSettings(world), nullptr);
         world.Engine->RunFor(0.3f);
         EXPECT_TRUE(world.Shot(std::string("settings_") + s.name));
@@ -188,7 +197,7 @@ LanguageUIForm* OpenLanguages(ScreenWorld& world) {
 LanguageItem* Item(LanguageUIForm* form, int i) { return dynamic_cast<LanguageItem*>(form->list->Items[i].Get()); }
 
 TEST(Languages, TheListHoldsEveryLanguageInOrderAndAChoiceClosesDownToTheGame) {
-    ScreenWorld world({1080, 1920});
+    ScreenWorld world({1080, 1920}, 12, nullptr, 0, 0, RealAchievements);
     world.Data->SettingsData().CurrentLanguage = LanguageEnum::English;
     LanguageUIForm* form = OpenLanguages(world);
     ASSERT_NE(form, nullptr);
@@ -226,7 +235,7 @@ TEST(Languages, TheListHoldsEveryLanguageInOrderAndAChoiceClosesDownToTheGame) {
 TEST(LanguagePictures, TheListOnEveryShapeWithItsScripts) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
-        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom);
+        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom, RealAchievements);
         LanguageUIForm* form = OpenLanguages(world);
         ASSERT_NE(form, nullptr);
         world.Engine->RunFor(0.3f);
@@ -265,7 +274,7 @@ Achievement* RowOf(AchievementUIForm* form, AchieveRequestType type, AchieveRefr
 }
 
 TEST(AchievementScreen, ACollectFliesCoinsIntoTheCounterAndTheMedalIntoItsCup) {
-    ScreenWorld world({1080, 1920});
+    ScreenWorld world({1080, 1920}, 12, nullptr, 0, 0, RealAchievements);
     Achievements()->UpdateAchieveProgress(AchieveRequestType::UseRestart, 10);
     world.Engine->RunFor(7.0f); // the toast's turn
     AchievementUIForm* form = OpenAchievements(world);
@@ -290,7 +299,7 @@ TEST(AchievementScreen, ACollectFliesCoinsIntoTheCounterAndTheMedalIntoItsCup) {
 }
 
 TEST(AchievementScreen, ARepeatableAt25Of10CollectsTo15ThenTo5AndShowsItsCount) {
-    ScreenWorld world({1080, 1920});
+    ScreenWorld world({1080, 1920}, 12, nullptr, 0, 0, RealAchievements);
     AchievementUIForm* form = OpenAchievements(world);
     ASSERT_NE(form, nullptr);
     Achievement* row = RowOf(form, AchieveRequestType::interactDog, AchieveRefreshType::Repeatable);
@@ -317,7 +326,7 @@ TEST(AchievementScreen, ARepeatableAt25Of10CollectsTo15ThenTo5AndShowsItsCount) 
 TEST(AchievementPictures, TheScreenWithAToastOnEveryShape) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
-        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom);
+        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom, RealAchievements);
         Achievements()->UpdateAchieveProgress(AchieveRequestType::UseRestart, 10);
         world.Engine->RunFor(7.0f);
         ASSERT_NE(OpenAchievements(world), nullptr);
@@ -332,7 +341,7 @@ TEST(AchievementPictures, TheScreenWithAToastOnEveryShape) {
 namespace {
 
 TEST(VibrationTest, ASeriesPlaysEachEffectAfterItsDelayOnTheClock) {
-    ScreenWorld world({1080, 1920});
+    ScreenWorld world({1080, 1920}, 12, nullptr, 0, 0, RealAchievements);
     SettingsUIForm* settings = OpenSettings(world);
     ASSERT_NE(settings, nullptr);
     world.Touch(settings->vibrateCtrlButton.Get(), 0.5f);
@@ -376,7 +385,7 @@ TEST(VibrationTest, ASeriesPlaysEachEffectAfterItsDelayOnTheClock) {
 TEST(VibrationPictures, TheTestScreenOnEveryShape) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
-        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom);
+        ScreenWorld world({s.w, s.h}, 12, nullptr, s.top, s.bottom, RealAchievements);
         world.UI()->ShowUI<VibrationTextUIForm>();
         world.Engine->RunFor(0.5f);
         EXPECT_TRUE(world.Shot(std::string("vibration_test_") + s.name));
