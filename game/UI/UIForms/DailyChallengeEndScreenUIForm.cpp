@@ -22,6 +22,7 @@
 #include "game/Service/IExperimentService.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
+#include "game/UI/UIForms/EndScreenUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
 namespace {
@@ -32,21 +33,6 @@ void ScaleOf(eng::Transform* t, float s) {
 }
 
 std::string PercentText(int percent) { return std::to_string(percent) + "%"; }
-
-// A number counted up on a text over `duration`, as part of `s` at `at`.
-void CountText(eng::Sequence& s, float at, const eng::Handle<eng::Text>& text, int from, int to, float duration) {
-    if (!text)
-        return;
-    auto value = std::make_shared<int>(from);
-    eng::Handle<eng::Text> t = text;
-    s.Insert(at, eng::Tween::To([value] { return *value; },
-                                [value, t](int v) {
-                                    *value = v;
-                                    if (eng::Text* label = t.Get())
-                                        label->SetText(std::to_string(v));
-                                },
-                                to, duration));
-}
 
 } // namespace
 
@@ -166,7 +152,7 @@ eng::Task<void> DailyChallengeEndScreenUIForm::OnAnimationIn(eng::CancellationTo
     eng::Sequence s = eng::Sequence::Create().SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
     if (eng::Transform* coins = Coins.Get()) {
         s.Insert(0.8f, eng::TransformTweens::Scale(coins, 1.0f, 0.5f).SetEase(eng::Ease::OutBack));
-        CountText(s, 0.8f, CoinsText, 0, coinsToAdd, 0.5f);
+        EndScreenUIForm::CountText(s, 0.8f, CoinsText, 0, coinsToAdd, 0.5f);
         s.Insert(1.3f, eng::TransformTweens::Scale(coins, 0.0f, 0.5f).SetEase(eng::Ease::InBack));
     }
     if (eng::Transform* bar = CoinBar.Get())
@@ -182,7 +168,7 @@ eng::Task<void> DailyChallengeEndScreenUIForm::OnAnimationIn(eng::CancellationTo
         s.Insert(1.5f, eng::TransformTweens::Scale(g->GetTransform(), 1.0f, 0.5f).SetEase(eng::Ease::OutBack));
     if (eng::Transform* h = Halo.Get())
         s.Insert(1.5f, eng::TransformTweens::Scale(h, 1.0f, 0.5f).SetEase(eng::Ease::OutBack));
-    CountText(s, 1.8f, CoinBar_Text, oldCoins, oldCoins + coinsToAdd, 1.0f);
+    EndScreenUIForm::CountText(s, 1.8f, CoinBar_Text, oldCoins, oldCoins + coinsToAdd, 1.0f);
     {
         eng::Handle<DailyChallengeEndScreenUIForm> self = this;
         s.InsertCallback(2.8f, [self] {

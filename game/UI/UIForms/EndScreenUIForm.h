@@ -94,6 +94,8 @@ public:
     // ---- Rules, on their own so tables can pin them ----------------------------------------------
     // The bar after a win: +0.16 from 0.85 on, else + `step` (0.11 to 0.16); never above 1.
     static float NextGiftPercent(float prev, float step);
+    // A number counted up on a text over `duration`, as part of `s` at `at` (the win screens' counters).
+    static void CountText(eng::Sequence& s, float at, const eng::Handle<eng::Text>& text, int from, int to, float duration);
     // The button group 1 to 4 for the bar, the gifts opened so far and the more-coins count.
     static int ChooseButtonCase(float giftPercent, int giftCollectCount, int rewardLevelCount);
     // The gift from a roll in [0, 100] and one in [0, 70]: taps 30 %, extra tubes 30 %, coins 40 %.
@@ -121,7 +123,6 @@ private:
     void HandlePercentage();
     void HandleButtonCase(bool animate, float delayForGift);
     void OpenCase(int which, bool animate, float delay);
-    void CountText(eng::Sequence& s, float at, const eng::Handle<eng::Text>& text, int from, int to, float duration);
     void PaysCoinsPanel(eng::Sequence& s, float at, int amount);
     void FlyCoins(eng::Vector3 from, float at, eng::Sequence& s);
     void StartCollectPulse();
