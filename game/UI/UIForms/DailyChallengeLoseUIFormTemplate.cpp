@@ -20,7 +20,7 @@ eng::Button* CardButton(eng::Scene& scene, eng::SceneObject* card, const std::st
     const float x = icon.empty() ? 0.0f : 40.0f;
     if (!icon.empty())
         Picture(scene, face->GetSceneObject(), "Icon", "", icon, {0, 0.5f}, {80, 6}, {84, 84});
-    Localized(scene, face->GetSceneObject(), "Text", key, {0.5f, 0.5f}, {x, 6}, {400, 110}, 52);
+    OneLine(Localized(scene, face->GetSceneObject(), "Text", key, {0.5f, 0.5f}, {x, 6}, {400, 110}, 52));
     return MakeButton(face->GetSceneObject());
 }
 

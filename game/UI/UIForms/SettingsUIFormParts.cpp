@@ -92,8 +92,8 @@ eng::Button* WayButton(eng::Scene& scene, eng::SceneObject* parent, const std::s
                        const std::string& key, eng::Vector2 position) {
     eng::Image* face = Picture(scene, parent, name, "", "button_blue", {0.5f, 1}, position, {450, 130});
     Picture(scene, face->GetSceneObject(), "Icon", AchieveSprites::Atlas, icon, {0, 0.5f}, {70, 4}, {84, 84})->RaycastTarget = false;
-    eng::Text* text = Localized(scene, face->GetSceneObject(), "Text", key, {0, 0.5f}, {270, 4}, {300, 110}, 40)
-                          ->GetComponent<eng::Text>();
+    // The word keeps to one line beside its icon, shrinking where a language needs more room.
+    eng::Text* text = OneLine(Localized(scene, face->GetSceneObject(), "Text", key, {0, 0.5f}, {270, 4}, {300, 110}, 40));
     text->Alignment = eng::TextAnchor::MiddleLeft;
     return MakeButton(face->GetSceneObject());
 }

@@ -135,7 +135,8 @@ eng::SceneObject* BuildShop(eng::Scene& scene, eng::SceneObject* parent) {
     form->coinFrameImage = bar.CoinFrame;
     form->CoinAmount = bar.Coins;
     form->Coins = bar.CoinTarget;
-    Localized(scene, safe, "Title", "shop_title", {0.5f, 1}, {0, -110}, {480, 110}, 64);
+    // Narrow enough to keep clear of the coin counter on the right; a long word shrinks.
+    Localized(scene, safe, "Title", "shop_title", {0.5f, 1}, {0, -110}, {280, 110}, 64);
 
     form->chosenBtn = SpriteOf("GameUI_SA", "button_orange");
     form->unchosenBtn = SpriteOf(Shop, "tab_back");
