@@ -18,10 +18,11 @@ function(vw_module target)
   endif()
 endfunction()
 
-# vw_test(<target> [DIR <folder>] LIBS <targets>...)
-# One test executable of every .cpp in <folder> (recursive), registered with CTest.
+# vw_test(<target> [DIR <folder>] [RESOURCE_LOCK <name>] LIBS <targets>...)
+# One test executable of every .cpp in <folder> (recursive), registered with CTest; tests that
+# share a RESOURCE_LOCK never run at the same time.
 function(vw_test target)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;RESOURCE_LOCK" "LIBS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -33,8 +34,12 @@ function(vw_test target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} vw_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE VW_ASSET_BUILD_DIR="${VW_ASSET_BUILD_DIR}"
                                                VW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set(lock)
+  if(ARG_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VW_ASSETS=${VW_ASSET_BUILD_DIR}")
+                       PROPERTIES ENVIRONMENT "VW_ASSETS=${VW_ASSET_BUILD_DIR}" ${lock})
 endfunction()
 
 # vw_bench(<target> SOURCES <files>... LIBS <targets>...)

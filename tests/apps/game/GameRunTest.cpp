@@ -224,7 +224,7 @@ TEST(GameRun, AWindowDestroyedFromOutsideEndsTheGameAsACloseDoesAfterItsSave) {
     GameProcess game({}, {"VW_DATA_DIR=" + data.Path().string(), "ASAN_OPTIONS=detect_leaks=0"}, logs / "stderr.txt");
     ASSERT_TRUE(game.Started());
     const Window first = FirstMappedWindow(display, root);
-    ASSERT_NE(first, 0u) << "no window of the game appeared";
+    ASSERT_NE(first, 0u) << "no window of the game appeared\n" << ReadFile(logs / "stderr.txt");
     // The game is on its level (it reported the level's start) before the window goes.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (ReadFile(data.Path() / "analytics" / "events.jsonl").find("Level_Start") == std::string::npos &&
