@@ -228,8 +228,9 @@ TEST(ScreenFlow, TheExtraTubeOfASpecialLevelFollowsTheLevelsOwnLimit) {
         EXPECT_EQ(world.Game->PipeAddCount(), c.added);
         EXPECT_EQ(world.User().AddPipe, 5 - c.spent);
         EXPECT_EQ(world.Board()->PipeCount(), tubes + (c.added > 0 ? 1 : 0));
-        if (c.added > 0)
+        if (c.added > 0) {
             EXPECT_EQ(world.Board()->PipeAt(tubes)->maxVolume, 2);
+        }
         ASSERT_FALSE(world.Toasts.empty());
         EXPECT_EQ(world.Toasts.back(), c.toast);
     }
