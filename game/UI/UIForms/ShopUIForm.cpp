@@ -275,7 +275,7 @@ void ShopUIForm::OnRandomBuyClick() {
 
 std::string ShopUIForm::FormatWait(double seconds) {
     long whole = static_cast<long>(std::ceil(std::max(seconds, 0.0) - 1e-9));
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%02ld:%02ld", whole / 60, whole % 60);
     return text;
 }

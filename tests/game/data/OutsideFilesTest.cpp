@@ -145,8 +145,9 @@ TEST_F(OutsideFiles, LinksPipesAndDeepNestingAreSkippedWithALogLineAndNothingIsW
             bool took = false;
             ASSERT_TRUE(EndsInTime([&] { took = reader.takes(*this); })) << "the start hangs on it";
             EXPECT_EQ(took, plant == Plant::Plain) << "only a plain file of its own is read";
-            if (plant != Plant::Plain)
+            if (plant != Plant::Plain) {
                 EXPECT_TRUE(log.Contains(reader.file)) << "the skip is logged with the file's name";
+            }
             EXPECT_EQ(Read(outside), reader.marker) << "the link's target is left as it was";
             fs::remove_all(path);
             for (const auto& entry : fs::directory_iterator(data))

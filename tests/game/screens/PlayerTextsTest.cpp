@@ -102,8 +102,9 @@ TEST(PlayerTexts, NoKeyShowsWhileStartingAndNoPetIsAnnouncedBeforeItComes) {
     }
     EXPECT_TRUE(seen.empty()) << "a key on screen: " << *seen.begin();
     EXPECT_FALSE(game.User().dogUnlocked);
-    if (Toast())
+    if (Toast()) {
         EXPECT_NE(Toast()->text->GetText(), English("dog_unlocked"));
+    }
 }
 
 } // namespace
