@@ -1,5 +1,6 @@
 #include "game/ScrollView/LanguageItem.h"
 
+#include "engine/render/ArabicShaper.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "game/GamePlay/BoardServices.h"
@@ -33,7 +34,10 @@ void LanguageItem::Init(LanguageEnum eLang, LanguageEnum chosen) {
     }
     if (eng::Text* text = Text.Get()) {
         auto it = PublicPara::LocalizedLangName.find(name);
-        text->SetText(it != PublicPara::LocalizedLangName.end() ? it->second : name);
+        const std::string shown = it != PublicPara::LocalizedLangName.end() ? it->second : name;
+        // Each language is named in its own script: Arabic's own name is joined whatever language
+        // the game is in.
+        text->SetText(eLang == LanguageEnum::Arabic ? eng::ArabicShaper::Shape(shown) : shown);
         text->SetColor({1, 1, 1, 0.5f});
         text->Style = eng::FontStyle::Normal;
     }

@@ -24,7 +24,8 @@ eng::SceneObject* BuildHint(eng::Scene& scene, eng::SceneObject* parent) {
     eng::Image* ribbon = Picture(scene, safe, "Ribbon", "", "ribbon", {0.5f, 0.5f}, {0, 560}, {900, 200});
     LocalizedText* title = Localized(scene, ribbon->GetSceneObject(), "title", "bonus_title", {0.5f, 0.5f}, {0, 14}, {700, 120}, 70);
     form->title = title->GetSceneObject()->GetComponent<eng::Text>();
-    form->icon = Picture(scene, safe, "icon", "GameUIFx_SA", "halo", {0.5f, 0.5f}, {0, 120}, {900, 900}, {1, 0.88f, 0.45f, 0.55f});
+    // The glow stops above the description.
+    form->icon = Picture(scene, safe, "icon", "GameUIFx_SA", "halo", {0.5f, 0.5f}, {0, 120}, {780, 780}, {1, 0.88f, 0.45f, 0.55f});
 
     eng::SceneObject* pipes = Box(scene, safe, "pipeCg", {0.5f, 0.5f}, {0, 120}, {600, 600});
     form->pipeCg = Group(pipes);

@@ -64,18 +64,19 @@ void ProgressBar(eng::Scene& scene, eng::SceneObject* page, DailyChallengeCalend
     // The crowns of the month at the bar's left end.
     bar->crownImage = Picture(scene, root, "crownImage", Daily, "crown", {0, 0.5f}, {-96, 22}, {100, 88});
     bar->crownText = Label(scene, root, "crownText", "0/30", {0, 0.5f}, {-96, -50}, {160, 60}, 38, Gold);
-    auto mark = [&](ProgressBarCtrl::Mark& m, const char* metal, float x) {
+    // `textX`: the wins line's place under the mark (the last mark's keeps inside the screen).
+    auto mark = [&](ProgressBarCtrl::Mark& m, const char* metal, float x, float textX) {
         eng::SceneObject* at = Box(scene, root, std::string("Mark_") + metal, {0, 0.5f}, {x, 0}, {10, 10});
         m.root = RectOf(at);
         m.halo = Picture(scene, at, "halo", Daily, "trophy_halo", {0.5f, 0.5f}, {0, 84}, {170, 170});
         m.trophy = Picture(scene, at, "trophy", Daily, std::string("trophy_") + metal, {0.5f, 0.5f}, {0, 84}, {94, 106});
         m.giftClose = Picture(scene, at, "giftClose", Daily, std::string("gift_close_") + metal, {0.5f, 0.5f}, {0, -62}, {76, 76});
         m.giftOpen = Picture(scene, at, "giftOpen", Daily, std::string("gift_open_") + metal, {0.5f, 0.5f}, {0, -62}, {76, 76});
-        m.text = Localized(scene, at, "text", "wins", {0.5f, 0.5f}, {0, -122}, {200, 50}, 32);
+        m.text = Localized(scene, at, "text", "wins", {0.5f, 0.5f}, {textX, -122}, {200, 50}, 32);
     };
-    mark(bar->bronze, "bronze", 800.0f * 5 / 30);
-    mark(bar->silver, "silver", 800.0f * 15 / 30);
-    mark(bar->gold, "gold", 800.0f);
+    mark(bar->bronze, "bronze", 800.0f * 5 / 30, 0);
+    mark(bar->silver, "silver", 800.0f * 15 / 30, 0);
+    mark(bar->gold, "gold", 800.0f, -60);
     form->progressBarCtrl = bar;
 }
 
@@ -162,7 +163,7 @@ void RewardPage(eng::Scene& scene, eng::SceneObject* root, DailyChallengeCalenda
         Picture(scene, o, "Plate", Daily, "reward_plate", {0.5f, 0.5f}, {0, 20}, {360, 360});
         eng::Image* picture = Picture(scene, o, "Picture", atlas, sprite, {0.5f, 0.5f}, {0, 30}, size);
         if (*count)
-            Label(scene, o, "Count", count, {0.5f, 0.5f}, {0, -190}, {300, 100}, 72, Gold);
+            Label(scene, o, "Count", count, {0.5f, 0.5f}, {0, -220}, {300, 100}, 72, Gold);
         o->SetActive(false);
         return std::make_pair(o, picture);
     };

@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/ConsentUtil/ConsentFormUIForm.h"
 #include "game/Manager/LocalizationManager.h"
@@ -39,6 +41,9 @@ struct Keyed {
 struct ScreenTemplate {
     const char* Path;
     std::vector<Keyed> RunTime = {};
+    // Built resting off the screen, waiting to slide in (a toast): its texts are not held to
+    // the screen's edges where the template leaves them.
+    bool RestsOffScreen = false;
 };
 
 std::vector<Keyed> Each(const std::string& object, std::initializer_list<const char*> keys) {
@@ -89,6 +94,10 @@ std::vector<ScreenTemplate> ShippedScreens() {
         {"UI/DailyChallengeEndScreenUIForm"},
         {"UI/DailyChallengeReviveUIForm"},
         {"UI/DailyChallengeLoseUIForm"},
+        {"UI/LanguageUIForm"},
+        {"UI/DailyChallengeCalendarUIForm"},
+        {"UI/BonusLevelHintUIForm"},
+        {"Prefab/AchieveFinishHintPopup", {}, true},
         {"UI/Splash"},
         {"Prefab/PopMsg",
          Each("Text", {"hint_noad", "hint_addpipe", "nocoins", "dc_unlocked", "dc_locked", "dog_unlocked", "dog_locked",
@@ -157,7 +166,16 @@ bool IsNoLineStart(char32_t c) {
 }
 
 // What is wrong with one text as it is drawn, or "".
-std::string Faults(eng::Text* text, const std::string& language, eng::Vector2 screen) {
+// Whether something above the text clips it to a viewport (a scrolling list): what scrolls out
+// of view is cut by the viewport, not off the screen.
+bool InViewport(eng::SceneObject* object) {
+    for (eng::SceneObject* o = object->Parent(); o; o = o->Parent())
+        if (o->GetComponent<eng::RectMask2D>() || o->GetComponent<eng::Mask>())
+            return true;
+    return false;
+}
+
+std::string Faults(eng::Text* text, const std::string& language, eng::Vector2 screen, bool restsOffScreen) {
     if (text->GetText().empty() || !text->GetSceneObject()->GetTransform())
         return {};
     eng::RectTransform* rect = RectOf(text->GetSceneObject());
@@ -186,7 +204,7 @@ std::string Faults(eng::Text* text, const std::string& language, eng::Vector2 sc
         return {};
     const float top = box.y + box.height - (box.height - layout.Height) * alignY;
     const eng::Rect ink = ToScreen(rect, {x0, top - layout.Height}, {x1, top});
-    if (!Contains({0, 0, screen.x, screen.y}, ink, slack))
+    if (!restsOffScreen && !InViewport(text->GetSceneObject()) && !Contains({0, 0, screen.x, screen.y}, ink, slack))
         faults.push_back("runs off the screen");
 
     eng::SceneObject* parent = text->GetSceneObject()->Parent();
@@ -269,7 +287,7 @@ TEST_P(TextLayout, EveryTextOfEveryScreenFitsItsBoxInEveryLanguage) {
 
         int faults = 0;
         auto check = [&](eng::Text* text, const Probe& p, const std::string& language, const std::string& what) {
-            std::string f = Faults(text, language, screen);
+            std::string f = Faults(text, language, screen, p.Screen->RestsOffScreen);
             if (f.empty())
                 return;
             if (++faults <= 400)
