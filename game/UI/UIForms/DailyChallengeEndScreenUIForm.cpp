@@ -7,13 +7,11 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UITweens.h"
 #include "game/Data/DailyChallengeData.h"
-#include "game/Data/ShopData.h"
 #include "game/Data/UserData.h"
 #include "game/Experiment/LessAdExperiment.h"
 #include "game/GamePlay/BoardServices.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/Handler/FireworkHandler.h"
-#include "game/Manager/PipeManager.h"
 #include "game/Service/AchieveRequestType.h"
 #include "game/Service/IADService.h"
 #include "game/Service/IAchievementService.h"
@@ -97,11 +95,7 @@ void DailyChallengeEndScreenUIForm::OnDisable() {
 eng::Task<void> DailyChallengeEndScreenUIForm::OnAnimationIn(eng::CancellationToken token) {
     m_Leaving = false;
     UserData* user = dataService ? &dataService->UserData() : nullptr;
-    if (dataService)
-        if (BackgroundData* bg = dataService->ShopData().GetCurrentBackgroundData())
-            if (eng::Sprite* frame = PipeManager::ResolveSprite(bg->coinFrame))
-                if (eng::Image* image = coinFrameImage.Get())
-                    image->SetSprite(frame);
+    EndScreenUIForm::ThemeCoinFrame(dataService, coinFrameImage.Get());
     ScaleOf(Halo.Get(), 0);
     if (eng::CanvasGroup* g = TrophyCg.Get())
         ScaleOf(g->GetTransform(), 0);

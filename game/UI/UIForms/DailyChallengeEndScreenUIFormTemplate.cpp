@@ -28,14 +28,11 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     safe->AddComponent<UIAdaptScreenSafeArea>();
 
     {
-        eng::SceneObject* bar = Box(scene, safe, "CoinBar", {1, 1}, {-206, -104}, {330, 108});
-        form->CoinBar = bar->GetTransform();
-        Picture(scene, bar, "CoinBar_Back", "", "coinbar_back", {0.5f, 0.5f}, {0, 0}, {330, 108});
-        eng::Image* frame = Picture(scene, bar, "CoinBar_Frame", "Bg_UISkins_SA", "img_coin_0", {0.5f, 0.5f}, {0, 0}, {330, 108});
-        form->coinFrameImage = frame;
-        eng::Image* coin = Picture(scene, frame->GetSceneObject(), "CoinBar_Coin", "Common", "coin", {0, 0.5f}, {8, 0}, {112, 112});
-        form->CoinBar_Coin = coin->GetTransform();
-        form->CoinBar_Text = Label(scene, frame->GetSceneObject(), "CoinBar_Text", "0", {0.5f, 0.5f}, {24, 0}, {210, 90}, 50);
+        const CoinCounter counter = WinCoinCounter(scene, safe);
+        form->CoinBar = counter.Bar;
+        form->coinFrameImage = counter.Frame;
+        form->CoinBar_Coin = counter.Coin;
+        form->CoinBar_Text = counter.Text;
     }
 
     Picture(scene, safe, "streamers", "", "streamers", {0.5f, 1}, {0, -360}, {1000, 300});

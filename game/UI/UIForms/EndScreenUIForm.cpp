@@ -112,6 +112,13 @@ void EndScreenUIForm::Achieve(int type, int amount) {
 
 // ---- Entry -------------------------------------------------------------------------------------
 
+void EndScreenUIForm::ThemeCoinFrame(IDataService* data, eng::Image* frame) {
+    if (data && frame)
+        if (BackgroundData* bg = data->ShopData().GetCurrentBackgroundData())
+            if (eng::Sprite* sprite = PipeManager::ResolveSprite(bg->coinFrame))
+                frame->SetSprite(sprite);
+}
+
 void EndScreenUIForm::CountText(eng::Sequence& s, float at, const eng::Handle<eng::Text>& text, int from, int to,
                                 float duration) {
     if (!text)
@@ -150,11 +157,7 @@ void EndScreenUIForm::FlyCoins(eng::Vector3 from, float at, eng::Sequence& s) {
 eng::Task<void> EndScreenUIForm::OnAnimationIn(eng::CancellationToken token) {
     m_Leaving = false;
     UserData* user = dataService ? &dataService->UserData() : nullptr;
-    if (dataService)
-        if (BackgroundData* bg = dataService->ShopData().GetCurrentBackgroundData())
-            if (eng::Sprite* frame = PipeManager::ResolveSprite(bg->coinFrame))
-                if (eng::Image* image = coinFrameImage.Get())
-                    image->SetSprite(frame);
+    ThemeCoinFrame(dataService, coinFrameImage.Get());
     eng::Random& random = eng::Random::Default();
     if (LocalizedText* title = victoryText.Get())
         title->SetKey("victory_" + std::to_string(random.Range(0, 6)));

@@ -96,6 +96,8 @@ public:
     static float NextGiftPercent(float prev, float step);
     // A number counted up on a text over `duration`, as part of `s` at `at` (the win screens' counters).
     static void CountText(eng::Sequence& s, float at, const eng::Handle<eng::Text>& text, int from, int to, float duration);
+    // The coin counter's frame in the look of the current background.
+    static void ThemeCoinFrame(IDataService* data, eng::Image* frame);
     // The button group 1 to 4 for the bar, the gifts opened so far and the more-coins count.
     static int ChooseButtonCase(float giftPercent, int giftCollectCount, int rewardLevelCount);
     // The gift from a roll in [0, 100] and one in [0, 70]: taps 30 %, extra tubes 30 %, coins 40 %.

@@ -125,4 +125,13 @@ eng::Image* Dimmer(eng::Scene& scene, eng::SceneObject* parent, float alpha) {
     return image;
 }
 
+CoinCounter WinCoinCounter(eng::Scene& scene, eng::SceneObject* safe) {
+    eng::SceneObject* bar = Box(scene, safe, "CoinBar", {1, 1}, {-206, -104}, {330, 108});
+    Picture(scene, bar, "CoinBar_Back", "", "coinbar_back", {0.5f, 0.5f}, {0, 0}, {330, 108});
+    eng::Image* frame = Picture(scene, bar, "CoinBar_Frame", "Bg_UISkins_SA", "img_coin_0", {0.5f, 0.5f}, {0, 0}, {330, 108});
+    eng::Image* coin = Picture(scene, frame->GetSceneObject(), "CoinBar_Coin", "Common", "coin", {0, 0.5f}, {8, 0}, {112, 112});
+    eng::Text* text = Label(scene, frame->GetSceneObject(), "CoinBar_Text", "0", {0.5f, 0.5f}, {24, 0}, {210, 90}, 50);
+    return {bar->GetTransform(), frame, coin->GetTransform(), text};
+}
+
 } // namespace TemplateKit

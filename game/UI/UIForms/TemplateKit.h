@@ -56,4 +56,14 @@ eng::SceneObject* ScreenRoot(eng::Scene& scene, eng::SceneObject* parent, const 
 // A dark, half-transparent cover over the whole parent that catches touches.
 eng::Image* Dimmer(eng::Scene& scene, eng::SceneObject* parent, float alpha = 0.72f);
 
+// A win screen's coin counter, where its flying coins land: right over the game screen's counter
+// in the top right of `safe`, on a solid bed that hides that one while this one counts up.
+struct CoinCounter {
+    eng::Transform* Bar;
+    eng::Image* Frame;  // themed by the current background
+    eng::Transform* Coin;
+    eng::Text* Text;
+};
+CoinCounter WinCoinCounter(eng::Scene& scene, eng::SceneObject* safe);
+
 } // namespace TemplateKit
