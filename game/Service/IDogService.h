@@ -5,8 +5,19 @@
 #include "game/Service/ICanInitAsync.h"
 #include "game/Service/IService.h"
 
+class DogControl;
+
+// The pet's mood. Locked covers both "no pet yet" and "no pet on this board".
+enum class DogState { Locked = 0, Normal = 1, Happy = 2, Sad = 3, Sleep = 4 };
+
 class IDogService : public virtual Vortan::VFramework::IService, public virtual Vortan::VFramework::ICanInitAsync {
 public:
+    // The per-frame tick, driven by the service's own ticker object.
+    virtual void Update() = 0;
+    virtual DogState dogState() const = 0;
+    // Position (1, 2 or 3) of the next pet level of the day; while the pet level end screen is
+    // open, the position of the level just won.
+    virtual int CurrentDogLevel() const = 0;
     virtual void UpdateDogState() = 0;
     virtual void DogFadeIn() = 0;
     virtual void DogFadeOut() = 0;
@@ -20,6 +31,13 @@ public:
     virtual void SpeakEncourage1() = 0;
     virtual void SpeakEncourage2() = 0;
     virtual void SpeakEncourage3() = 0;
+    virtual void SpeakStart2() = 0;
+    // The first-meeting lines, said in order after the first guide.
+    virtual void LoadFirstSpeak() = 0;
+    // A tap on the pet or on its shadow.
+    virtual void InteractWithDog() = 0;
+    // The pet view announces itself while it is being created; nullptr forgets it.
+    virtual void RegisterDogController(DogControl* control) = 0;
     virtual void ClearSpeak() = 0;
     virtual void RefreshDailyDogState() = 0;
     virtual void ResetDogLevelProgress() = 0;

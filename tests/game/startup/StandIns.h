@@ -208,6 +208,9 @@ private:
 class DogService : public Recording<IDogService> {
 public:
     explicit DogService(Journal& journal) : Recording(journal, "IDogService") {}
+    void Update() override {}
+    DogState dogState() const override { return DogState::Locked; }
+    int CurrentDogLevel() const override { return 1; }
     void UpdateDogState() override {}
     void DogFadeIn() override {}
     void DogFadeOut() override {}
@@ -220,14 +223,18 @@ public:
     void SpeakEncourage1() override {}
     void SpeakEncourage2() override {}
     void SpeakEncourage3() override {}
+    void SpeakStart2() override {}
+    void LoadFirstSpeak() override {}
+    void InteractWithDog() override {}
+    void RegisterDogController(DogControl*) override {}
     void ClearSpeak() override {}
     void RefreshDailyDogState() override {}
     void ResetDogLevelProgress() override {}
+    void UpdateDogTextDisplay() override { Note("UpdateDogTextDisplay"); }
 
 private:
     bool m_CanPlayPowerlessSE = false;
     bool m_CanWang = false;
-    void UpdateDogTextDisplay() override { Note("UpdateDogTextDisplay"); }
 };
 
 } // namespace standin
