@@ -34,8 +34,12 @@ class TapBtn;
 class AddPipeBtn;
 class ShowAnswerBtn;
 class LocalizedText;
+namespace ChallengeLevel {
 class ChallengeLevelProgressCtrl;
 class ChallengeLevelCountDownCtrl;
+} // namespace ChallengeLevel
+using ChallengeLevel::ChallengeLevelCountDownCtrl;
+using ChallengeLevel::ChallengeLevelProgressCtrl;
 class IDataService;
 class ILocalizationService;
 class IADService;

@@ -12,6 +12,9 @@
 #include "engine/platform/Screen.h"
 #include "game/UI/UIForms/ADShowUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
+#include "game/ChallengeLevel/ChallengeLevelCountDownCtrl.h"
+#include "game/ChallengeLevel/ChallengeLevelProgressCtrl.h"
+#include "game/ChallengeLevel/ChallengeLevelWidgets.h"
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/Manager/PipeManager.h"
 #include "game/RedDot/RedDotItem.h"
@@ -226,7 +229,13 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     }
 
     // ---- The challenge area and the pet's place.
-    form->challengeUIArea = Box(scene, safe, "challengeUIArea", {0.5f, 1}, {0, -300}, {1000, 200});
+    // The level clock sits in the top bar's middle, the scene bar under it, above the board.
+    form->challengeUIArea = Box(scene, safe, "challengeUIArea", {0.5f, 1}, {0, -40}, {1000, 290});
+    {
+        const ChallengeLevel::Widgets widgets = ChallengeLevel::BuildWidgets(scene, form->challengeUIArea.Get());
+        form->challengeLevelCountDownCtrl = widgets.LevelClock;
+        form->challengeLevelProgressCtrl = widgets.Progress;
+    }
     form->challengeUIArea->SetActive(false);
     form->dogPos = RectOf(Box(scene, safe, "dogPos", {0, 0}, {170, 420}, {240, 240}));
     return root;
