@@ -146,7 +146,7 @@ SPRITES = {
     "revive_panel": (240, 260, panel(240, 260), [80, 90, 80, 90]),
     "revive_clock": (360, 360, revive_clock(360), None),
     "button_continue": (200, 120, button(200, 120, ("#8fe86a", "#3aa64a", "#1c5a2a")), [50, 50, 50, 50]),
-    "button_quit": (200, 120, button(200, 120, (LIGHT, DARK, DEEP)), [50, 50, 50, 50]),
+    "button_quit": (200, 120, button(200, 120, ("#b45aa8", "#7c2e72", "#3c0c34")), [50, 50, 50, 50]),
 }
 
 

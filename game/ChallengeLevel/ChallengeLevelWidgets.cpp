@@ -26,11 +26,11 @@ ChallengeLevelCountDownCtrl* Clock(eng::Scene& scene, eng::SceneObject* parent, 
     eng::SceneObject* object = fill->GetSceneObject();
     Picture(scene, object, "Frame", Atlas, "clock_pill_frame", {0.5f, 0.5f}, {0, 0}, size);
     const float icon = size.y * 1.05f;
-    Picture(scene, object, "Icon", Atlas, "clock_icon", {0, 0.5f}, {-icon * 0.2f, 4}, {icon * 0.86f, icon});
+    Picture(scene, object, "Icon", Atlas, "clock_icon", {0, 0.5f}, {icon * 0.22f, 4}, {icon * 0.86f, icon});
     auto* clock = object->AddComponent<ChallengeLevelCountDownCtrl>();
     clock->fillImage = fill;
     clock->timeText = Label(scene, object, "timeText", "00:00", {0.5f, 0.5f}, {icon * 0.3f, 2},
-                            {size.x - icon, size.y}, fontSize);
+                            {size.x - icon, size.y - 8}, fontSize);
     object->SetActive(false);
     return clock;
 }
@@ -39,9 +39,9 @@ ChallengeLevelCountDownCtrl* Clock(eng::Scene& scene, eng::SceneObject* parent, 
 
 Widgets BuildWidgets(eng::Scene& scene, eng::SceneObject* area) {
     Widgets widgets;
-    widgets.LevelClock = Clock(scene, area, "challengeLevelCountDown", {0.5f, 1}, {0, -26}, {290, 76}, 48);
+    widgets.LevelClock = Clock(scene, area, "challengeLevelCountDown", {0.5f, 1}, {-90, -64}, {270, 76}, 46);
 
-    eng::SceneObject* bar = Box(scene, area, "challengeLevelProgress", {0.5f, 1}, {0, -140}, {1000, 100});
+    eng::SceneObject* bar = Box(scene, area, "challengeLevelProgress", {0.5f, 1}, {0, -190}, {1000, 100});
     auto* progress = bar->AddComponent<ChallengeLevelProgressCtrl>();
     progress->pointSpacing = PointSpacing;
     const float first = -PointSpacing * (BarPoints - 1) / 2;

@@ -160,8 +160,14 @@ eng::TaskHandle GameManager::StartRoutine(eng::Task<void> routine) {
 void GameManager::OpenScreen(const std::string& className) { OpenFollowUpScreen(className); }
 
 bool GameManager::OpenFollowUpScreen(const std::string& className) {
-    if (ScreenByName::Open(className, "UI"))
+    if (ScreenByName::Open(className, "UI")) {
+        // A lost special level's quit pop-up: closed without a quit, the level plays again.
+        if (m_SpecialLost && className == "SpecialLevelQuitUIForm") {
+            m_RetryArmed = true;
+            m_RetryCovered = false;
+        }
         return true;
+    }
     // The normal level is the way home: a side mode whose next screen is missing goes there.
     if (m_GameMode == ::GameMode::Normal)
         return false;
@@ -248,6 +254,7 @@ void GameManager::StartLevel(bool restart, bool hintRestart) {
     if (!dataService)
         FetchServices();
     m_GameState = ::GameStatus::Start;
+    ClearSpecialLimit();
     if (timerSystemService)
         timerSystemService->StartTimer();
     RedDotSystem& dots = RedDotSystem::I();
@@ -485,6 +492,7 @@ void GameManager::StartSpecialLevel(int level, bool restart) {
         dogService->UpdateDogState();
     if (achievementService)
         achievementService->UpdateAchieveProgress(AchieveRequestType::EnterSpecialLevel, 1);
+    StartSpecialLimit();
 }
 
 void GameManager::StartBonusLevel(bool restart) {
@@ -562,6 +570,9 @@ void GameManager::StartChallengeLevel(int level, bool) {
     if (game) {
         game->SetUICG(::GameMode::ChallengeLevel);
         game->CloseAnswerHint();
+        // A time-limited special level shows the level clock without the bar.
+        if (ChallengeLevelProgressCtrl* progress = game->challengeLevelProgressCtrl.Get())
+            progress->GetSceneObject()->SetActive(true);
     }
     IDataService* data = dataService;
     if (!ReadOrFallBack("Challenge level " + std::to_string(level),

@@ -6,6 +6,7 @@
 // Sections (one file each): GameManager.cpp set-up and the starts of every mode;
 // GameManagerEnd.cpp win, loss and revive; GameManagerPlay.cpp undo, restart, replay, blink
 // and tutorial; GameManagerTime.cpp the per-frame work, texts, count-downs and rating prompt.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/Manager/GameManagerMono.h"
 #include "game/Service/AbstractService.h"
 #include "game/Service/IGameService.h"
+#include "game/Data/SpecialLevelType.h"
 #include "game/Experiment/ExperimentGroup.h"
 #include "game/Service/LevelReadResult.h"
 #include "packages/com.vortan.ui/Runtime/PanelType.h"
@@ -136,6 +138,21 @@ public:
     void InitChallengeSceneCountDown(float time);
     void OnTimeOut();
     void OnChallengeLevelOutOfTime();
+
+    // ---- The special levels' limits (a time limit or a move limit by the level's kind) -----
+    // A time-limited special level has 30 s plus 5 s for each step of its stored solution, on
+    // the count-down "SpecialLevel" shown by the level clock; a move-limited one has its stored
+    // solution's steps plus SpecialMoveMargin, shown by the move counter. Running out loses the
+    // level: the quit pop-up offers to leave, and closing it plays the level again.
+    static constexpr const char* SpecialClockId = "SpecialLevel";
+    static constexpr int SpecialMoveMargin = 5;
+    static constexpr int SpecialTimeBase = 30;
+    static constexpr int SpecialTimePerStep = 5;
+    static int SpecialTimeLimit(int minSteps) { return SpecialTimeBase + SpecialTimePerStep * std::max(0, minSteps); }
+    static int SpecialMoveLimit(int minSteps) { return std::max(0, minSteps) + SpecialMoveMargin; }
+    SpecialLevelType SpecialLimit() const { return m_SpecialLimit; }
+    bool SpecialLimitLost() const { return m_SpecialLost; }
+
     void GuideHandler(int level);
     void HideGuide();
     void SetTools(bool on);
@@ -145,6 +162,16 @@ public:
     static std::string TimeString(int seconds);
 
 private:
+    // The limits' steps: every start drops the last level's limit, a special start sets its own.
+    void ClearSpecialLimit();
+    void StartSpecialLimit();
+    bool MoveLimited() const { return m_GameMode == ::GameMode::SpecialLevel && m_SpecialLimit == SpecialLevelType::MoveLimit; }
+    // True (and the level lost) when the last pour spent the last move.
+    bool CheckSpecialOutOfMove();
+    void OnSpecialOutOfTime();
+    void LoseSpecialLevel();
+    // Once the quit pop-up of a lost level has shown and closed without a quit, the level starts again.
+    void PollSpecialRetry();
     void FetchServices();
     void CreateMono();
     void SetPlatformValues();
@@ -234,6 +261,11 @@ private:
     float m_LevelStartCounter = 0;
     float m_LevelFirstStepCounter = 0;
     int m_ChallengeSceneNum = 0;
+    SpecialLevelType m_SpecialLimit = SpecialLevelType::Default;
+    bool m_SpecialLost = false;
+    // The lost level's quit pop-up was asked for, and has covered the game screen.
+    bool m_RetryArmed = false;
+    bool m_RetryCovered = false;
     int m_BonusUndo = 0;
     eng::Sequence m_BlinkSq;
     std::vector<Move> m_MoveStack;

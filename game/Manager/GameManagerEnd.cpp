@@ -165,6 +165,7 @@ void GameManager::DogWin() {
 }
 
 void GameManager::SpecialWin() {
+    ClearSpecialLimit();
     if (firebaseService)
         firebaseService->OnAnyLevelWin();
     m_SaveHandler->Clear(::GameMode::SpecialLevel);
@@ -227,6 +228,9 @@ void GameManager::ChallengeSceneWin() {
 }
 
 void GameManager::LevelWinOnTheFirstTime() {
+    // A won special level's clock stops with the winning pour.
+    if (m_GameMode == ::GameMode::SpecialLevel && countDownService && countDownService->IsCountDownExist(SpecialClockId))
+        countDownService->PauseCountDown(SpecialClockId);
     if (m_GameMode != ::GameMode::ChallengeLevel || !countDownService)
         return;
     countDownService->PauseCountDown("ChallengeLevelScene");
@@ -236,6 +240,8 @@ void GameManager::LevelWinOnTheFirstTime() {
 }
 
 void GameManager::CheckOutOfMove() {
+    if (CheckSpecialOutOfMove())
+        return;
     if (m_GameMode != ::GameMode::DailyChallenge || m_AlreadyWon || m_MoveLeft > 0)
         return;
     m_SaveHandler->Clear(::GameMode::DailyChallenge);

@@ -24,6 +24,7 @@
 
 void GameManager::Update() {
     V::RedDot::RedDotSystem::I().NotifyAll(RedDotType::ShopGetCoin);
+    PollSpecialRetry();
     if (!GameScreenIsCurrent())
         return;
     const float dt = eng::Time::DeltaTime();
@@ -38,7 +39,7 @@ void GameManager::Update() {
 // ---- Texts ---------------------------------------------------------------------------------
 
 void GameManager::UpdateMoveText() {
-    if (m_GameMode != ::GameMode::DailyChallenge)
+    if (m_GameMode != ::GameMode::DailyChallenge && !MoveLimited())
         return;
     const int left = m_MaxMove - MoveStackCount();
     if (left == 3 && audioService)
@@ -85,6 +86,10 @@ void GameManager::UpdateTimeText() {
 // ---- Bonus count-down ----------------------------------------------------------------------
 
 void GameManager::StartCountDown() {
+    // A time-limited special level's clock runs from the first pour.
+    if (m_GameMode == ::GameMode::SpecialLevel && m_SpecialLimit == SpecialLevelType::TimeLimit && !m_SpecialLost &&
+        countDownService && countDownService->IsCountDownExist(SpecialClockId))
+        countDownService->StartCountDown(SpecialClockId);
     if (m_GameMode != ::GameMode::BonusLevel || m_CountDownStarted)
         return;
     m_CountDownStarted = true;

@@ -230,7 +230,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
 
     // ---- The challenge area and the pet's place.
     // The level clock sits in the top bar's middle, the scene bar under it, above the board.
-    form->challengeUIArea = Box(scene, safe, "challengeUIArea", {0.5f, 1}, {0, -40}, {1000, 290});
+    form->challengeUIArea = Box(scene, safe, "challengeUIArea", {0.5f, 1}, {0, -185}, {1000, 290});
     {
         const ChallengeLevel::Widgets widgets = ChallengeLevel::BuildWidgets(scene, form->challengeUIArea.Get());
         form->challengeLevelCountDownCtrl = widgets.LevelClock;

@@ -9,6 +9,7 @@
 #include "game/UI/UIForms/BannerSafeUIForm.h"
 #include "game/UI/UIForms/BonusLevelEndUIForm.h"
 #include "game/UI/UIForms/BonusLevelHintUIForm.h"
+#include "game/UI/UIForms/ChallengeLevelReviveUIForm.h"
 #include "game/UI/UIForms/ClaimRewardUIForm.h"
 #include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
 #include "game/UI/UIForms/DailyChallengeEndScreenUIForm.h"
@@ -52,4 +53,5 @@ void InLevelScreens::EnsureRegistered() {
     DailyChallengeEndScreenUIForm::RegisterTemplate();
     DailyChallengeReviveUIForm::RegisterTemplate();
     DailyChallengeLoseUIForm::RegisterTemplate();
+    UI::UIForms::ChallengeLevelReviveUIForm::RegisterTemplate();
 }

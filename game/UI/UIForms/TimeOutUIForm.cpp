@@ -65,6 +65,10 @@ void TimeOutUIForm::OpenNext() {
     case GameMode::ChallengeLevel:
         gameService->OpenFollowUpScreen("ChallengeLevelReviveUIForm");
         break;
+    case GameMode::SpecialLevel:
+        // Only a time-limited special level runs out: it is lost, leave or play it again.
+        gameService->OpenFollowUpScreen("SpecialLevelQuitUIForm");
+        break;
     default:
         break;
     }

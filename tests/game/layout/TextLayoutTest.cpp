@@ -97,11 +97,13 @@ std::vector<ScreenTemplate> ShippedScreens() {
         {"UI/LanguageUIForm"},
         {"UI/DailyChallengeCalendarUIForm"},
         {"UI/BonusLevelHintUIForm"},
+        {"UI/ChallengeLevelReviveUIForm", {{"Offer", "challenge_revive_offer", {"20"}}}},
         {"Prefab/AchieveFinishHintPopup", {}, true},
         {"UI/Splash"},
         {"Prefab/PopMsg",
          Each("Text", {"hint_noad", "hint_addpipe", "nocoins", "dc_unlocked", "dc_locked", "dog_unlocked", "dog_locked",
-                       "hint_savefailed", "specialLevel_hint"})},
+                       "hint_savefailed", "specialLevel_hint", "special_lost_moves",
+                       "special_lost_time"})},
     };
 }
 

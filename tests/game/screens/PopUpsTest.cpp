@@ -132,6 +132,7 @@ TEST(TimeOutBanner, WhatFollowsDependsOnTheModeAndTheBackKeyIsIgnored) {
 TEST(TimeOutBanner, WithoutTheNextScreensTemplateItWarnsAndOpensNothing) {
     eng::LogCapture log;
     PopUpsWorld world;
+    eng::TemplateRegistry::Instance().Unregister("UI/ChallengeLevelReviveUIForm");
     world.Game->Mode = GameMode::ChallengeLevel;
     const double start = eng::Time::GameTime();
     world.UI()->ShowUI<TimeOutUIForm>();

@@ -29,6 +29,7 @@
 #include "game/Service/IAudioService.h"
 #include "game/Service/MainServiceLocator.h"
 #include "game/UI/UIForms/BonusLevelEndUIForm.h"
+#include "game/UI/UIForms/ChallengeLevelReviveUIForm.h"
 #include "game/UI/UIForms/InLevelScreens.h"
 #include "game/UI/UIForms/TemplateKit.h"
 #include "game/UI/UIManagerExtension.h"
@@ -88,10 +89,6 @@ public:
 class HostUIForm : public StandInScreen {
 public:
     std::string Name() const override { return "HostUIForm"; }
-};
-class ChallengeLevelReviveUIForm : public StandInScreen {
-public:
-    std::string Name() const override { return "ChallengeLevelReviveUIForm"; }
 };
 
 template <class T>
@@ -159,15 +156,22 @@ struct PopUpsWorld {
             return eng::Time::GameTime() - from >= seconds - 1e-6;
         }, 100000, 0.01f);
     }
-    // The bonus end screen is the game's own: each time it starts showing counts as shown.
+    // The bonus end screen and the challenge revive are the game's own: each time one starts
+    // showing counts as shown.
     void WatchEndScreen() {
         auto* end = UI()->GetUI<BonusLevelEndUIForm>();
         bool showing = end && end->IsShow();
         if (showing && !m_EndShowing)
             ShownScreens().push_back({"BonusLevelEndUIForm", eng::Time::GameTime()});
         m_EndShowing = showing;
+        auto* revive = UI()->GetUI<UI::UIForms::ChallengeLevelReviveUIForm>();
+        showing = revive && revive->IsShow();
+        if (showing && !m_ReviveShowing)
+            ShownScreens().push_back({"ChallengeLevelReviveUIForm", eng::Time::GameTime()});
+        m_ReviveShowing = showing;
     }
-    void RegisterOtherModes() { RegisterStandIn<ChallengeLevelReviveUIForm>("ChallengeLevelReviveUIForm"); }
+    // The screens of the modes that follow a time-out are all the game's own now.
+    void RegisterOtherModes() {}
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             Engine->RunFrames(1, 0.01f);
@@ -197,6 +201,7 @@ struct PopUpsWorld {
 
 private:
     bool m_EndShowing = false;
+    bool m_ReviveShowing = false;
 };
 
 } // namespace popups
