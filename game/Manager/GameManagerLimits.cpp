@@ -7,7 +7,7 @@
 #include "game/ChallengeLevel/ChallengeLevelProgressCtrl.h"
 #include "game/Data/SpecialLevelData.h"
 #include "game/Manager/GameManager.h"
-#include "game/PopMsg/PopMsgSystem.h"
+#include "game/UI/InLevelToast.h"
 #include "game/Service/IAudioService.h"
 #include "game/Service/ICountDownService.h"
 #include "game/Service/IDataService.h"
@@ -75,7 +75,7 @@ bool GameManager::CheckSpecialOutOfMove() {
     if (!MoveLimited() || m_AlreadyWon || m_SpecialLost || m_MaxMove - MoveStackCount() > 0)
         return false;
     LoseSpecialLevel();
-    PopMsgSystem::I().Show(Localised("special_lost_moves"));
+    InLevelToast::Show(Localised("special_lost_moves"));
     OpenFollowUpScreen(QuitScreen);
     return true;
 }

@@ -67,9 +67,11 @@ void ChallengeLevelReviveUIForm::StopPulse() {
 
 eng::Task<void> ChallengeLevelReviveUIForm::OnAnimationIn(eng::CancellationToken token) {
     m_Exit.Kill(false);
+    m_RewardWait.Kill(false);
     eng::Tweens::Kill(FadeInId);
     StopPulse();
     m_Leaving = false;
+    m_AdOut = false;
     SetButtonsLive(true);
     eng::RectTransform* card = panel.Get();
     if (card)
@@ -97,13 +99,11 @@ void ChallengeLevelReviveUIForm::OnContinueClicked() {
     SetButtonsLive(false);
     eng::Handle<ChallengeLevelReviveUIForm> self = this;
     if (adService && adService->IsRewardLoaded()) {
+        m_AdOut = true;
         adService->ShowRewardAd([self] {
             if (ChallengeLevelReviveUIForm* me = self.Get())
                 me->ContinueGame();
         }, RewardADType::ChallengeLevelContinue);
-        // The ad covers the screen; one dismissed unpaid leaves the offer taking taps again.
-        if (!m_Leaving)
-            SetButtonsLive(true);
         return;
     }
     InLevelToast::Show(localizationService ? localizationService->GetText("hint_noad") : "hint_noad");
@@ -113,11 +113,30 @@ void ChallengeLevelReviveUIForm::OnContinueClicked() {
         SetButtonsLive(true);
 }
 
+void ChallengeLevelReviveUIForm::OnApplicationFocus(bool hasFocus) {
+    // The ad has closed: unless its reward comes meanwhile, the offer takes taps again.
+    if (!hasFocus || !m_AdOut || m_Leaving)
+        return;
+    m_RewardWait.Kill(false);
+    eng::Handle<ChallengeLevelReviveUIForm> self = this;
+    m_RewardWait = eng::Sequence::Create()
+                       .SetTarget(eng::Handle<eng::Object>(GetSceneObject()))
+                       .AppendInterval(RewardWait)
+                       .AppendCallback([self] {
+                           if (ChallengeLevelReviveUIForm* me = self.Get(); me && me->m_AdOut && !me->m_Leaving) {
+                               me->m_AdOut = false;
+                               me->SetButtonsLive(true);
+                           }
+                       });
+}
+
 void ChallengeLevelReviveUIForm::ContinueGame() {
     // One reward extends once, and never once Quit has started to leave.
     if (m_Leaving || !IsShow())
         return;
     m_Leaving = true;
+    m_AdOut = false;
+    m_RewardWait.Kill(false);
     SetButtonsLive(false);
     if (gameService)
         gameService->ResetChallengeLevelCountDown(static_cast<float>(ContinueSeconds));

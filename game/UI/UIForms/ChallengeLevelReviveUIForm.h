@@ -4,7 +4,8 @@
 // leaves for the normal levels. Both clocks stay paused while it shows. The panel drops in from
 // above and leaves below. Either button makes both inert at its first press, so a paid Continue
 // cannot be quit during its slide nor ask a second ad, and a Quit cannot be continued; a "no
-// video" toast or an ad dismissed unpaid gives them back. The back key does nothing. A fade screen
+// video" toast gives them back, and so does an ad closed unpaid (a second after the game has its
+// focus back with no reward come). The back key does nothing. A fade screen
 // from the template "UI/ChallengeLevelReviveUIForm"; the screen manager keeps it loaded.
 #include "engine/core/Handle.h"
 #include "engine/core/Vector3.h"
@@ -45,8 +46,12 @@ public:
 
     static void RegisterTemplate();
 
+    // How long after an ad has closed its reward may still come before the offer takes taps again.
+    static constexpr float RewardWait = 1.0f;
+
 protected:
     void Awake() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     void SetButtonsLive(bool live);
@@ -54,6 +59,9 @@ private:
     bool m_Live = false;
     // A Continue or Quit has started the screen's exit.
     bool m_Leaving = false;
+    // Continue's ad is out: its reward, or its close without one, is awaited.
+    bool m_AdOut = false;
+    eng::Sequence m_RewardWait;
     eng::Sequence m_Exit;
 };
 
