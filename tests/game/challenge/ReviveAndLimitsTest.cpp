@@ -206,7 +206,7 @@ public:
 struct QuitPopUp {
     bool StandIn = false;
     QuitPopUp() {
-        if (ScreenByName::HasTemplate("SpecialLevelQuitUIForm"))
+        if (eng::TemplateRegistry::Instance().Has("UI/SpecialLevelQuitUIForm"))
             return;
         StandIn = true;
         eng::TemplateRegistry::Instance().Register("UI/SpecialLevelQuitUIForm", [](eng::Scene& scene, eng::SceneObject* parent) {
