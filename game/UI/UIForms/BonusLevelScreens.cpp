@@ -18,6 +18,7 @@
 #include "game/Service/ILocalizationService.h"
 #include "game/UI/ButtonPopAnim.h"
 #include "game/UI/InLevelToast.h"
+#include "game/UI/OfferPanelAnim.h"
 #include "game/UI/UIForms/BonusLevelEndUIForm.h"
 #include "game/UI/UIForms/BonusLevelHintUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
@@ -250,27 +251,19 @@ eng::Task<void> BonusLevelEndUIForm::OnAnimationIn(eng::CancellationToken token)
     }
     for (eng::Button* b : {continueButton.Get(), quitButton1.Get(), quitButton2.Get()})
         SetScale(b, 0);
-    eng::Sequence s = eng::Sequence::Create().SetId("BonusLevelEndUIFadeIn").SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
-    if (continued)
-        s.InsertCallback(0, [] { Play(AudioClipEnum::sfx_bonus_recordOut); });
-    if (card)
-        s.Insert(0, eng::TransformTweens::LocalMove(card->GetTransform(), {0, 0, 0}, 0.8f).SetEase(eng::Ease::OutBack));
+    eng::Sequence s;
     if (continued) {
+        s = eng::Sequence::Create().SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
+        s.InsertCallback(0, [] { Play(AudioClipEnum::sfx_bonus_recordOut); });
+        if (card)
+            s.Insert(0, eng::TransformTweens::LocalMove(card->GetTransform(), {0, 0, 0}, 0.8f).SetEase(eng::Ease::OutBack));
         if (eng::Button* b = quitButton2.Get())
             s.Insert(0.8f, ScaleTo(b, 1, 0.5f, eng::Ease::OutBack));
     } else {
-        if (eng::Button* b = continueButton.Get())
-            s.Insert(0.8f, ScaleTo(b, 1, 0.5f, eng::Ease::OutBack));
-        if (eng::Button* b = quitButton1.Get())
-            s.Insert(1.0f, ScaleTo(b, 1, 0.5f, eng::Ease::OutBack));
-        eng::Handle<BonusLevelEndUIForm> self = this;
-        s.InsertCallback(2.5f, [self] {
-            if (BonusLevelEndUIForm* me = self.Get(); me && me->continueButton)
-                if (auto* pop = me->continueButton->GetSceneObject()->GetComponent<ButtonPopAnim>())
-                    pop->StartPop();
-        });
+        s = OfferPanelAnim::Entry(GetSceneObject(), card ? card->GetTransform() : nullptr, continueButton.Get(),
+                                  quitButton1.Get());
     }
-    fadeInSq = s;
+    fadeInSq = s.SetId("BonusLevelEndUIFadeIn");
     co_await FadeUIPanel::OnAnimationIn(token);
 }
 
@@ -315,20 +308,13 @@ void BonusLevelEndUIForm::Continue() {
         data->UserData().bonusLevelContinued = true;
     if (GameUIForm* screen = GameScreen(UI()))
         screen->BonusLevelHintFadeIn();
-    eng::Sequence s = eng::Sequence::Create().SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
-    if (eng::Button* b = quitButton1.Get())
-        s.Insert(0, ScaleTo(b, 0, 0.5f, eng::Ease::InBack));
-    if (eng::Button* b = continueButton.Get())
-        s.Insert(0.2f, ScaleTo(b, 0, 0.5f, eng::Ease::InBack));
-    if (eng::RectTransform* card = panel.Get())
-        s.Insert(0.7f, eng::TransformTweens::LocalMoveY(card->GetTransform(), -RestY(), 0.5f).SetEase(eng::Ease::InBack));
     eng::Handle<BonusLevelEndUIForm> self = this;
-    s.InsertCallback(1.2f, [self] {
-        if (BonusLevelEndUIForm* me = self.Get())
-            if (Vortan::UI::IUIManager* ui = me->UI())
-                ui->Back(false);
-    });
-    exitSq = s;
+    exitSq = OfferPanelAnim::Exit(GetSceneObject(), panel ? panel->GetTransform() : nullptr, {0, -RestY(), 0},
+                                  continueButton.Get(), quitButton1.Get(), [self] {
+                                      if (BonusLevelEndUIForm* me = self.Get())
+                                          if (Vortan::UI::IUIManager* ui = me->UI())
+                                              ui->Back(false);
+                                  });
 }
 
 void BonusLevelEndUIForm::OnSkipClick() {

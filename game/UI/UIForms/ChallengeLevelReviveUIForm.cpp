@@ -12,18 +12,11 @@
 #include "game/Service/ILocalizationService.h"
 #include "game/UI/ButtonPopAnim.h"
 #include "game/UI/InLevelToast.h"
+#include "game/UI/OfferPanelAnim.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
 
 namespace UI::UIForms {
-
-namespace {
-
-eng::Tween ScaleTo(eng::Component* c, float to, float seconds, eng::Ease ease) {
-    return eng::TransformTweens::Scale(c->GetTransform(), to, seconds).SetEase(ease);
-}
-
-} // namespace
 
 void ChallengeLevelReviveUIForm::Awake() {
     gameService = FindMainService<IGameService>();
@@ -79,19 +72,8 @@ eng::Task<void> ChallengeLevelReviveUIForm::OnAnimationIn(eng::CancellationToken
     for (eng::Button* b : {continueButton.Get(), quitButton1.Get()})
         if (b)
             b->GetTransform()->SetLocalScale({0, 0, 0});
-    eng::Sequence s = eng::Sequence::Create().SetId(FadeInId).SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
-    if (card)
-        s.Insert(0, eng::TransformTweens::LocalMove(card->GetTransform(), {0, 0, 0}, 0.8f).SetEase(eng::Ease::OutBack));
-    if (eng::Button* b = continueButton.Get())
-        s.Insert(0.8f, ScaleTo(b, 1, 0.5f, eng::Ease::OutBack));
-    if (eng::Button* b = quitButton1.Get())
-        s.Insert(1.0f, ScaleTo(b, 1, 0.5f, eng::Ease::OutBack));
-    eng::Handle<ChallengeLevelReviveUIForm> self = this;
-    s.InsertCallback(2.5f, [self] {
-        if (ChallengeLevelReviveUIForm* me = self.Get(); me && !me->m_Leaving && me->continueButton)
-            if (auto* pop = me->continueButton->GetSceneObject()->GetComponent<ButtonPopAnim>())
-                pop->StartPop();
-    });
+    OfferPanelAnim::Entry(GetSceneObject(), card ? card->GetTransform() : nullptr, continueButton.Get(), quitButton1.Get())
+        .SetId(FadeInId);
     co_await FadeUIPanel::OnAnimationIn(token);
 }
 
@@ -140,22 +122,15 @@ void ChallengeLevelReviveUIForm::ContinueGame() {
     SetButtonsLive(false);
     if (gameService)
         gameService->ResetChallengeLevelCountDown(static_cast<float>(ContinueSeconds));
+    eng::Tweens::Kill(FadeInId);
     StopPulse();
-    eng::Sequence s = eng::Sequence::Create().SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
-    if (eng::Button* b = quitButton1.Get())
-        s.Insert(0, ScaleTo(b, 0, 0.5f, eng::Ease::InBack));
-    if (eng::Button* b = continueButton.Get())
-        s.Insert(0.2f, ScaleTo(b, 0, 0.5f, eng::Ease::InBack));
-    if (eng::RectTransform* card = panel.Get())
-        s.Insert(0.7f, eng::TransformTweens::LocalMove(card->GetTransform(), -PanelOriginLocalPos(), 0.5f)
-                           .SetEase(eng::Ease::InBack));
     eng::Handle<ChallengeLevelReviveUIForm> self = this;
-    s.InsertCallback(1.2f, [self] {
-        if (ChallengeLevelReviveUIForm* me = self.Get())
-            if (Vortan::UI::IUIManager* ui = me->UI())
-                ui->Back(false);
-    });
-    m_Exit = s;
+    m_Exit = OfferPanelAnim::Exit(GetSceneObject(), panel ? panel->GetTransform() : nullptr, -PanelOriginLocalPos(),
+                                  continueButton.Get(), quitButton1.Get(), [self] {
+                                      if (ChallengeLevelReviveUIForm* me = self.Get())
+                                          if (Vortan::UI::IUIManager* ui = me->UI())
+                                              ui->Back(false);
+                                  });
 }
 
 void ChallengeLevelReviveUIForm::OnQuitClicked() {
