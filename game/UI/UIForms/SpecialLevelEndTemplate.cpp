@@ -63,7 +63,7 @@ eng::CanvasGroup* RewardGroup(eng::Scene& scene, eng::SceneObject* parent, const
 
 eng::Text* CountedIcon(eng::Scene& scene, eng::SceneObject* group, const char* atlas, const char* sprite) {
     Picture(scene, group, "Bed", "", "card_small", Mid, {0, 0}, {300, 300});
-    Picture(scene, group, "Icon", atlas, sprite, Mid, {0, 30}, {170, 170});
+    Picture(scene, group, "Icon", atlas, sprite, Mid, {0, 44}, {160, 160});
     return Label(scene, group, "Num", "3", Mid, {0, -95}, {260, 90}, 64, Ink);
 }
 

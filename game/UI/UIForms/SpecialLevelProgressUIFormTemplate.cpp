@@ -24,33 +24,38 @@ constexpr eng::Vector2 Mid{0.5f, 0.5f};
 constexpr eng::Vector2 CellSize{236, 310};
 constexpr eng::Color Pale{1, 0.93f, 0.78f, 1};
 
-// The parts of a level cell, on `root`.
+// The parts of a level cell, on `root`: the number at the top, the marks (open, finished,
+// locked) in the middle, and below them either Play (with the ad mark on its corner) or the line
+// that says when the level opens.
 void BuildCell(eng::Scene& scene, eng::SceneObject* root, LevelItemBase* item) {
     auto* card = root->AddComponent<eng::Image>();
     card->SetSprite(PipeManager::ResolveSprite({Sp, "cell_card"}));
     card->Type = eng::ImageType::Sliced;
     card->RaycastTarget = false;
-    item->levelText = Label(scene, root, "levelText", "1", Mid, {0, 102}, {200, 80}, 60);
-    item->unfinishedImage = Picture(scene, root, "unfinishedImage", Sp, "mark_ring", Mid, {0, 16}, {92, 92});
-    item->finishedImage = Picture(scene, root, "finishedImage", Sp, "mark_star", Mid, {0, 16}, {104, 104});
-    item->lockImage = Picture(scene, root, "lockImage", Sp, "cell_lock", Mid, {0, 26}, {84, 96});
-    item->hintText = Localized(scene, root, "hintText", "specialLevelUnlockHint", Mid, {0, -84}, {212, 100}, 28, Pale);
-    eng::Image* face = Picture(scene, root, "playButton", Sp, "btn_play", Mid, {0, -96}, {204, 86});
+    item->levelText = Label(scene, root, "levelText", "1", Mid, {0, 112}, {200, 70}, 60);
+    eng::SceneObject* marks = Box(scene, root, "Marks", Mid, {0, 10}, {110, 110});
+    item->unfinishedImage = Picture(scene, marks, "unfinishedImage", Sp, "mark_ring", Mid, {0, 0}, {92, 92});
+    item->finishedImage = Picture(scene, marks, "finishedImage", Sp, "mark_star", Mid, {0, 0}, {104, 104});
+    item->lockImage = Picture(scene, marks, "lockImage", Sp, "cell_lock", Mid, {0, 6}, {84, 96});
+    item->hintText = Localized(scene, root, "hintText", "specialLevelUnlockHint", Mid, {0, -96}, {212, 104}, 28, Pale);
+    eng::SceneObject* play = Box(scene, root, "Play", Mid, {0, -96}, {230, 110});
+    eng::Image* face = Picture(scene, play, "playButton", Sp, "btn_play", Mid, {0, 0}, {204, 86});
     face->Type = eng::ImageType::Sliced;
     item->buttonImage = face;
     item->playBtnText = Localized(scene, face->GetSceneObject(), "playBtnText", "play", Mid, {0, 4}, {180, 70}, 38);
     OneLine(item->playBtnText.Get());
-    item->adHintImage = Picture(scene, face->GetSceneObject(), "adHintImage", Sp, "mark_ad", {1, 1}, {-4, -2}, {50, 50});
     item->playButton = MakeButton(face->GetSceneObject());
+    item->adHintImage = Picture(scene, play, "adHintImage", Sp, "mark_ad", Mid, {92, 42}, {50, 50});
     item->playBtn = PipeManager::ResolveSprite({Sp, "btn_play"});
     item->playAgainBtn = PipeManager::ResolveSprite({Sp, "btn_again"});
 }
 
 eng::SceneObject* BuildRow(eng::Scene& scene, eng::SceneObject* parent) {
-    eng::SceneObject* root = Box(scene, parent, "SpecialLevelItemRow", {0.5f, 1}, {0, 0}, {1000, SpecialLevelProgressUIForm::RowHeight});
+    eng::SceneObject* root = Box(scene, parent, "SpecialLevelItemRow", Mid, {0, 0}, {1000, SpecialLevelProgressUIForm::RowHeight});
     auto* row = root->AddComponent<SpecialLevelItemRow>();
+    eng::SceneObject* cells = Fill(scene, root, "Cells");
     for (int j = 0; j < 4; ++j) {
-        eng::SceneObject* cell = Box(scene, root, "item" + std::to_string(j), Mid, {-375.0f + 250.0f * j, 0}, CellSize);
+        eng::SceneObject* cell = Box(scene, cells, "item" + std::to_string(j), Mid, {-375.0f + 250.0f * j, 0}, CellSize);
         auto* item = cell->AddComponent<SpecialLevelItem>();
         BuildCell(scene, cell, item);
         row->itemRow.emplace_back(item);
@@ -137,8 +142,12 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         form->giftHalo2 = Picture(scene, g, "giftHalo2", Sp, "halo_rays", Mid, {0, 0}, {230, 230}, {1, 1, 1, 0.55f});
         eng::Image* box = Picture(scene, g, "giftImage", Sp, "gift_closed", Mid, {0, 8}, {150, 150});
         form->giftButton = MakeButton(box->GetSceneObject());
-        Picture(scene, g, "percentBed", "", "pill_dark", Mid, {-170, -10}, {170, 66});
-        form->giftProgressText = Label(scene, g, "giftProgressText", " 0%", Mid, {-170, -10}, {160, 60}, 40, Gold);
+    }
+    {
+        // Beside the gift, clear of its halos.
+        eng::SceneObject* percent = Box(scene, safe, "giftPercent", {1, 1}, {-280, -110}, {170, 66});
+        Picture(scene, percent, "percentBed", "", "pill_dark", Mid, {0, 0}, {170, 66});
+        form->giftProgressText = Label(scene, percent, "giftProgressText", " 0%", Mid, {0, 0}, {160, 60}, 40, Gold);
     }
     {
         eng::Image* special = Tab(scene, safe, "specialLevelPageBtn", -218, "special_levels_title", form->specialPageBtnText);
@@ -202,8 +211,9 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
 
         eng::SceneObject* lockPage = Fill(scene, challengePage, "challengeLevelHintPage");
         form->challengeLevelHintPage = Group(lockPage);
-        Picture(scene, lockPage, "Halo", Sp, "halo_rays", Mid, {0, 230}, {520, 520}, {1, 0.85f, 0.5f, 0.35f});
-        Picture(scene, lockPage, "Lock", Sp, "cell_lock", Mid, {0, 230}, {210, 240});
+        eng::SceneObject* art = Box(scene, lockPage, "LockArt", Mid, {0, 230}, {520, 520});
+        Picture(scene, art, "Halo", Sp, "halo_rays", Mid, {0, 0}, {520, 520}, {1, 0.85f, 0.5f, 0.35f});
+        Picture(scene, art, "Lock", Sp, "cell_lock", Mid, {0, 0}, {210, 240});
         Localized(scene, lockPage, "Line", "challenge_lock_hint", Mid, {0, -20}, {860, 170}, 46, Pale);
         eng::Image* bottom = Picture(scene, lockPage, "hintSliderBottom", Sp, "bar_bottom", Mid, {0, -170}, {660, 56});
         bottom->Type = eng::ImageType::Sliced;

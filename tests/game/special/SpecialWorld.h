@@ -3,6 +3,7 @@
 // helpers to open each one and to mark special levels finished.
 #include <string>
 
+#include "engine/input/KeyCode.h"
 #include "game/Data/ChallengeLevelProgressData.h"
 #include "game/Data/SpecialLevelProgressData.h"
 #include "game/UI/UIForms/ChallengeLevelEndUIForm.h"
