@@ -32,6 +32,7 @@
 #include "game/UI/LocalizedText.h"
 #include "game/UI/TapBtn.h"
 #include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIForms/SpecialLevelHintUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
@@ -537,7 +538,8 @@ void EndScreenUIForm::CheckEnterOtherLevel() {
         return;
     UserData& user = dataService->UserData();
     if (user.specialLevelCountDown % 5 == 0) {
-        eng::Log::Warning("SpecialLevelHintUIForm is not in this build yet");
+        if (auto* ui = Vortan::UI::UIManager::I())
+            ui->ShowUI<SpecialLevelHintUIForm>();
         user.bonusLevelCountDown -= 1;
     } else if (user.bonusLevelCountDown <= 0) {
         // The run starts under its announcement, whose Continue or Skip leads on; without the

@@ -35,6 +35,8 @@
 #include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
 #include "game/UI/UIForms/ShopUIForm.h"
+#include "game/UI/UIForms/SpecialLevelProgressUIForm.h"
+#include "game/UI/UIForms/SpecialLevelQuitUIForm.h"
 #include "game/UI/UndoBtn.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
@@ -58,9 +60,6 @@ void SetObjectActive(const eng::Handle<T>& handle, bool on) {
     if (T* c = handle.Get())
         c->GetSceneObject()->SetActive(on);
 }
-
-// The not-yet-built screens of other modes: opening one is logged, nothing else.
-void NotInThisBuild(const char* screen) { eng::Log::Warning(std::string(screen) + " is not in this build yet"); }
 
 } // namespace
 
@@ -320,13 +319,15 @@ void GameUIForm::OnMoreCoinClick() {
 
 void GameUIForm::OnSpecialLevelClick() {
     if (dataService && dataService->UserData().Level > 5)
-        NotInThisBuild("SpecialLevelProgressUIForm");
+        if (Vortan::UI::IUIManager* ui = UI())
+            ui->ShowUI<SpecialLevelProgressUIForm>();
 }
 
 void GameUIForm::OnSpBackClick() {
     GameMode mode = Mode();
     if (mode == GameMode::SpecialLevel || mode == GameMode::ChallengeLevel)
-        NotInThisBuild("SpecialLevelQuitUIForm");
+        if (Vortan::UI::IUIManager* ui = UI())
+            ui->ShowUI<SpecialLevelQuitUIForm>();
 }
 
 void GameUIForm::OnSkipLevelClick() {
@@ -378,7 +379,8 @@ void GameUIForm::OnBackClick() {
         });
         break;
     case GameMode::SpecialLevel:
-        NotInThisBuild("SpecialLevelQuitUIForm");
+    case GameMode::ChallengeLevel:
+        OnSpBackClick();
         break;
     case GameMode::TestLevel:
     case GameMode::NewLevel:

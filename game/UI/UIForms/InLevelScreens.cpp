@@ -24,6 +24,11 @@
 #include "game/UI/UIForms/ReviewUIForm.h"
 #include "game/UI/UIForms/SettingsUIForm.h"
 #include "game/UI/UIForms/ShopUIForm.h"
+#include "game/UI/UIForms/ChallengeLevelEndUIForm.h"
+#include "game/UI/UIForms/SpecialLevelEndUIForm.h"
+#include "game/UI/UIForms/SpecialLevelHintUIForm.h"
+#include "game/UI/UIForms/SpecialLevelProgressUIForm.h"
+#include "game/UI/UIForms/SpecialLevelQuitUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
 #include "game/UI/UIForms/VibrationTextUIForm.h"
 
@@ -54,4 +59,9 @@ void InLevelScreens::EnsureRegistered() {
     DailyChallengeReviveUIForm::RegisterTemplate();
     DailyChallengeLoseUIForm::RegisterTemplate();
     UI::UIForms::ChallengeLevelReviveUIForm::RegisterTemplate();
+    SpecialLevelProgressUIForm::RegisterTemplate();
+    SpecialLevelHintUIForm::RegisterTemplate();
+    SpecialLevelQuitUIForm::RegisterTemplate();
+    SpecialLevelEndUIForm::RegisterTemplate();
+    ChallengeLevelEndUIForm::RegisterTemplate();
 }

@@ -19,7 +19,11 @@ using UI::UIForms::PropsBuyUIForm;
 int TextInt(eng::Text* text) { return std::stoi(text->GetText()); }
 
 TEST(ScreenFlow, ANormalLevelWonOnTheGameScreenPaysItsCoinsAndNextStartsTheNextLevel) {
-    ScreenWorld world({1080, 1920}, 12, [](UserData& u) { u.Coins = 100; });
+    // No special level is due after this win (its announcement would open over the next level).
+    ScreenWorld world({1080, 1920}, 12, [](UserData& u) {
+        u.Coins = 100;
+        u.specialLevelCountDown = 1;
+    });
     ASSERT_NE(world.Form, nullptr);
     EXPECT_TRUE(world.Shot("game_rest_1080x1920"));
     EXPECT_EQ(world.Game->Starts, 1) << "the screen's entry starts the player's level";
@@ -137,7 +141,7 @@ TEST(ScreenFlow, APropWithoutStockIsBoughtWithCoinsInItsPopUp) {
 // Fault mended: between the first press of Next and the screen's exit, a second press started
 // another level (and a second Collect paid twice).
 TEST(ScreenFlow, ADoubleTapOnAScreenThatIsLeavingDoesNothing) {
-    ScreenWorld world({1080, 1920}, 12);
+    ScreenWorld world({1080, 1920}, 12, [](UserData& u) { u.specialLevelCountDown = 1; });
     world.Game->LevelWin();
     world.Engine->RunFor(3.5f);
     EndScreenUIForm* end = world.UI()->GetUI<EndScreenUIForm>();
