@@ -1,9 +1,10 @@
 // The challenge levels' run in the game as its binary starts it, by touches alone, for a player
-// who has finished special levels 1 to 36: challenge level 1 starts as the map's challenge cell
-// starts it, the first scene's clock runs out on its own, the time-out banner falls, the revive's
-// Continue plays a rewarded ad of the simulated library to its end, the scene is played on and won
-// (the bar's first point pops and takes its star, the second ring fills), the second scene is won
-// (its star), the game goes on to the challenge end screen and back to the normal level.
+// who has finished special levels 1 to 36: the game screen's map button, the map's challenge tab,
+// challenge level 1's cell; the first scene's clock runs out on its own, the time-out banner falls,
+// the revive's Continue plays a rewarded ad of the simulated library to its end, the scene is
+// played on and won (the bar's first point pops and takes its star, the second ring fills), the
+// second scene is won (its star), the win screen pays its coins and takes the level's lock off its
+// palette colour, and Next returns to the normal level.
 #include <chrono>
 #include <thread>
 
@@ -11,7 +12,11 @@
 #include "game/ChallengeLevel/ChallengeLevelProgressCtrl.h"
 #include "game/Service/IADService.h"
 #include "game/Service/ICountDownService.h"
+#include "game/EndScreen/PaletteColorRewardCtrl.h"
+#include "game/ScrollView/SpecialLevelItem.h"
 #include "game/UI/UIForms/ADShowUIForm.h"
+#include "game/UI/UIForms/ChallengeLevelEndUIForm.h"
+#include "game/UI/UIForms/SpecialLevelProgressUIForm.h"
 #include "game/UI/UIForms/ChallengeLevelReviveUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
 #include "tests/support/RealGame.h"
@@ -51,11 +56,20 @@ TEST(ChallengeRealTouch, LevelOneWithAScenesClockRunOutRevivedByAnAdAndBothScene
         game.Data()->SpecialLevelProgressData().specialLevelProgresses[static_cast<size_t>(level)].isFinished = true;
     const int coins = game.User().Coins;
 
-    // As the map's first challenge cell starts it.
-    game.User().challengeLevel = 1;
-    game.Game()->StartLevel(GameMode::ChallengeLevel);
-    game.Engine->RunFor(0.6f);
+    // The map, its challenge tab, the first challenge cell.
     GameUIForm* form = game.Form();
+    game.Touch(form->specialLevel.Get(), 0.6f);
+    auto* map = game.UI()->GetUI<SpecialLevelProgressUIForm>();
+    ASSERT_TRUE(map && map->IsShow()) << "the map";
+    game.Touch(map->challengeLevelPageBtn.Get(), 0.4f);
+    ASSERT_TRUE(map->challengeLevelPage->ActiveSelf()) << "the challenge tab opens at 36 finished";
+    ASSERT_FALSE(map->challengeLevelItems.empty());
+    ASSERT_TRUE(game.Shot("challenge_run_0_map"));
+    game.Touch(map->challengeLevelItems[0]->playButton.Get(), 0.0f);
+    ASSERT_TRUE(game.Engine->RunUntil([&] { return game.Game()->GameMode() == GameMode::ChallengeLevel; }, 300));
+    ASSERT_TRUE(game.Engine->RunUntil([&] { return game.UI()->CurrentAbstractUIPanel() == form; }, 300));
+    game.Engine->RunFor(0.6f);
+    EXPECT_EQ(game.User().challengeLevel, 1);
     ChallengeLevelProgressCtrl* bar = form->challengeLevelProgressCtrl.Get();
     ChallengeLevelCountDownCtrl* clock = bar->countDownList[0].Get();
     ICountDownService* countDowns = FindMainService<ICountDownService>();
@@ -126,8 +140,31 @@ TEST(ChallengeRealTouch, LevelOneWithAScenesClockRunOutRevivedByAnAdAndBothScene
     EXPECT_FALSE(countDowns->IsCountDownExist("ChallengeLevelScene"));
     EXPECT_FALSE(countDowns->IsCountDownExist("ChallengeLevel"));
     EXPECT_FALSE(bar->countDownList[1]->Shown());
-    ASSERT_TRUE(game.Shot("challenge_run_4_won"));
-    (void)coins;
+
+    // The win screen: coins, this level's lock off its palette colour, Next.
+    ASSERT_TRUE(game.Engine->RunUntil([&] { return Shows<ChallengeLevelEndUIForm>(game); }, 600));
+    auto* end = game.UI()->GetUI<ChallengeLevelEndUIForm>();
+    ASSERT_TRUE(game.Engine->RunUntil([&] { return end->BottomCase() == SpecialLevelEndButtonsType::Next; }, 900));
+    game.Engine->RunFor(0.8f);
+    EXPECT_TRUE(game.Data()->ChallengeLevelProgressData().challengeLevelProgressList[0].isFinished);
+    EXPECT_GE(game.User().Coins, coins + 40);
+    EXPECT_LE(game.User().Coins, coins + 50);
+    EndScreen::PaletteColorRewardCtrl* palette = end->paletteColorRewardCtrl.Get();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->GetSceneObject()->ActiveInHierarchy());
+    // Level 1's lock has dissolved; the lock of the colour's other level has slid to the middle.
+    EXPECT_NEAR(palette->lock2->GetTransform()->LocalPosition().x, 0.0f, 1.0f);
+    EXPECT_TRUE(!palette->lock1->GetSceneObject()->ActiveInHierarchy() || palette->lock1->GetColor().a < 0.05f ||
+                palette->lock1->FillAmount() < 0.05f)
+        << "level 1's lock is gone";
+    ASSERT_TRUE(game.Shot("challenge_run_4_end"));
+    game.Touch(end->bottomCase1NextButton.Get(), 0.0f);
+    ASSERT_TRUE(game.Engine->RunUntil([&] { return game.Game()->GameMode() == GameMode::Normal; }, 600));
+    game.Engine->RunFor(1.0f);
+    EXPECT_FALSE(end->IsShow());
+    EXPECT_FALSE(map->IsShow()) << "no special level was chosen on the map: no map after the win";
+    EXPECT_EQ(game.UI()->CurrentAbstractUIPanel(), form);
+    EXPECT_EQ(game.User().Level, 60);
 }
 
 } // namespace
