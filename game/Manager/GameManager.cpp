@@ -30,6 +30,7 @@
 #include "game/Service/IUIService.h"
 #include "game/Service/ServiceEventData/FocusSaveEvent.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/InLevelToast.h"
 #include "game/UI/ScreenByName.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
@@ -165,6 +166,7 @@ bool GameManager::OpenFollowUpScreen(const std::string& className) {
         if (m_SpecialLost && className == "SpecialLevelQuitUIForm") {
             m_RetryArmed = true;
             m_RetryCovered = false;
+            InLevelToast::Show(Localised(m_LoseReason == ::LoseReason::move ? "special_lost_moves" : "special_lost_time"));
         }
         return true;
     }

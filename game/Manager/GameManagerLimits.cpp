@@ -75,7 +75,6 @@ bool GameManager::CheckSpecialOutOfMove() {
     if (!MoveLimited() || m_AlreadyWon || m_SpecialLost || m_MaxMove - MoveStackCount() > 0)
         return false;
     LoseSpecialLevel();
-    InLevelToast::Show(Localised("special_lost_moves"));
     OpenFollowUpScreen(QuitScreen);
     return true;
 }

@@ -254,6 +254,7 @@ TEST(SpecialLimits, ATimeLimitedLevelRunsOutIntoTheQuitPopUpAndClosingItPlaysItA
     EXPECT_TRUE(run.Game.Form()->challengeUIArea->ActiveSelf());
     EXPECT_FALSE(run.Game.Form()->challengeLevelProgressCtrl->GetSceneObject()->ActiveSelf()) << "no scene bar";
     EXPECT_EQ(clock->timeText->GetText(), "01:05");
+    EXPECT_TRUE(run.Game.Shot("special_time_limit"));
     run.Game.Engine->RunFor(2.0f);
     EXPECT_EQ(run.Left(GameManager::SpecialClockId), 65) << "the clock waits for the first pour";
     run.Pour();
@@ -264,6 +265,8 @@ TEST(SpecialLimits, ATimeLimitedLevelRunsOutIntoTheQuitPopUpAndClosingItPlaysItA
     ASSERT_TRUE(run.Game.Engine->RunUntil([&] { return run.Game.UI()->GetUI<TimeOutUIForm>() && run.Game.UI()->GetUI<TimeOutUIForm>()->IsShow(); }, 300));
     EXPECT_EQ(run.Game.Game()->GameState(), GameStatus::Lost);
     ASSERT_TRUE(run.Game.Engine->RunUntil([&] { return QuitShows(run.Game); }, 600)) << "the banner leads to the quit pop-up";
+    ASSERT_FALSE(toasts.Seen.empty());
+    EXPECT_EQ(toasts.Seen.back(), run.Game.Form()->localizationService->GetText("special_lost_time"));
     run.Game.Engine->RunFor(0.5f);
     EXPECT_EQ(run.Game.Game()->GameMode(), GameMode::SpecialLevel) << "not restarted under the banner";
     EXPECT_EQ(run.Game.Game()->GameState(), GameStatus::Lost) << "nor before the pop-up closes";
@@ -288,6 +291,7 @@ TEST(SpecialLimits, AMoveLimitedLevelShowsItsMovesAndTheLastOneLosesIt) {
     EXPECT_FLOAT_EQ(form->cg_MoveText->Alpha, 1.0f);
     EXPECT_NE(form->MoveText->GetText().find("0/12"), std::string::npos) << form->MoveText->GetText();
     EXPECT_FALSE(run.LevelClock()->Shown());
+    EXPECT_TRUE(run.Game.Shot("special_move_limit"));
     run.Pour();
     EXPECT_NE(form->MoveText->GetText().find("1/12"), std::string::npos) << form->MoveText->GetText();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SortingLayers.h"
 #include "game/UI/BannerSafeArea.h"
+#include "game/UI/ScreenByName.h"
 #include "game/UI/UIForms/BannerSafeUIForm.h"
 #include "game/UI/UIForms/GuideUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
@@ -105,7 +106,8 @@ TEST(TimeOutBanner, WhatFollowsDependsOnTheModeAndTheBackKeyIsIgnored) {
         {GameMode::ChallengeLevel, "ChallengeLevelReviveUIForm"},
         {GameMode::Normal, ""},
         {GameMode::DailyChallenge, ""},
-        {GameMode::SpecialLevel, ""},
+        // Only a time-limited special level runs out: it is lost, and the quit pop-up asks.
+        {GameMode::SpecialLevel, "SpecialLevelQuitUIForm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -125,6 +127,9 @@ TEST(TimeOutBanner, WhatFollowsDependsOnTheModeAndTheBackKeyIsIgnored) {
         EXPECT_EQ(CountShown("ChallengeLevelReviveUIForm"), opened == "ChallengeLevelReviveUIForm" ? 1 : 0);
         if (opened.empty()) {
             EXPECT_EQ(world.UI()->CurrentAbstractUIPanel(), world.UI()->GetUI<HostUIForm>()) << "back on the host";
+        }
+        if (opened == "SpecialLevelQuitUIForm") {
+            EXPECT_EQ(ScreenByName::ClassNameOf(world.UI()->CurrentAbstractUIPanel()), opened);
         }
     }
 }
