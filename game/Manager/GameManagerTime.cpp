@@ -48,7 +48,9 @@ void GameManager::UpdateMoveText() {
     eng::Text* text = game ? game->MoveText.Get() : nullptr;
     if (!text)
         return;
-    text->SetColor(left < 3 ? eng::Color{1, 0, 0, 1} : eng::Color{135 / 255.0f, 154 / 255.0f, 194 / 255.0f, 1});
+    // White on a special level's bright backdrop, the daily page's blue-grey on its own.
+    const eng::Color calm = MoveLimited() ? eng::Color::White() : eng::Color{135 / 255.0f, 154 / 255.0f, 194 / 255.0f, 1};
+    text->SetColor(left < 3 ? eng::Color{1, 0, 0, 1} : calm);
     text->SetText(LocalizedText::Shape(Localised("move") + ": " + std::to_string(MoveStackCount()) + "/" +
                                        std::to_string(m_MaxMove)));
 }
