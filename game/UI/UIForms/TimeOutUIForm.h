@@ -1,7 +1,8 @@
 #pragma once
 // The "time's up" banner of bonus and challenge levels: it drops from above the screen to its
 // centre, rests, falls out below, closes itself and then opens what comes after the lost time
-// (the bonus run's end, or the challenge's revive offer). The back key does nothing while it
+// (the bonus run's end, the challenge's revive offer, a time-limited special level's quit
+// question). The back key does nothing while it
 // shows. A fade screen from the template "UI/TimeOutUIForm", opened by the game service; the
 // screen manager owns it.
 #include "engine/core/Handle.h"

@@ -2,6 +2,8 @@
 // revive screen in the four phone shapes (pictures beside the build's resource folder), and the
 // revive's buttons through a watched ad, a missing ad and a quit, on the real game service and
 // count-downs, by touches.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/ChallengeLevel/ChallengeLevelCountDownCtrl.h"
@@ -52,6 +54,21 @@ ChallengeLevelReviveUIForm* RunOutToRevive(RealGame& game) {
     return Revive(game) && Revive(game)->IsShow() ? Revive(game) : nullptr;
 }
 
+// The screen rect (pixels, origin bottom-left) of a widget.
+eng::Rect OnScreen(eng::Component* widget) {
+    auto* rect = static_cast<eng::RectTransform*>(widget->GetTransform());
+    eng::Rect local = rect->GetRect();
+    eng::Canvas* canvas = eng::Canvas::Of(rect->GetSceneObject());
+    eng::Vector3 a = rect->TransformPoint({local.x, local.y, 0});
+    eng::Vector3 b = rect->TransformPoint({local.x + local.width, local.y + local.height, 0});
+    eng::Vector2 p = canvas->WorldToScreen({a.x, a.y});
+    eng::Vector2 q = canvas->WorldToScreen({b.x, b.y});
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
+}
+bool Overlap(eng::Rect a, eng::Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 struct Shape {
     const char* name;
     float w, h, top, bottom;
@@ -76,6 +93,19 @@ TEST(ChallengeScreens, TheWidgetsAndTheReviveInEveryPhoneShape) {
         EXPECT_EQ(bar->sceneCount, 3);
         EXPECT_TRUE(bar->countDownList[0]->Shown());
         EXPECT_EQ(level->timeText->GetText(), "08:10");
+        // The clocks and the bar stay on the screen, clear of the top bar's buttons and of the tubes.
+        const eng::Rect clock = OnScreen(level), sceneClock = OnScreen(bar->countDownList[0].Get());
+        for (eng::Rect r : {clock, sceneClock, OnScreen(bar->pointList[0].Get()), OnScreen(bar->pointList[2].Get())}) {
+            EXPECT_GE(r.x, 0.0f);
+            EXPECT_LE(r.x + r.width, s.w);
+            EXPECT_LE(r.y + r.height, s.h - s.top);
+        }
+        EXPECT_FALSE(Overlap(clock, OnScreen(form->coinFrame.Get()))) << "the coin counter";
+        EXPECT_FALSE(Overlap(clock, OnScreen(form->spBack.Get()))) << "the back button";
+        for (int i = 0; i < game.Board()->PipeCount(); ++i) {
+            const eng::Rect tube = OnScreen(game.Board()->PipeAt(i)->Rect.Get());
+            EXPECT_LE(tube.y + tube.height, sceneClock.y) << "tube " << i << " under the scene clock";
+        }
         EXPECT_TRUE(game.Shot(std::string("challenge_widgets_") + s.name));
         ASSERT_NE(RunOutToRevive(game), nullptr);
         EXPECT_TRUE(game.Shot(std::string("challenge_revive_") + s.name));
