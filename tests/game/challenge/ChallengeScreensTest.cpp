@@ -2,8 +2,6 @@
 // revive screen in the four phone shapes (pictures beside the build's resource folder), and the
 // revive's buttons through a watched ad, a missing ad and a quit, on the real game service and
 // count-downs, by touches.
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "game/ChallengeLevel/ChallengeLevelCountDownCtrl.h"
@@ -12,6 +10,7 @@
 #include "game/UI/UIForms/ChallengeLevelReviveUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
 #include "tests/support/RealGame.h"
+#include "tests/support/ScreenRect.h"
 
 namespace {
 
@@ -56,14 +55,7 @@ ChallengeLevelReviveUIForm* RunOutToRevive(RealGame& game) {
 
 // The screen rect (pixels, origin bottom-left) of a widget.
 eng::Rect OnScreen(eng::Component* widget) {
-    auto* rect = static_cast<eng::RectTransform*>(widget->GetTransform());
-    eng::Rect local = rect->GetRect();
-    eng::Canvas* canvas = eng::Canvas::Of(rect->GetSceneObject());
-    eng::Vector3 a = rect->TransformPoint({local.x, local.y, 0});
-    eng::Vector3 b = rect->TransformPoint({local.x + local.width, local.y + local.height, 0});
-    eng::Vector2 p = canvas->WorldToScreen({a.x, a.y});
-    eng::Vector2 q = canvas->WorldToScreen({b.x, b.y});
-    return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
+    return vw::test::ScreenRect(static_cast<eng::RectTransform*>(widget->GetTransform()));
 }
 bool Overlap(eng::Rect a, eng::Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

@@ -6,19 +6,12 @@
 #include "game/UI/TapBtn.h"
 #include "game/UI/UndoBtn.h"
 #include "tests/game/screens/ScreenWorld.h"
+#include "tests/support/ScreenRect.h"
 
 namespace {
 
-// The screen rect (pixels, origin bottom-left) of a rect transform's corners.
-eng::Rect OnScreen(eng::RectTransform* rect) {
-    eng::Rect local = rect->GetRect();
-    eng::Canvas* canvas = eng::Canvas::Of(rect->GetSceneObject());
-    eng::Vector3 a = rect->TransformPoint({local.x, local.y, 0});
-    eng::Vector3 b = rect->TransformPoint({local.x + local.width, local.y + local.height, 0});
-    eng::Vector2 p = canvas->WorldToScreen({a.x, a.y});
-    eng::Vector2 q = canvas->WorldToScreen({b.x, b.y});
-    return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
-}
+using vw::test::ScreenRect;
+eng::Rect OnScreen(eng::RectTransform* rect) { return ScreenRect(rect); }
 
 // A screen in pixels with its safe-area insets; `picture` saves a screenshot of it.
 struct Shape {
