@@ -108,7 +108,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent, bool specia
     if (sp) {
         eng::SceneObject* closed = Box(scene, g, "giftClose", Mid, {0, 20}, {340, 340});
         sp->giftClose = closed;
-        eng::Image* grey = Picture(scene, closed, "BlackGift", Sp, "gift_closed", Mid, {0, 0}, {340, 340}, {0.32f, 0.26f, 0.42f, 1});
+        eng::Image* grey = Picture(scene, closed, "BlackGift", Sp, "gift_closed", Mid, {0, 0}, {340, 340}, {0.46f, 0.38f, 0.6f, 1});
         eng::Image* colour = Picture(scene, closed, "ColoredGift", Sp, "gift_closed", Mid, {0, 0}, {340, 340});
         colour->Type = eng::ImageType::Filled;
         colour->Method = eng::FillMethod::Vertical;
