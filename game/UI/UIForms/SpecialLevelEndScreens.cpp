@@ -318,6 +318,8 @@ void SpecialLevelEndUIForm::Init() {
     const float percent = dataService ? dataService->UserData().specialGiftPercentage : 0.0f;
     SetActive(giftClose.Get() ? giftClose->GetTransform() : nullptr, true);
     SetActive(giftPercentageText.Get(), true);
+    if (eng::Transform* bed = giftPercentage.Get())
+        bed->GetSceneObject()->SetActive(true);
     SetActive(giftOpen.Get() ? giftOpen->GetTransform() : nullptr, false);
     if (eng::SceneObject* closed = giftClose.Get())
         ScaleOf(closed->GetTransform(), 1);
@@ -374,6 +376,9 @@ void SpecialLevelEndUIForm::CheckGiftThenSetStatus() {
         return;
     SetActive(giftClose.Get() ? giftClose->GetTransform() : nullptr, false);
     SetActive(giftPercentageText.Get(), false);
+    // The bed of the percent goes with its text: an empty pill under the open box reads as unfinished.
+    if (eng::Transform* bed = giftPercentage.Get())
+        bed->GetSceneObject()->SetActive(false);
     SetActive(giftOpen.Get() ? giftOpen->GetTransform() : nullptr, true);
 }
 

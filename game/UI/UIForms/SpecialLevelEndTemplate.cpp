@@ -93,7 +93,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent, bool specia
         Picture(scene, menu->GetSceneObject(), "Icon", "", "icon_map", Mid, {0, 4}, {74, 74});
         frame->leftTopMenuBtn = MakeButton(menu->GetSceneObject());
     }
-    frame->topLace = Picture(scene, safe, "topLace", Sp, "lace", {0.5f, 1}, {0, -250}, {1040, 260})->GetTransform();
+    frame->topLace = Picture(scene, safe, "topLace", Sp, "lace", {0.5f, 1}, {0, -300}, {1040, 260})->GetTransform();
     frame->topCrown = Picture(scene, safe, "topCrown", Sp, "crown", {0.5f, 1}, {0, -272}, {230, 180})->GetTransform();
     {
         eng::Image* ribbon = Picture(scene, safe, "Ribbon", Sp, "ribbon", {0.5f, 1}, {0, -450}, {900, 200});
