@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Data/SpecialLevelProgressData.h"
+#include "game/Handler/SaveHandler.h"
 #include "game/Manager/DataManager.h"
 #include "game/Manager/FileLevelTextSource.h"
 #include "game/UI/LocalizedText.h"
@@ -66,6 +67,7 @@ TEST(SpecialRealGameRun, TheFifthWinAnnouncesASpecialLevelThatIsPlayedWonAndLeft
     EXPECT_FALSE(hint->IsShow());
     ASSERT_EQ(game.Game()->GameMode(), GameMode::SpecialLevel);
     EXPECT_EQ(game.User().specialLevel, 1);
+    EXPECT_EQ(game.Game()->SaveHandler().NormalSave().level, 13) << "the normal level is saved";
 
     const int coins = game.User().Coins;
     ASSERT_TRUE(PlayByHintPath(game, [&] {
