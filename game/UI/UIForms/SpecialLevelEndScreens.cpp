@@ -201,6 +201,14 @@ void SpecialLevelEndFrame::InitFrame() {
     SetBottomButtonsCg(SpecialLevelEndButtonsType::None);
 }
 
+void SpecialLevelEndFrame::PlayEffects() {
+    for (eng::ParticleSystem* ps : {starsParticle.Get(), bluePointParticle.Get(), meteorParticle.Get()})
+        if (ps) {
+            ps->Clear();
+            ps->Play();
+        }
+}
+
 void SpecialLevelEndFrame::EntryHead(eng::Sequence& s) {
     if (eng::Transform* crown = topCrown.Get())
         s.Insert(0, ScaleTo(crown, 1, 0.3f, eng::Ease::OutBack));
@@ -227,6 +235,9 @@ void SpecialLevelEndFrame::OnNextClick() {
         return;
     m_Leaving = true;
     StopAllTweens();
+    for (eng::ParticleSystem* ps : {starsParticle.Get(), bluePointParticle.Get(), meteorParticle.Get()})
+        if (ps)
+            ps->Stop();
     if (audioService) {
         audioService->FadeOutAudio(AudioClipEnum::sfx_special_bgm1, 0.01f);
         audioService->FadeOutAudio(AudioClipEnum::sfx_special_bgm2, 0.04f);
@@ -318,6 +329,8 @@ void SpecialLevelEndUIForm::Init() {
     const float percent = dataService ? dataService->UserData().specialGiftPercentage : 0.0f;
     SetActive(giftClose.Get() ? giftClose->GetTransform() : nullptr, true);
     SetActive(giftPercentageText.Get(), true);
+    if (eng::Transform* bed = giftPercentage.Get())
+        bed->GetSceneObject()->SetActive(true);
     SetActive(giftOpen.Get() ? giftOpen->GetTransform() : nullptr, false);
     if (eng::SceneObject* closed = giftClose.Get())
         ScaleOf(closed->GetTransform(), 1);
@@ -374,6 +387,9 @@ void SpecialLevelEndUIForm::CheckGiftThenSetStatus() {
         return;
     SetActive(giftClose.Get() ? giftClose->GetTransform() : nullptr, false);
     SetActive(giftPercentageText.Get(), false);
+    // The bed of the percent goes with its text: an empty pill under the open box reads as unfinished.
+    if (eng::Transform* bed = giftPercentage.Get())
+        bed->GetSceneObject()->SetActive(false);
     SetActive(giftOpen.Get() ? giftOpen->GetTransform() : nullptr, true);
 }
 
@@ -381,6 +397,9 @@ eng::Task<void> SpecialLevelEndUIForm::OnAnimationIn(eng::CancellationToken toke
     Init();
     if (audioService)
         audioService->PlaySE(AudioClipEnum::sfx_special_victory, 0, 1);
+    PlayEffects();
+    if (eng::ParticleSystem* sparks = questionMarkParticle.Get())
+        sparks->Clear();
     const int oldCoins = dataService ? dataService->UserData().Coins : 0;
     const float oldPercent = dataService ? dataService->UserData().specialGiftPercentage : 0.0f;
     SetGiftTargetPercentage();
@@ -390,9 +409,12 @@ eng::Task<void> SpecialLevelEndUIForm::OnAnimationIn(eng::CancellationToken toke
     EntryHead(s);
     eng::Handle<SpecialLevelEndUIForm> self = this;
     IAudioService* audio = audioService;
-    s.InsertCallback(1.3f, [audio] {
+    s.InsertCallback(1.3f, [audio, self] {
         if (audio)
             audio->PlaySEAndFadeOut(AudioClipEnum::sfx_special_giftProgress, 0.8f, 1.6f, 1.0f);
+        if (SpecialLevelEndUIForm* me = self.Get())
+            if (eng::ParticleSystem* sparks = me->questionMarkParticle.Get())
+                sparks->Play();
     });
     s.InsertCallback(1.3f, [self, oldPercent] {
         if (SpecialLevelEndUIForm* me = self.Get())
@@ -472,6 +494,8 @@ void SpecialLevelEndUIForm::CollectFreeGift() {
     dataService->UserData().AddPipe += ExtraAddPipes;
     SetRewardCg(SpecialGiftRewardEnum::AddPipe);
     SetBottomButtonsCg(SpecialLevelEndButtonsType::Next);
+    if (eng::ParticleSystem* sparks = questionMarkParticle.Get())
+        sparks->Clear();
     if (eng::Button* next = bottomCase1NextButton.Get())
         next->SetInteractable(false);
     eng::Sequence s = eng::Sequence::Create().SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
@@ -564,6 +588,8 @@ void SpecialLevelEndUIForm::ShowGiftCollectAnim() {
     user.specialGiftPercentage = 0;
     if (achievementService)
         achievementService->UpdateAchieveProgress(AchieveRequestType::UnlockSpecialGift, 1);
+    if (eng::ParticleSystem* sparks = questionMarkParticle.Get())
+        sparks->Stop(true, eng::ParticleStopBehavior::StopEmittingAndClear);
     if (audioService)
         audioService->PlaySE(AudioClipEnum::sfx_special_giftCollect, 0, 1);
     for (eng::Button* b : {bottomCase3CollectButton.Get(), bottomCase4CollectButton.Get()})
@@ -580,6 +606,11 @@ void SpecialLevelEndUIForm::ShowGiftCollectAnim() {
         open->Play("GiftOpen");
     if (eng::Transform* bottom = bottomButtons.Get())
         s.Append(ScaleTo(bottom, 0, 0.3f, eng::Ease::InBack));
+    eng::Handle<eng::ParticleSystem> burst = giftParticle;
+    s.AppendCallback([burst] {
+        if (eng::ParticleSystem* b = burst.Get())
+            b->Play();
+    });
     if (eng::Transform* r = reward.Get()) {
         s.Append(eng::TransformTweens::LocalMoveY(r, 200, 0.5f).SetEase(eng::Ease::OutSine));
         s.Join(ScaleTo(r, 0.7f, 0.5f, eng::Ease::OutSine));
@@ -633,6 +664,7 @@ eng::Task<void> ChallengeLevelEndUIForm::OnAnimationIn(eng::CancellationToken to
         colour->Init();
     if (audioService)
         audioService->PlaySE(AudioClipEnum::sfx_special_victory, 0, 1);
+    PlayEffects();
     const int oldCoins = dataService ? dataService->UserData().Coins : 0;
 
     entrySq.Kill(false);

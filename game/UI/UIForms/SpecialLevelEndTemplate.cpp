@@ -9,7 +9,9 @@
 #include "engine/fx/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/fx/UIParticleRenderer.h"
 #include "game/EndScreen/PaletteColorRewardCtrl.h"
+#include "game/Manager/PipeManager.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/UIAdaptScreenSafeArea.h"
 #include "game/UI/UIForms/ChallengeLevelEndUIForm.h"
@@ -35,6 +37,65 @@ std::shared_ptr<eng::AnimationClip> GiftOpenClip() {
     clip->Tracks.push_back(eng::AnimationTrack::Linear("Lid", "LocalEulerAngles.z", {{0, 0}, {0.45f, -24}, {0.8f, -18}}));
     clip->Tracks.push_back(eng::AnimationTrack::Linear("Glow", "Alpha", {{0, 0}, {0.3f, 1}, {0.8f, 0.8f}}));
     return clip;
+}
+
+// A UI effect drawn in the screen's own canvas, in its place among the screen's parts, with a
+// picture of the special art.
+eng::ParticleSystem* Effect(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const char* sprite,
+                            eng::Vector2 at) {
+    eng::SceneObject* object = Box(scene, parent, name, Mid, at, {10, 10});
+    auto* ps = object->AddComponent<eng::ParticleSystem>();
+    ps->PlayOnAwake = false;
+    ps->SimulationSpace = eng::ParticleSimulationSpace::Local;
+    ps->Gravity = {0, 0};
+    ps->SortingLayerName = "UI";
+    if (eng::Sprite* s = PipeManager::ResolveSprite({Sp, sprite})) {
+        ps->Texture = s->Texture;
+        ps->UvMin = s->UVBottomLeft();
+        ps->UvMax = s->UVTopRight();
+    }
+    ps->ColorOverLifetimeEnabled = true;
+    ps->ColorOverLifetime.Keys = {{0.0f, {1, 1, 1, 0}}, {0.2f, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.8f}}, {1.0f, {1, 1, 1, 0}}};
+    object->AddComponent<eng::UIParticleRenderer>();
+    return ps;
+}
+
+// Stars twinkling over the screen, blue points drifting up, a meteor now and then.
+void Ambience(eng::Scene& scene, eng::SceneObject* parent, SpecialLevelEndFrame* frame) {
+    eng::ParticleSystem* stars = Effect(scene, parent, "starsParticle", "star", {0, 100});
+    stars->Looping = true;
+    stars->RateOverTime = 5;
+    stars->StartLifetime = {1.2f, 2.2f};
+    stars->StartSpeed = {5, 25};
+    stars->StartSize = {18, 40};
+    stars->StartRotation = {0, 40};
+    stars->Shape.Type = eng::ParticleShapeType::Box;
+    stars->Shape.BoxSize = {1000, 1300};
+    stars->SizeOverLifetimeEnabled = true;
+    stars->SizeOverLifetime = eng::AnimationCurve({{0.0f, 0.2f, 0, 0}, {0.3f, 1.1f, 0, 0}, {1.0f, 0.3f, 0, 0}});
+    frame->starsParticle = stars;
+    eng::ParticleSystem* points = Effect(scene, parent, "bluePointParticle", "mark_star", {0, -300});
+    points->Looping = true;
+    points->RateOverTime = 8;
+    points->StartLifetime = {2.0f, 3.5f};
+    points->StartSpeed = {60, 140};
+    points->StartSize = {10, 22};
+    points->StartColor = {eng::Color{0.45f, 0.8f, 1, 1}, eng::Color{0.75f, 0.6f, 1, 1}};
+    points->Shape.Type = eng::ParticleShapeType::Box;
+    points->Shape.BoxSize = {1000, 600};
+    frame->bluePointParticle = points;
+    eng::ParticleSystem* meteor = Effect(scene, parent, "meteorParticle", "star", {-420, 900});
+    meteor->Looping = true;
+    meteor->Duration = 2.6f;
+    meteor->RateOverTime = 0;
+    meteor->Bursts = {{0.4f, 1.0f, 1, 0.01f}};
+    meteor->StartLifetime = 1.1f;
+    meteor->StartSpeed = {900, 1100};
+    meteor->StartSize = {26, 34};
+    meteor->Shape.Type = eng::ParticleShapeType::Cone;
+    meteor->Shape.Angle = 8;
+    meteor->GetTransform()->SetLocalEulerAngles({0, 0, -140});
+    frame->meteorParticle = meteor;
 }
 
 eng::Button* BigButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const char* sprite, float y,
@@ -81,6 +142,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent, bool specia
     dim->SetColor({0.13f, 0.03f, 0.24f, 0.9f});
     eng::SceneObject* safe = Fill(scene, root, "SafeArea");
     safe->AddComponent<UIAdaptScreenSafeArea>();
+    Ambience(scene, safe, frame);
 
     {
         const CoinCounter counter = WinCoinCounter(scene, safe);
@@ -93,7 +155,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent, bool specia
         Picture(scene, menu->GetSceneObject(), "Icon", "", "icon_map", Mid, {0, 4}, {74, 74});
         frame->leftTopMenuBtn = MakeButton(menu->GetSceneObject());
     }
-    frame->topLace = Picture(scene, safe, "topLace", Sp, "lace", {0.5f, 1}, {0, -250}, {1040, 260})->GetTransform();
+    frame->topLace = Picture(scene, safe, "topLace", Sp, "lace", {0.5f, 1}, {0, -300}, {1040, 260})->GetTransform();
     frame->topCrown = Picture(scene, safe, "topCrown", Sp, "crown", {0.5f, 1}, {0, -272}, {230, 180})->GetTransform();
     {
         eng::Image* ribbon = Picture(scene, safe, "Ribbon", Sp, "ribbon", {0.5f, 1}, {0, -450}, {900, 200});
@@ -108,7 +170,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent, bool specia
     if (sp) {
         eng::SceneObject* closed = Box(scene, g, "giftClose", Mid, {0, 20}, {340, 340});
         sp->giftClose = closed;
-        eng::Image* grey = Picture(scene, closed, "BlackGift", Sp, "gift_closed", Mid, {0, 0}, {340, 340}, {0.32f, 0.26f, 0.42f, 1});
+        eng::Image* grey = Picture(scene, closed, "BlackGift", Sp, "gift_closed", Mid, {0, 0}, {340, 340}, {0.46f, 0.38f, 0.6f, 1});
         eng::Image* colour = Picture(scene, closed, "ColoredGift", Sp, "gift_closed", Mid, {0, 0}, {340, 340});
         colour->Type = eng::ImageType::Filled;
         colour->Method = eng::FillMethod::Vertical;
@@ -123,6 +185,16 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent, bool specia
         Picture(scene, percent, "Bed", "", "pill_dark", Mid, {0, 0}, {240, 84});
         sp->giftPercentageText = Label(scene, percent, "giftPercentageText", "0%", Mid, {0, 0}, {220, 80}, 52, Gold);
 
+        eng::ParticleSystem* sparks = Effect(scene, g, "questionMarkParticle", "star", {0, -40});
+        sparks->Looping = true;
+        sparks->RateOverTime = 6;
+        sparks->StartLifetime = {0.8f, 1.4f};
+        sparks->StartSpeed = {120, 220};
+        sparks->StartSize = {16, 30};
+        sparks->Shape.Type = eng::ParticleShapeType::Box;
+        sparks->Shape.BoxSize = {300, 40};
+        sp->questionMarkParticle = sparks;
+
         eng::SceneObject* open = Box(scene, g, "giftOpen", Mid, {0, 20}, {340, 340});
         sp->giftOpen = open;
         Picture(scene, open, "Glow", Sp, "halo_rays", Mid, {0, 60}, {460, 460}, {1, 0.95f, 0.7f, 0});
@@ -133,6 +205,22 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent, bool specia
         animator->States.push_back({"GiftOpen", GiftOpenClip(), 1.0f, ""});
         animator->DefaultState = "Idle";
         sp->giftOpenAnimator = animator;
+
+        eng::ParticleSystem* burst = Effect(scene, g, "giftParticle", "star", {0, 40});
+        burst->Looping = false;
+        burst->Duration = 1.0f;
+        burst->RateOverTime = 0;
+        burst->Bursts = {{0.0f, {36, 44}, 1, 0.01f}};
+        burst->StartLifetime = {0.7f, 1.2f};
+        burst->StartSpeed = {400, 900};
+        burst->StartSize = {20, 46};
+        burst->StartRotation = {0, 90};
+        burst->AngularVelocity = {-180, 180};
+        burst->GravityModifier = 1;
+        burst->Gravity = {0, -900};
+        burst->Shape.Type = eng::ParticleShapeType::Circle;
+        burst->Shape.Radius = 60;
+        sp->giftParticle = burst;
 
         eng::SceneObject* reward = Box(scene, g, "reward", Mid, {0, 0}, {320, 320});
         sp->reward = reward->GetTransform();

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Vector3.h"
 #include "engine/fx/Animator.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,6 +39,8 @@ public:
     static constexpr int ReplayCoins = 100;
     static constexpr const char* FadeInId = "SpecialLevelEndUIFormFadeIn";
 
+    // Effects: stars twinkling over the screen, drifting blue points, a meteor now and then.
+    eng::Handle<eng::ParticleSystem> starsParticle, bluePointParticle, meteorParticle;
     // Top bar.
     eng::Handle<eng::Image> rightTopCoinFrame;
     eng::Handle<eng::Text> rightTopCoinNumText;
@@ -87,6 +90,7 @@ protected:
     void Awake() override;
     // What both screens do at each showing before their entry.
     void InitFrame();
+    void PlayEffects();
     // The steps both entries share up to 1.3 s: crown and lace, the coins counted and flown.
     void EntryHead(eng::Sequence& s);
     virtual void BindButtons();
@@ -98,6 +102,8 @@ class SpecialLevelEndUIForm : public SpecialLevelEndFrame {
 public:
     static constexpr int ExtraAddPipes = 2;
 
+    // Sparks rising from the gift while its bar fills; a burst when it opens.
+    eng::Handle<eng::ParticleSystem> questionMarkParticle, giftParticle;
     eng::Handle<GiftCtrl> giftCtrl;
     eng::Handle<eng::Transform> giftPercentage;
     eng::Handle<eng::Text> giftPercentageText;

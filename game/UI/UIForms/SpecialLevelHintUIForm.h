@@ -68,6 +68,9 @@ private:
     void Prepare();
     void StartFloating();
     void SetButtons(bool live);
+    // Both exits: the buttons and the description go, then Skip's pictures shrink away or
+    // Continue's picture swells; the screen closes at 0.7 s, input held meanwhile.
+    void Leave(bool skip);
     // The floating loops' resting places, to put the elements back when the loops end.
     std::vector<std::pair<eng::Handle<eng::Transform>, eng::Vector3>> m_Rests;
     bool m_Leaving = false;

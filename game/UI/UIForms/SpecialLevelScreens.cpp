@@ -208,18 +208,27 @@ void SpecialLevelHintUIForm::StartFloating() {
 void SpecialLevelHintUIForm::OnContinueBtnClicked() {
     if (m_Leaving)
         return;
-    m_Leaving = true;
-    SetButtons(false);
-    if (audioService)
-        audioService->FadeOutAudio(AudioClipEnum::sfx_special_bgm2, 0.1f);
+    Leave(false);
     if (gameService)
         gameService->SaveHandler().Save();
     if (dataService)
         dataService->UserData().specialLevel = GetNextUnlockSpecialLevel();
     if (gameService)
         gameService->StartLevel(GameMode::SpecialLevel);
+}
 
-    const std::string id = "SpecialLevelHintContinueAnim";
+void SpecialLevelHintUIForm::OnSkipBtnClicked() {
+    // Nothing is saved or started: the normal level already on the board stays.
+    if (!m_Leaving)
+        Leave(true);
+}
+
+void SpecialLevelHintUIForm::Leave(bool skip) {
+    m_Leaving = true;
+    SetButtons(false);
+    if (audioService)
+        audioService->FadeOutAudio(AudioClipEnum::sfx_special_bgm2, 0.1f);
+    const std::string id = skip ? "SpecialLevelHintSkipAnim" : "SpecialLevelHintContinueAnim";
     eng::Sequence s = eng::Sequence::Create().SetId(id).SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
     s.InsertCallback(0, [] { eng::Tweens::Kill("buttonClickAnim"); });
     if (eng::RectTransform* r = skipBtnRect.Get())
@@ -228,7 +237,14 @@ void SpecialLevelHintUIForm::OnContinueBtnClicked() {
         s.Insert(0.1f, ScaleTo(r, 0, 0.3f, eng::Ease::InBack));
     if (eng::CanvasGroup* d = descriptionCg.Get())
         s.Insert(0.2f, eng::UITweens::Fade(d, 0, 0.3f));
-    if (eng::CanvasGroup* m = middleImageCg.Get()) {
+    if (skip) {
+        // The pictures shrink away one after another.
+        const std::pair<eng::Image*, float> shrink[] = {{subImage3.Get(), 0.3f}, {subImage2.Get(), 0.4f}, {subImage1.Get(), 0.5f}};
+        for (const auto& [image, at] : shrink)
+            if (image)
+                s.Insert(at, ScaleTo(image, 0, 0.3f, eng::Ease::InBack));
+    } else if (eng::CanvasGroup* m = middleImageCg.Get()) {
+        // The picture swells into the level.
         s.Insert(0.5f, eng::TransformTweens::Scale(m->GetTransform(), 2.0f, 0.5f));
         s.Insert(0.5f, eng::UITweens::Fade(m, 0, 0.5f));
     }
@@ -244,44 +260,6 @@ void SpecialLevelHintUIForm::OnContinueBtnClicked() {
         if (Vortan::UI::IUIManager* ui = me->UI())
             ui->Back(false);
     });
-    // The sequence runs past the close (the picture's fade ends at 1.0 s).
-    s.InsertCallback(1.0f, [] {});
-    UIManagerExtension::LockWhileAnim(UI(), id);
-}
-
-void SpecialLevelHintUIForm::OnSkipBtnClicked() {
-    if (m_Leaving)
-        return;
-    m_Leaving = true;
-    SetButtons(false);
-    if (audioService)
-        audioService->FadeOutAudio(AudioClipEnum::sfx_special_bgm2, 0.1f);
-    const std::string id = "SpecialLevelHintSkipAnim";
-    eng::Sequence s = eng::Sequence::Create().SetId(id).SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
-    s.InsertCallback(0, [] { eng::Tweens::Kill("buttonClickAnim"); });
-    if (eng::RectTransform* r = skipBtnRect.Get())
-        s.Insert(0, ScaleTo(r, 0, 0.3f, eng::Ease::InBack));
-    if (eng::RectTransform* r = continueBtnRect.Get())
-        s.Insert(0.1f, ScaleTo(r, 0, 0.3f, eng::Ease::InBack));
-    if (eng::CanvasGroup* d = descriptionCg.Get())
-        s.Insert(0.2f, eng::UITweens::Fade(d, 0, 0.3f));
-    const std::pair<eng::Image*, float> shrink[] = {{subImage3.Get(), 0.3f}, {subImage2.Get(), 0.4f}, {subImage1.Get(), 0.5f}};
-    for (const auto& [image, at] : shrink)
-        if (image)
-            s.Insert(at, ScaleTo(image, 0, 0.3f, eng::Ease::InBack));
-    eng::Handle<SpecialLevelHintUIForm> self = this;
-    s.InsertCallback(ExitSeconds, [self] {
-        SpecialLevelHintUIForm* me = self.Get();
-        if (!me)
-            return;
-        eng::Tweens::Kill(FlowId);
-        for (auto& [t, rest] : me->m_Rests)
-            if (eng::Transform* tr = t.Get())
-                tr->SetLocalPosition(rest);
-        if (Vortan::UI::IUIManager* ui = me->UI())
-            ui->Back(false);
-    });
-    s.InsertCallback(0.8f, [] {});
     UIManagerExtension::LockWhileAnim(UI(), id);
 }
 

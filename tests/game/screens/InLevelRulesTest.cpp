@@ -10,6 +10,7 @@
 #include "game/UI/TapBtn.h"
 #include "game/UI/UIForms/PropsBuyUIForm.h"
 #include "game/UI/UIForms/QuitConfirmUIForm.h"
+#include "game/UI/UIForms/SpecialLevelHintUIForm.h"
 #include "game/UI/UndoBtn.h"
 #include "tests/game/screens/ScreenWorld.h"
 
@@ -322,6 +323,8 @@ TEST(EndScreenFlow, NextAnnouncesASpecialLevelOrStartsABonusRun) {
         world.Touch(world.End->Case_3_Claim.Get(), 0.5f);
         EXPECT_EQ(world.User().bonusLevelCountDown, r.bonusAfter) << r.special << "/" << r.bonus;
         EXPECT_EQ(world.Game->Mode == GameMode::BonusLevel, r.bonusRun);
+        auto* hint = world.UI()->GetUI<SpecialLevelHintUIForm>();
+        EXPECT_EQ(hint && hint->IsShow(), r.special % 5 == 0) << "the announcement opens over the next level";
     }
 }
 

@@ -191,3 +191,47 @@ TEST(ChallengeEnd, AFirstWinPaysAndMarksAtTheEndAReplayPaysAHundred) {
     world.Open<ChallengeLevelEndUIForm>(4.5f);
     EXPECT_EQ(world.User().Coins - again, 100);
 }
+
+namespace {
+
+// A game service that always allows the rating prompt and notes each one.
+struct ReviewGame : ScreenGame {
+    std::vector<ShowReviewType> Shown;
+    bool CanShowReview(ShowReviewType) override { return true; }
+    void ShowReview(ShowReviewType type) override { Shown.push_back(type); }
+};
+
+} // namespace
+
+TEST(SpecialEnd, TheRatingPromptFollowsOnlyAShowingWithACollectedGiftFromTheThirdOn) {
+    struct Case {
+        int giftsBefore;
+        bool collect;
+        size_t prompts;
+    };
+    for (const Case& c : {Case{1, true, 0}, Case{2, true, 1}, Case{2, false, 0}}) {
+        SCOPED_TRACE(c.giftsBefore);
+        auto review = std::make_shared<ReviewGame>();
+        ScreenWorld world({1080, 1920}, 12,
+                          [&](UserData& u) {
+                              u.specialGiftRewardCount = c.giftsBefore;
+                              u.specialGiftActualProgress = 6;
+                              u.specialLevel = 9;
+                          },
+                          0, 0, [review] { MainServiceLocator::Provide<IGameService>(14, "ReviewGame", [review] { return review; }); });
+        world.Ads->RewardLoaded = true;
+        world.UI()->ShowUI<SpecialLevelEndUIForm>();
+        world.Engine->RunFor(3.4f);
+        auto* end = world.UI()->GetUI<SpecialLevelEndUIForm>();
+        ASSERT_EQ(end->BottomCase(), B::NextAndCollect);
+        if (c.collect) {
+            end->OnCollectClick();
+            world.Engine->RunFor(2.5f);
+        }
+        end->OnNextClick();
+        world.Engine->RunFor(1.0f);
+        EXPECT_EQ(review->Shown.size(), c.prompts);
+        if (c.prompts)
+            EXPECT_EQ(review->Shown[0], ShowReviewType::SpecialLevelGiftEnd);
+    }
+}

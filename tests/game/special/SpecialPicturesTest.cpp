@@ -59,8 +59,9 @@ TEST(SpecialPictures, MapAnnouncementQuitAndWinScreens) {
             const char* name;
             int progress, gifts, guaranteed;
         };
+        int level = 200; // a first clear each time
         for (const Case& c : {Case{"next", 1, 1, 0}, Case{"reward", 1, 1, 5}, Case{"collect", 5, 0, 0}, Case{"nextcollect", 6, 1, 0}}) {
-            world.User().specialLevel = 200;
+            world.User().specialLevel = level++;
             world.User().specialGiftActualProgress = c.progress;
             world.User().specialGiftRewardCount = c.gifts;
             world.User().specialEndAdRewardGuaranteed = c.guaranteed;
