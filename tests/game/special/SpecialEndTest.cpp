@@ -231,7 +231,8 @@ TEST(SpecialEnd, TheRatingPromptFollowsOnlyAShowingWithACollectedGiftFromTheThir
         end->OnNextClick();
         world.Engine->RunFor(1.0f);
         EXPECT_EQ(review->Shown.size(), c.prompts);
-        if (c.prompts)
+        if (c.prompts) {
             EXPECT_EQ(review->Shown[0], ShowReviewType::SpecialLevelGiftEnd);
+        }
     }
 }
