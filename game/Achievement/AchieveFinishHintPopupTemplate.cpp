@@ -39,8 +39,10 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* p = panel->GetSceneObject();
     toast->achieveIcon = Picture(scene, p, "AchieveIcon", AchieveSprites::Atlas, "icon_levels", {0, 0.5f}, {110, 0}, {128, 128});
     toast->achieveIcon->RaycastTarget = false;
-    toast->achieveName = Localized(scene, p, "AchieveName", "", {0, 0.5f}, {470, 40}, {500, 64}, 46, Gold);
-    toast->achieveRequest = Localized(scene, p, "AchieveRequest", "", {0, 0.5f}, {470, -34}, {500, 80}, 32, White);
+    // The name over its condition, which may take two lines.
+    eng::SceneObject* words = Fill(scene, p, "Words");
+    toast->achieveName = Localized(scene, words, "AchieveName", "", {0, 0.5f}, {470, 40}, {500, 64}, 46, Gold);
+    toast->achieveRequest = Localized(scene, words, "AchieveRequest", "", {0, 0.5f}, {470, -34}, {500, 80}, 32, White);
     Picture(scene, p, "CoinIcon", "Common", "coin", {1, 0.5f}, {-110, 22}, {72, 72})->RaycastTarget = false;
     toast->coinNum = Label(scene, p, "CoinNum", "+0", {1, 0.5f}, {-110, -42}, {160, 50}, 38, Gold);
 
