@@ -12,17 +12,10 @@
 #include "game/Service/IAchievementService.h"
 #include "game/UI/UIForms/AchievementUIForm.h"
 #include "game/UI/UIForms/LanguageUIForm.h"
+#include "tests/game/screens/RealAchievements.h"
 #include "tests/game/screens/ScreenWorld.h"
 
 namespace {
-
-// The game's own achievement service over its shipped definitions, with its toast, in place of
-// the screen world's recording one.
-void RealAchievements() {
-    AchieveFinishHintPopup::RegisterTemplate();
-    MainServiceLocator::Provide<IAchievementService>(15, "AchievementService",
-                                                     [] { return std::make_shared<AchievementService>(); });
-}
 
 void OneReportOverTheShippedDefinitions(benchmark::State& state) {
     ScreenWorld world({1080, 1920}, 12, nullptr, 0, 0, RealAchievements);

@@ -12,15 +12,10 @@
 #include "game/Service/AchievementService.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/UIForms/AchievementUIForm.h"
+#include "tests/game/screens/RealAchievements.h"
 #include "tests/game/screens/ScreenWorld.h"
 
 namespace {
-
-void RealAchievements() {
-    AchieveFinishHintPopup::RegisterTemplate();
-    MainServiceLocator::Provide<IAchievementService>(15, "AchievementService",
-                                                     [] { return std::make_shared<AchievementService>(); });
-}
 
 std::vector<Achievement*> Rows(AchievementUIForm* form) {
     std::vector<Achievement*> rows;
@@ -80,9 +75,10 @@ TEST_F(AchievementRows, TheFillTakesItsShareAndTheBadgeCountsDailyAndRepeatableO
         // An empty bar shows no fill; a started one is never narrower than the fill is tall.
         eng::Image* fill = row->progressFillImage.Get();
         EXPECT_EQ(fill->GetSceneObject()->ActiveSelf(), c.fill > 0) << c.finished << "/" << c.target;
-        if (c.fill > 0)
+        if (c.fill > 0) {
             EXPECT_NEAR(fill->GetComponent<eng::RectTransform>()->SizeDelta().x, std::max(28.0f, c.fill * row->barWidth), 0.5f)
                 << c.finished << "/" << c.target;
+        }
         EXPECT_EQ(row->achieveFinishCountBackground->ActiveSelf(), c.badge)
             << static_cast<int>(c.refresh) << " counted " << c.count;
     }

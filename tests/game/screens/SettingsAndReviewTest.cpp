@@ -26,17 +26,10 @@
 #include "game/UI/UIForms/ReviewUIForm.h"
 #include "game/UI/UIForms/SettingsUIForm.h"
 #include "game/UI/UIManagerExtension.h"
+#include "tests/game/screens/RealAchievements.h"
 #include "tests/game/screens/ScreenWorld.h"
 
 namespace {
-
-// These screens run on the game's own achievement service and its shipped definitions, in place
-// of the screen world's recording one.
-void RealAchievements() {
-    MainServiceLocator::Provide<IAchievementService>(15, "AchievementService",
-                                                     [] { return std::make_shared<AchievementService>(); });
-}
-
 
 struct Shape {
     const char* name;

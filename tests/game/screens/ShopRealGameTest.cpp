@@ -7,9 +7,7 @@
 // unlocked by two ads, chosen, and the tubes recoloured; free coins pay 200 and wait 15:00.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -87,17 +85,6 @@ void Drag(RealGame& game, eng::Vector2 from, eng::Vector2 to) {
     game.Engine->RunFrames(2);
 }
 
-// Frames with a little real time between them, for the advertising library's own threads.
-bool RunUntilReal(RealGame& game, const std::function<bool()>& done, int frames = 1500) {
-    for (int i = 0; i < frames; ++i) {
-        if (done())
-            return true;
-        game.Engine->RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-}
-
 // The lowest and highest screen rows (pixels, from the bottom) of a widget's rect.
 std::pair<float, float> Rows(eng::Component* widget) {
     auto* rect = dynamic_cast<eng::RectTransform*>(widget->GetTransform());
@@ -112,15 +99,15 @@ bool RewardLoaded() { return FindMainService<IADService>()->IsRewardLoaded(); }
 // The simulated ad over the game, watched to its end and closed by its button; true once
 // `paid` holds (the reward reaches the game from the library's thread a little after).
 bool WatchAd(RealGame& game, const std::function<bool()>& paid) {
-    if (!RunUntilReal(game, [] { return ADShowUIForm::Showing() != nullptr; }) ||
-        !RunUntilReal(game, [] {
+    if (!game.RunUntilReal([] { return ADShowUIForm::Showing() != nullptr; }) ||
+        !game.RunUntilReal([] {
             ADShowUIForm* ad = ADShowUIForm::Showing();
             return ad && ad->Watched() && ad->CanInteract() && UIManagerExtension::LockCount() == 0;
         }))
         return false;
     game.Engine->RunFor(0.3f);
     game.Touch(ADShowUIForm::Showing()->btnClose.Get(), 0.0f);
-    return RunUntilReal(game, paid);
+    return game.RunUntilReal(paid);
 }
 
 TEST(ShopRealGame, ABonusRunPaysItsTubesContinuesOnAnAdAndEndsOnANormalLevel) {
@@ -162,7 +149,7 @@ TEST(ShopRealGame, ABonusRunPaysItsTubesContinuesOnAnAdAndEndsOnANormalLevel) {
     EXPECT_EQ(game.Game()->GameState(), GameStatus::Lost);
     EXPECT_FLOAT_EQ(bonusEnd->case1Cg->Alpha, 1.0f) << "the offer";
     game.Engine->RunFor(1.5f);
-    ASSERT_TRUE(RunUntilReal(game, RewardLoaded));
+    ASSERT_TRUE(game.RunUntilReal(RewardLoaded));
     game.Touch(bonusEnd->continueButton.Get(), 0.2f);
     ASSERT_TRUE(WatchAd(game, [&] { return game.User().bonusLevelContinued; })) << "the ad paid";
     ASSERT_TRUE(game.Engine->RunUntil([&] { return !bonusEnd->IsShow(); }, 120));
@@ -247,12 +234,13 @@ TEST(ShopRealGame, ARandomBuyTheSpecialPagePaletteTwoAndFreeCoinsByTouches) {
     const auto* record = shop.GetPaletteColorData(2, 0);
     ASSERT_EQ(record->adRequire, 2);
     for (int ad = 1; ad <= 2; ++ad) {
-        ASSERT_TRUE(RunUntilReal(game, RewardLoaded));
+        ASSERT_TRUE(game.RunUntilReal(RewardLoaded));
         game.Touch(colour->adUnlockButton.Get(), 0.2f);
         ASSERT_TRUE(WatchAd(game, [&] { return shop.GetPaletteColorData(2, 0)->adFinish == ad; })) << "ad " << ad;
         game.Engine->RunFor(0.3f);
-        if (ad == 1)
+        if (ad == 1) {
             EXPECT_EQ(colour->adUnlockText->GetText(), "1/2");
+        }
     }
     ASSERT_TRUE(shop.GetPaletteColorData(2, 0)->unlocked);
     game.Touch(colour->itemButton.Get(), 0.3f);
@@ -264,7 +252,7 @@ TEST(ShopRealGame, ARandomBuyTheSpecialPagePaletteTwoAndFreeCoinsByTouches) {
     ASSERT_TRUE(game.Engine->RunUntil([&] { return game.UI()->CurrentAbstractUIPanel() == form; }, 120));
     game.Touch(form->Btn_PipeSkins.Get(), 0.4f);
     EXPECT_EQ(form->getCoinText->GetText(), "+200");
-    ASSERT_TRUE(RunUntilReal(game, RewardLoaded));
+    ASSERT_TRUE(game.RunUntilReal(RewardLoaded));
     const int coins = game.User().Coins;
     game.Touch(form->getCoinBtn.Get(), 0.2f);
     ASSERT_TRUE(WatchAd(game, [&] { return game.UI()->CurrentAbstractUIPanel() == form && !ADShowUIForm::Showing(); }));

@@ -7,16 +7,10 @@
 #include "engine/fx/ParticleSystem.h"
 #include "game/Achievement/AchieveFinishHintPopup.h"
 #include "game/Service/AchievementService.h"
+#include "tests/game/screens/RealAchievements.h"
 #include "tests/game/screens/ScreenWorld.h"
 
 namespace {
-
-// The game's own achievement service, with its toast's template ready before it starts.
-void RealAchievements() {
-    AchieveFinishHintPopup::RegisterTemplate();
-    MainServiceLocator::Provide<IAchievementService>(15, "AchievementService",
-                                                     [] { return std::make_shared<AchievementService>(); });
-}
 
 struct Shape {
     const char* name;
