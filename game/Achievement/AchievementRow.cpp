@@ -65,7 +65,8 @@ Achievement* BuildRow(eng::Scene& scene, eng::SceneObject* parent) {
     fill->RaycastTarget = false;
     Rect(fill)->SetPivot({0, 0.5f});
     row->progressFillImage = fill;
-    row->achieveProgress = Label(scene, bar->GetSceneObject(), "Progress", "0 / 1", {0.5f, 0.5f}, {0, 0}, {380, 28}, 24);
+    // Over the bar, beside it in the row (the fill under it changes its width); shown with it.
+    row->achieveProgress = Label(scene, r, "Progress", "0 / 1", {0, 0.5f}, {420, -56}, {380, 36}, 26);
     row->completeTime = Label(scene, r, "CompleteTime", "", {0, 0.5f}, {420, -56}, {400, 36}, 26, Soft);
     row->completeTime->Alignment = eng::TextAnchor::MiddleLeft;
     Picture(scene, r, "RewardIcon", "Common", "coin", {1, 0.5f}, {-230, 50}, {56, 56})->RaycastTarget = false;
@@ -178,6 +179,8 @@ void Achievement::UpdateAchievement() {
     const bool bar = !(a->isCollected && a->achieveRefreshType != AchieveRefreshType::Repeatable);
     if (eng::SceneObject* b = progressSliderBottom.Get())
         b->SetActive(bar);
+    if (eng::Text* t = achieveProgress.Get())
+        t->GetSceneObject()->SetActive(bar);
     if (eng::Button* c = collectBtn.Get())
         c->GetSceneObject()->SetActive(waits);
     if (eng::Text* t = completeTime.Get()) {

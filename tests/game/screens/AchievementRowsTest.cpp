@@ -1,7 +1,8 @@
 // The achievement rows over the game's own service: each shows its achievement's own name (not
 // its set's title); the progress fill stands at its share of the bar, never past it and never
-// narrower than it is tall, and shows nothing at 0; the finish-count badge shows for daily and
-// repeatable achievements only, once counted.
+// narrower than it is tall, and shows nothing at 0; a collected one-time row hides the bar and
+// its count; the finish-count badge shows for daily and repeatable achievements only, once
+// counted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +83,12 @@ TEST_F(AchievementRows, TheFillTakesItsShareAndTheBadgeCountsDailyAndRepeatableO
         EXPECT_EQ(row->achieveFinishCountBackground->ActiveSelf(), c.badge)
             << static_cast<int>(c.refresh) << " counted " << c.count;
     }
+    // Collected for good: the bar and its count go together.
+    a.achieveRefreshType = R::Onetime;
+    a.isCollected = true;
+    row->UpdateAchievement();
+    EXPECT_FALSE(row->progressSliderBottom->ActiveSelf());
+    EXPECT_FALSE(row->achieveProgress->GetSceneObject()->ActiveSelf());
     a = kept;
     row->UpdateAchievement();
 }
