@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the achievement and settings pictures (Achieve_SA): the set and achievement icons, the
-three cups and medals, the rating stars, the switch knob and the settings rows' icons, in the
-look of the game screen's art (soft gradients, a darker lip underneath, a white gloss on top).
+three cups and medals, the rating stars, the switch knob, the settings rows' icons and the finish
+toast's twinkle and confetti, in the look of the game screen's art (soft gradients, a darker lip
+underneath, a white gloss on top).
 Run it after changing a recipe; the SVGs it writes are committed."""
 import os
 
@@ -133,6 +134,12 @@ def main():
         '<rect x="2" y="8" width="296" height="100" rx="28" fill="#0d1640" opacity="0.4"/>'
         '<rect x="2" y="2" width="296" height="100" rx="28" fill="url(#t)" stroke="#ffd65c" stroke-width="4"/>'
         '<rect x="16" y="8" width="268" height="22" rx="11" fill="#ffffff" fill-opacity="0.14"/>')
+    # The toast's burst as it lands: a four-pointed twinkle with a soft halo, and a strip of
+    # confetti; both white, so each particle wears its own colour.
+    svg("fx_twinkle", 48, 48, '<circle cx="24" cy="24" r="10" fill="#ffffff" opacity="0.35"/>'
+        '<path d="M24 1 C25.5 17 31 22.5 47 24 C31 25.5 25.5 31 24 47 C22.5 31 17 25.5 1 24 C17 22.5 22.5 17 24 1 Z" fill="#ffffff"/>')
+    svg("fx_confetti", 16, 28, '<rect x="1" y="1" width="14" height="26" rx="4" fill="#ffffff"/>'
+        '<rect x="3" y="3" width="5" height="22" rx="2.5" fill="#000000" opacity="0.12"/>')
 
 
 if __name__ == "__main__":

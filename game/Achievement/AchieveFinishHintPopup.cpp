@@ -16,6 +16,7 @@
 #include "game/Manager/PipeManager.h"
 #include "game/Service/IDataService.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/UIAdaptScreenSafeArea.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/Utility/VibraUtils.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
@@ -65,6 +66,10 @@ void AchieveFinishHintPopup::Show(bool wait) {
         settingCg->Alpha = 0;
     }
     GetSceneObject()->SetActive(true);
+    // The first showing comes before the safe area's first frame: it is fitted now, so the
+    // panel comes to rest clear of a notch from the first toast on.
+    for (UIAdaptScreenSafeArea* safe : GetSceneObject()->GetComponentsInChildren<UIAdaptScreenSafeArea>(true))
+        safe->Fit();
 
     currentAchievementData = queue.front();
     if (achieveIcon) {

@@ -43,7 +43,7 @@ Achievement* BuildRow(eng::Scene& scene, eng::SceneObject* parent) {
     row->glow = glow;
     row->achieveIcon = Picture(scene, r, "Icon", AchieveSprites::Atlas, "icon_levels", {0, 0.5f}, {100, 10}, {128, 128});
     row->achieveIcon->RaycastTarget = false;
-    row->achieveDark = Picture(scene, row->achieveIcon->GetSceneObject(), "Dark", "", "", {0.5f, 0.5f}, {0, 0}, {128, 128}, {0.05f, 0.08f, 0.2f, 0.55f});
+    row->achieveDark = Picture(scene, row->achieveIcon->GetSceneObject(), "Dark", AchieveSprites::Atlas, "icon_levels", {0.5f, 0.5f}, {0, 0}, {128, 128}, {0.05f, 0.08f, 0.2f, 0.55f});
     row->achieveDark->RaycastTarget = false;
     eng::Image* badge = Picture(scene, r, "FinishCount", "", "badge_count", {0, 0.5f}, {150, 60}, {60, 60});
     badge->RaycastTarget = false;
@@ -65,7 +65,8 @@ Achievement* BuildRow(eng::Scene& scene, eng::SceneObject* parent) {
     fill->RaycastTarget = false;
     Rect(fill)->SetPivot({0, 0.5f});
     row->progressFillImage = fill;
-    row->achieveProgress = Label(scene, bar->GetSceneObject(), "Progress", "0 / 1", {0.5f, 0.5f}, {0, 0}, {380, 36}, 26);
+    // Over the bar, beside it in the row (the fill under it changes its width); shown with it.
+    row->achieveProgress = Label(scene, r, "Progress", "0 / 1", {0, 0.5f}, {420, -56}, {380, 36}, 26);
     row->completeTime = Label(scene, r, "CompleteTime", "", {0, 0.5f}, {420, -56}, {400, 36}, 26, Soft);
     row->completeTime->Alignment = eng::TextAnchor::MiddleLeft;
     Picture(scene, r, "RewardIcon", "Common", "coin", {1, 0.5f}, {-230, 50}, {56, 56})->RaycastTarget = false;
@@ -136,11 +137,15 @@ void Achievement::UpdateAchievement() {
     const bool waits = a->WaitsToBeCollected();
     if (eng::Image* g = glow.Get())
         g->GetSceneObject()->SetActive(waits);
-    if (eng::Image* icon = achieveIcon.Get())
-        if (eng::Sprite* s = AchieveSprites::Get(a->achieveIcon))
-            icon->SetSprite(s);
-    if (eng::Image* dark = achieveDark.Get())
+    eng::Sprite* iconSprite = AchieveSprites::Get(a->achieveIcon);
+    if (eng::Image* icon = achieveIcon.Get(); icon && iconSprite)
+        icon->SetSprite(iconSprite);
+    // The dark cover takes the icon's own shape, so a round icon darkens round.
+    if (eng::Image* dark = achieveDark.Get()) {
+        if (iconSprite)
+            dark->SetSprite(iconSprite);
         dark->GetSceneObject()->SetActive(a->finishCount <= 0 && !a->isFinished);
+    }
     const bool counted = a->achieveRefreshType == AchieveRefreshType::Daily ||
                          a->achieveRefreshType == AchieveRefreshType::Repeatable;
     if (eng::SceneObject* badge = achieveFinishCountBackground.Get())
@@ -174,6 +179,8 @@ void Achievement::UpdateAchievement() {
     const bool bar = !(a->isCollected && a->achieveRefreshType != AchieveRefreshType::Repeatable);
     if (eng::SceneObject* b = progressSliderBottom.Get())
         b->SetActive(bar);
+    if (eng::Text* t = achieveProgress.Get())
+        t->GetSceneObject()->SetActive(bar);
     if (eng::Button* c = collectBtn.Get())
         c->GetSceneObject()->SetActive(waits);
     if (eng::Text* t = completeTime.Get()) {

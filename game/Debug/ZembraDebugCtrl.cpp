@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImmediateGui.h"
@@ -32,6 +33,7 @@
 #include "game/UI/TapBtn.h"
 #include "game/UI/UndoBtn.h"
 #include "game/UI/UIForms/GameUIForm.h"
+#include "game/UI/UIForms/ShopUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
 using Vortan::VFramework::ShortTypeName;
@@ -85,8 +87,18 @@ void ZembraDebugCtrl::ChangeLevel(int delta) {
 }
 
 void ZembraDebugCtrl::AddMoney() {
-    // The shop's coin change animates its counter, but the shop may never have been loaded:
-    // the coins go onto the player's record, which every counter reads.
+    // The coins come through the shop, as a bought or earned amount does: it opens (unless it
+    // is already the screen in front) and counts its counter up to the new balance.
+    Vortan::UI::IUIManager* ui =
+        eng::Resources::HasTemplate("UI/ShopUIForm") ? Vortan::UI::UIManager::Instance() : nullptr;
+    if (ui && !dynamic_cast<ShopUIForm*>(ui->CurrentAbstractUIPanel()))
+        ui->ShowUI<ShopUIForm>();
+    if (ShopUIForm* shop = ui ? ui->GetUI<ShopUIForm>() : nullptr) {
+        shop->CoinChange(1000);
+        return;
+    }
+    // No shop to show it on (a run without the screens): the coins still reach the
+    // player's record, which every counter reads.
     if (dataService)
         dataService->UserData().Coins += 1000;
 }

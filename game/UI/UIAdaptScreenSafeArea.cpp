@@ -3,7 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 
-void UIAdaptScreenSafeArea::Start() {
+void UIAdaptScreenSafeArea::Fit() {
     auto* rectTrans = GetComponent<eng::RectTransform>();
     const float W = static_cast<float>(eng::Screen::DisplayWidth());
     const float H = static_cast<float>(eng::Screen::DisplayHeight());

@@ -6,11 +6,13 @@
 // the engine's pointer input and the event system at the screen point of a widget or a tube.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -190,6 +192,18 @@ struct RealGame {
         eng::Vector3 world = pipe->pipeMiddlePos->Position();
         TouchAt(eng::Canvas::Of(pipe->GetSceneObject())->WorldToScreen({world.x, world.y}));
     }
+    // Frames with a little real time between them, for the advertising library's own threads;
+    // true once `done` holds.
+    bool RunUntilReal(const std::function<bool()>& done, int frames = 1500) {
+        for (int i = 0; i < frames; ++i) {
+            if (done())
+                return true;
+            Engine->RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
     // Frames until no tube moves and nothing holds the touch lock.
     bool Settle(int frames = 900) {
         return Engine->RunUntil(

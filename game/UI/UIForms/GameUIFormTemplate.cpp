@@ -20,6 +20,7 @@
 #include "game/RedDot/RedDotItem.h"
 #include "game/UI/AddPipeBtn.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/SafeAreaMath.h"
 #include "game/UI/ShowAnswerBtn.h"
 #include "game/UI/TapBtn.h"
 #include "game/UI/UIAdaptScreenSafeArea.h"
@@ -249,20 +250,9 @@ void GameUIForm::RegisterTemplate() {
 }
 
 void GameUIForm::FitSafeAreaAboveBanner() {
-    eng::RectTransform* root = rectTransform.Get();
-    eng::RectTransform* safe = safeArea.Get();
-    const float H = static_cast<float>(eng::Screen::DisplayHeight());
-    if (!root || !safe || !(H > 0.0f) || !(root->GetRect().height > 0.0f))
-        return;
-    // The screen's own bottom inset, or the banner's top while a banner shows, whichever is higher.
-    float bottom = eng::Screen::SafeArea().y / H;
-    auto* ui = Vortan::UI::UIManager::I();
-    ADBannerUIForm* banner = ui ? ui->GetUI<ADBannerUIForm>() : nullptr;
-    if (banner && banner->IsShow() && banner->GetSceneObject()->ActiveInHierarchy())
-        if (eng::RectTransform* strip = banner->strip.Get())
-            bottom = std::max(bottom, strip->GetRect().height / root->GetRect().height);
-    if (std::abs(safe->AnchorMin().y - bottom) > 1e-4f)
-        safe->SetAnchorMin({safe->AnchorMin().x, bottom});
+    if (eng::RectTransform* root = rectTransform.Get())
+        if (eng::RectTransform* safe = safeArea.Get())
+            SafeAreaMath::KeepAboveBanner(*root, *safe);
 }
 
 void GameUIForm::FitBoard() {

@@ -15,6 +15,7 @@
 #include "game/RedDot/RedDotUtils.h"
 #include "game/ScrollView/ShopItemTemplates.h"
 #include "game/SliderCtrl/PipeCorkSliderCtrl.h"
+#include "game/UI/AboveBannerArea.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/PaletteSVCtrl.h"
 #include "game/UI/ShopScrollView.h"
@@ -128,6 +129,7 @@ eng::SceneObject* BuildShop(eng::Scene& scene, eng::SceneObject* parent) {
     Stretch(root->GetTransform()->GetChild(1)->GetSceneObject());
     eng::SceneObject* safe = Fill(scene, root, "SafeArea");
     safe->AddComponent<UIAdaptScreenSafeArea>();
+    safe->AddComponent<AboveBannerArea>(); // the bottom buttons stay clear of a banner
 
     TopBar bar = MakeTopBar(scene, safe);
     form->Back = bar.Back;
@@ -295,6 +297,7 @@ eng::SceneObject* BuildPaletteScreen(eng::Scene& scene, eng::SceneObject* parent
     form->blockerBtn = cover->GetSceneObject()->AddComponent<eng::Button>();
     eng::SceneObject* safe = Fill(scene, root, "SafeArea");
     safe->AddComponent<UIAdaptScreenSafeArea>();
+    safe->AddComponent<AboveBannerArea>(); // the bottom buttons stay clear of a banner
     TopBar bar = MakeTopBar(scene, safe);
     form->backBtn = bar.Back;
     form->backBtnImage = bar.BackImage;

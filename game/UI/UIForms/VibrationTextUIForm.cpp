@@ -4,12 +4,31 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/GamePlay/BoardServices.h"
+#include "game/UI/LocalizedText.h"
 #include "game/Utility/VibraUtils.h"
 #include "game/Utility/VibrationService.h"
 
-const std::vector<std::string>& VibrationTextUIForm::EffectNames() {
-    static const std::vector<std::string> names = {"0 Click", "1 Double click", "2 Tick", "3 Thud", "4 Pop", "5 Heavy click"};
-    return names;
+const std::vector<std::string>& VibrationTextUIForm::EffectKeys() {
+    static const std::vector<std::string> keys = {"vib_effect_0", "vib_effect_1", "vib_effect_2",
+                                                  "vib_effect_3", "vib_effect_4", "vib_effect_5"};
+    return keys;
+}
+
+void VibrationTextUIForm::ShowEffectNames() {
+    eng::Dropdown* list = case3VibrationType.Get();
+    if (!list)
+        return;
+    ILocalizationService* texts = FindMainService<ILocalizationService>();
+    std::vector<std::string> entries;
+    for (size_t id = 0; id < EffectKeys().size(); ++id)
+        entries.push_back(LocalizedText::Shape(std::to_string(id) + "  " +
+                                               (texts ? texts->GetText(EffectKeys()[id]) : EffectKeys()[id])));
+    const int chosen = list->Value();
+    list->ClearOptions();
+    list->AddOptions(entries);
+    list->SetValueWithoutNotify(chosen);
+    list->RefreshShownValue();
 }
 
 void VibrationTextUIForm::Awake() {
@@ -25,9 +44,17 @@ void VibrationTextUIForm::Awake() {
     bind(case1VibrateButton, &VibrationTextUIForm::OnVibrate1Clicked);
     bind(case2VibrateButton, &VibrationTextUIForm::OnVibrate2Clicked);
     bind(case3VibrateButton, &VibrationTextUIForm::OnVibrate3Clicked);
+    ShowEffectNames();
+    m_Listener.Add(FindMainService<ILocalizationService>(), [self] {
+        if (VibrationTextUIForm* form = self.Get())
+            form->ShowEffectNames();
+    });
 }
 
-void VibrationTextUIForm::OnDestroy() { series.Kill(false); }
+void VibrationTextUIForm::OnDestroy() {
+    m_Listener.Remove();
+    series.Kill(false);
+}
 
 std::vector<int> VibrationTextUIForm::ReadNumbers(const std::string& text, const char* field) {
     std::vector<int> numbers;

@@ -12,13 +12,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "game/UI/LangListenerHook.h"
 #include "game/UI/Utility/InputSliderCtrl.h"
 #include "packages/com.vortan.ui/Runtime/Panels/PopUIPanel.h"
 
 class VibrationTextUIForm : public Vortan::UI::Panels::PopUIPanel {
 public:
-    // The drop-down's entries: their order gives the effect ids.
-    static const std::vector<std::string>& EffectNames();
+    // The keys of the drop-down's entries: their order gives the effect ids.
+    static const std::vector<std::string>& EffectKeys();
+    // Fills the drop-down with each effect's id and name in the player's language, keeping the
+    // choice; runs at creation and whenever the language changes.
+    void ShowEffectNames();
 
     eng::Handle<eng::InputField> case1VibrateDelay, case1VibrateType;
     eng::Handle<eng::Button> case1VibrateButton, case2VibrateButton, case3VibrateButton;
@@ -42,4 +46,5 @@ protected:
 
 private:
     eng::Sequence series;
+    LangListenerHook m_Listener;
 };

@@ -1,5 +1,5 @@
 // The stored template "UI/VibrationTextUIForm": a card with the three tests one under another,
-// each with its fields and a play button; the fields say what they take by unit and example.
+// each under its heading, with a label before every field and a Vibrate button at the right.
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Dropdown.h"
@@ -14,6 +14,7 @@ using namespace TemplateKit;
 namespace {
 
 constexpr eng::Color FieldColour{0.9f, 0.92f, 0.97f, 1};
+constexpr eng::Color LabelInk{0.33f, 0.38f, 0.5f, 1};
 
 eng::InputField* Field(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& hint,
                        eng::Vector2 position, float width) {
@@ -28,17 +29,32 @@ eng::InputField* Field(eng::Scene& scene, eng::SceneObject* parent, const std::s
     return field;
 }
 
-eng::Button* Play(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, eng::Vector2 position) {
-    eng::Image* face = Picture(scene, parent, name, "", "button_green", {0.5f, 1}, position, {150, 90});
-    Picture(scene, face->GetSceneObject(), "Icon", "Achieve_SA", "set_vibratest", {0.5f, 0.5f}, {0, 4}, {64, 64})->RaycastTarget = false;
+// The columns, from the card's middle: labels, fields, the buttons.
+constexpr float LabelX = -290, LabelWidth = 240, FieldX = 45, FieldWidth = 370, PlayX = 335;
+
+eng::Button* Play(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, float y) {
+    eng::Image* face = Picture(scene, parent, name, "", "button_green", {0.5f, 1}, {PlayX, y}, {170, 90});
+    OneLine(Localized(scene, face->GetSceneObject(), "Text", "vib_play", {0.5f, 0.5f}, {0, 4}, {150, 70}, 32));
     return MakeButton(face->GetSceneObject());
 }
 
+void Heading(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& key, float y) {
+    LocalizedText* heading = Localized(scene, parent, name, key, {0.5f, 1}, {-40, y}, {760, 60}, 42, Ink);
+    OneLine(heading)->Alignment = eng::TextAnchor::MiddleLeft;
+}
+
+// A field's label, left of it.
+void FieldLabel(eng::Scene& scene, eng::SceneObject* parent, const std::string& key, eng::Vector2 anchor,
+                eng::Vector2 position) {
+    LocalizedText* label = Localized(scene, parent, key, key, anchor, position, {LabelWidth, 70}, 30, LabelInk);
+    label->GetComponent<eng::Text>()->Alignment = eng::TextAnchor::MiddleLeft;
+}
+
 Utility::InputSliderCtrl* NumberSlider(eng::Scene& scene, eng::SceneObject* parent, const std::string& name,
-                                       const std::string& unit, float y, float max) {
-    eng::SceneObject* row = Box(scene, parent, name, {0.5f, 1}, {0, y}, {760, 80});
-    Label(scene, row, "Unit", unit, {0.5f, 0.5f}, {-300, 0}, {120, 60}, 32, Ink);
-    eng::Image* track = Picture(scene, row, "Slider", "Bg_UISkins_SA", "img_sliderFrame_0", {0.5f, 0.5f}, {-50, 0}, {340, 36});
+                                       const std::string& key, float y, float max) {
+    eng::SceneObject* row = Box(scene, parent, name, {0.5f, 1}, {0, y}, {840, 80});
+    FieldLabel(scene, row, key, {0.5f, 0.5f}, {LabelX, 0});
+    eng::Image* track = Picture(scene, row, "Slider", "Bg_UISkins_SA", "img_sliderFrame_0", {0.5f, 0.5f}, {-30, 0}, {240, 36});
     track->Type = eng::ImageType::Sliced;
     track->RaycastTarget = true;
     auto* slider = track->GetSceneObject()->AddComponent<eng::Slider>();
@@ -53,7 +69,7 @@ Utility::InputSliderCtrl* NumberSlider(eng::Scene& scene, eng::SceneObject* pare
     handle->RaycastTarget = false;
     slider->handleRect = RectOf(handle->GetSceneObject());
     slider->SetMaxValue(max);
-    eng::InputField* field = Field(scene, row, "Field", "0", {260, 0}, 150);
+    eng::InputField* field = Field(scene, row, "Field", "0", {170, 0}, 130);
     RectOf(field->GetSceneObject())->SetAnchorMin({0.5f, 0.5f});
     RectOf(field->GetSceneObject())->SetAnchorMax({0.5f, 0.5f});
     field->contentType = eng::InputContentType::IntegerNumber;
@@ -68,37 +84,37 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     eng::Image* dim = Dimmer(scene, root);
     auto* form = root->AddComponent<VibrationTextUIForm>();
     form->cgBlocker = Group(dim->GetSceneObject());
-    eng::Image* card = Picture(scene, root, "Panel", "", "card_large", {0.5f, 0.5f}, {0, 0}, {940, 1320});
+    eng::Image* card = Picture(scene, root, "Panel", "", "card_large", {0.5f, 0.5f}, {0, 0}, {940, 1080});
     card->RaycastTarget = true;
     form->panel = card->GetTransform();
     eng::SceneObject* c = card->GetSceneObject();
-    Localized(scene, c, "Title", "vibration_test", {0.5f, 1}, {0, -80}, {700, 90}, 56, Ink);
+    Localized(scene, c, "Title", "vibration_test", {0.5f, 1}, {0, -80}, {640, 90}, 56, Ink);
 
     // 1: a series of predefined effects.
-    Label(scene, c, "Case1", "1", {0, 1}, {70, -190}, {60, 60}, 44, Ink);
-    form->case1VibrateDelay = Field(scene, c, "case1VibrateDelay", "ms: 0 200 200", {-60, -190}, 560);
-    form->case1VibrateType = Field(scene, c, "case1VibrateType", "id: 0 1 2", {-60, -290}, 560);
-    form->case1VibrateButton = Play(scene, c, "case1VibrateButton", {340, -240});
+    Heading(scene, c, "Case1", "vib_series", -175);
+    form->case1VibrateDelay = Field(scene, c, "case1VibrateDelay", "0 200 200", {FieldX, -250}, FieldWidth);
+    FieldLabel(scene, c, "vib_delays", {0.5f, 1}, {LabelX, -250});
+    form->case1VibrateType = Field(scene, c, "case1VibrateType", "0 1 2", {FieldX, -340}, FieldWidth);
+    FieldLabel(scene, c, "vib_ids", {0.5f, 1}, {LabelX, -340});
+    form->case1VibrateButton = Play(scene, c, "case1VibrateButton", -295);
 
     // 2: a waveform.
-    Label(scene, c, "Case2", "2", {0, 1}, {70, -380}, {60, 60}, 44, Ink);
-    form->case2VibrationInterval = NumberSlider(scene, c, "case2VibrationInterval", "ms", -410, 1000);
-    form->case2VibrationLength = NumberSlider(scene, c, "case2VibrationLength", "ms", -510, 1000);
-    form->case2VibrationPower = NumberSlider(scene, c, "case2VibrationPower", "1-255", -610, 255);
-    form->case2VibrationCount = NumberSlider(scene, c, "case2VibrationCount", "\u00d7", -710, 100);
-    form->case2VibrateButton = Play(scene, c, "case2VibrateButton", {0, -820});
+    Heading(scene, c, "Case2", "vib_wave", -440);
+    form->case2VibrationInterval = NumberSlider(scene, c, "case2VibrationInterval", "vib_interval", -515, 1000);
+    form->case2VibrationLength = NumberSlider(scene, c, "case2VibrationLength", "vib_length", -600, 1000);
+    form->case2VibrationPower = NumberSlider(scene, c, "case2VibrationPower", "vib_power", -685, 255);
+    form->case2VibrationCount = NumberSlider(scene, c, "case2VibrationCount", "vib_count", -770, 100);
+    form->case2VibrateButton = Play(scene, c, "case2VibrateButton", -642);
 
-    // 3: one predefined effect from the list.
-    Label(scene, c, "Case3", "3", {0, 1}, {70, -1000}, {60, 60}, 44, Ink);
-    eng::Image* drop = Picture(scene, c, "case3VibrationType", "", "", {0.5f, 1}, {-60, -1000}, {560, 90}, FieldColour);
+    // 3: one predefined effect from the list (its entries are the form's, in the player's language).
+    Heading(scene, c, "Case3", "vib_single", -865);
+    eng::Image* drop = Picture(scene, c, "case3VibrationType", "", "", {0.5f, 1}, {-90, -945}, {640, 90}, FieldColour);
     drop->RaycastTarget = true;
     auto* dropdown = drop->GetSceneObject()->AddComponent<eng::Dropdown>();
-    dropdown->captionText = Label(scene, drop->GetSceneObject(), "Caption", "", {0.5f, 0.5f}, {0, 0}, {520, 80}, 36, Ink);
+    dropdown->captionText = Label(scene, drop->GetSceneObject(), "Caption", "", {0.5f, 0.5f}, {0, 0}, {600, 80}, 36, Ink);
     dropdown->itemHeight = 80;
-    dropdown->AddOptions(VibrationTextUIForm::EffectNames());
-    dropdown->RefreshShownValue();
     form->case3VibrationType = dropdown;
-    form->case3VibrateButton = Play(scene, c, "case3VibrateButton", {340, -1000});
+    form->case3VibrateButton = Play(scene, c, "case3VibrateButton", -945);
 
     eng::Image* close = Picture(scene, c, "btnBack", "Common", "button_round", {1, 1}, {-30, -30}, {120, 120});
     Picture(scene, close->GetSceneObject(), "Icon", "", "icon_close", {0.5f, 0.5f}, {0, 4}, {64, 64}, {0.55f, 0.58f, 0.66f, 1});

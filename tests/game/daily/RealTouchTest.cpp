@@ -4,10 +4,8 @@
 // plays a rewarded advertisement of the simulated library, the level is played by its stored
 // solution, the win screen pays its coins, Next flies the crown and (the fifth win of December)
 // the bronze gift pays two extra tubes, the page is closed and Back returns to the normal level.
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/ManualClock.h"
@@ -28,17 +26,6 @@
 namespace {
 
 using realgame::RealGame;
-
-// Frames with a little real time between them, for the advertising library's own threads.
-bool RunUntilReal(RealGame& game, const std::function<bool()>& done, int frames = 1500) {
-    for (int i = 0; i < frames; ++i) {
-        if (done())
-            return true;
-        game.Engine->RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-}
 
 // Writes the simulated library's behaviour for these runs: rewarded ads at once, no
 // interstitials, a short watch.
@@ -95,18 +82,18 @@ TEST(DailyRealTouch, ADecemberDayUnlockedWonAndItsBronzeGiftPaidThenBackToTheNor
         EXPECT_EQ(record.Day, 20);
         ASSERT_TRUE(calendar->Cg_Unlock->BlocksRaycasts) << "a locked day offers the unlock";
 
-        ASSERT_TRUE(RunUntilReal(game, [&] { return FindMainService<IADService>()->IsRewardLoaded(); }));
+        ASSERT_TRUE(game.RunUntilReal([&] { return FindMainService<IADService>()->IsRewardLoaded(); }));
         game.Touch(calendar->Btn_Unlock.Get(), 0.0f);
         // The advertisement over the game: watched to its end, then closed by its button.
-        ASSERT_TRUE(RunUntilReal(game, [] { return ADShowUIForm::Showing() != nullptr; }));
-        ASSERT_TRUE(RunUntilReal(game, [] {
+        ASSERT_TRUE(game.RunUntilReal([] { return ADShowUIForm::Showing() != nullptr; }));
+        ASSERT_TRUE(game.RunUntilReal([] {
             ADShowUIForm* ad = ADShowUIForm::Showing();
             return ad && ad->Watched() && ad->CanInteract() && UIManagerExtension::LockCount() == 0;
         }));
         game.Engine->RunFor(0.3f);
         game.Touch(ADShowUIForm::Showing()->btnClose.Get(), 0.0f);
         // The reward reaches the game from the library's thread a little after the close.
-        ASSERT_TRUE(RunUntilReal(game, [&] { return game.Game()->GameMode() == GameMode::DailyChallenge; }))
+        ASSERT_TRUE(game.RunUntilReal([&] { return game.Game()->GameMode() == GameMode::DailyChallenge; }))
             << "the advertisement was watched and the day's level started";
         EXPECT_EQ(record.GetDCDayData(eng::DateTime(2024, 12, 20)).Unlocked, 1);
         ASSERT_TRUE(game.Settle());
@@ -164,7 +151,7 @@ TEST(DailyRealTouch, OutOfMovesReviveNoLoseAndTryAgain) {
         game.Touch(game.Form()->DailyChallenge.Get(), 0.5f);
         auto* calendar = game.UI()->GetUI<DailyChallengeCalendarUIForm>();
         ASSERT_NE(calendar, nullptr);
-        ASSERT_TRUE(RunUntilReal(game, [&] { return FindMainService<IADService>()->IsRewardLoaded(); }));
+        ASSERT_TRUE(game.RunUntilReal([&] { return FindMainService<IADService>()->IsRewardLoaded(); }));
         game.Touch(calendar->Btn_Start.Get(), 0.5f);
         ASSERT_EQ(game.Game()->GameMode(), GameMode::DailyChallenge);
         ASSERT_TRUE(game.Settle());

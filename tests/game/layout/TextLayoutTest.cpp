@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/StringFormat.h"
 #include "engine/render/TextShaper.h"
@@ -60,6 +63,22 @@ std::vector<Keyed> Join(std::vector<std::vector<Keyed>> parts) {
     return out;
 }
 
+// The name and the condition of every shipped achievement, as a row and the toast show them.
+std::vector<Keyed> AchievementTexts(const std::string& name, const std::string& request) {
+    std::vector<Keyed> out;
+    std::ifstream file(vw::test::AssetBuildDir() / "ScriptableObject" / "AchieveSetListData.json");
+    const nlohmann::json sets = nlohmann::json::parse(file, nullptr, false);
+    if (!sets.is_object())
+        return out;
+    for (const auto& set : sets.value("achieveSetList", nlohmann::json::array()))
+        for (const auto& a : set.value("achieveDataList", nlohmann::json::array())) {
+            const nlohmann::json& r = a.value("achieveRequest", nlohmann::json::object());
+            out.push_back({name, a.value("achieveName", "")});
+            out.push_back({request, r.value("requestDescription", ""), {std::to_string(r.value("requestAmount", 0))}});
+        }
+    return out;
+}
+
 // The shipped screens. A screen that lands adds its line here.
 std::vector<ScreenTemplate> ShippedScreens() {
     return {
@@ -87,6 +106,8 @@ std::vector<ScreenTemplate> ShippedScreens() {
         {"UI/ADBannerUIForm"},
         {"UI/SettingsUIForm"},
         {"UI/AchievementUIForm"},
+        // A row stands where its list puts it: alone, it rests above the screen.
+        {"Prefab/AchievementRow", AchievementTexts("Name", "Request"), true},
         {"UI/ReviewUIForm"},
         {"UI/ShopUIForm"},
         {"UI/PaletteColorUIForm"},
@@ -105,7 +126,10 @@ std::vector<ScreenTemplate> ShippedScreens() {
         {"UI/SpecialLevelQuitUIForm"},
         {"UI/SpecialLevelEndUIForm", Each("topTitle", {"victory_0", "victory_1", "victory_2", "victory_3", "victory_4", "victory_5"})},
         {"UI/ChallengeLevelEndUIForm", Each("topTitle", {"victory_0", "victory_1", "victory_2", "victory_3", "victory_4", "victory_5"})},
-        {"Prefab/AchieveFinishHintPopup", {}, true},
+        {"Prefab/AchieveFinishHintPopup", AchievementTexts("AchieveName", "AchieveRequest"), true},
+        {"UI/VibrationTextUIForm",
+         Each("case3VibrationType/Caption",
+              {"vib_effect_0", "vib_effect_1", "vib_effect_2", "vib_effect_3", "vib_effect_4", "vib_effect_5"})},
         {"UI/Splash"},
         {"Prefab/PopMsg",
          Each("Text", {"hint_noad", "hint_addpipe", "nocoins", "dc_unlocked", "dc_locked", "dog_unlocked", "dog_locked",

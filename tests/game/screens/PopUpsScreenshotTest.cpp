@@ -5,16 +5,13 @@
 #include "game/UI/UIForms/GuideUIForm.h"
 #include "game/UI/UIForms/TimeOutUIForm.h"
 #include "game/UI/UndoBtn.h"
+#include "tests/game/screens/PictureShapes.h"
 #include "tests/game/screens/ScreenWorld.h"
 
 namespace {
 
-struct Shape {
-    const char* name;
-    float w, h, top, bottom;
-};
-const Shape kShapes[] = {
-    {"9x16", 1080, 1920, 0, 0}, {"720x1600", 720, 1600, 80, 40}, {"3x4", 1080, 1440, 0, 0}, {"21x9", 1080, 2520, 110, 60}};
+using pictureshapes::Shape;
+using pictureshapes::kShapes;
 
 TEST(PopUpsScreenshots, TheTimeOutBannerDropsOverTheGameScreen) {
     for (const Shape& s : kShapes) {

@@ -26,24 +26,14 @@
 #include "game/UI/UIForms/ReviewUIForm.h"
 #include "game/UI/UIForms/SettingsUIForm.h"
 #include "game/UI/UIManagerExtension.h"
+#include "tests/game/screens/PictureShapes.h"
+#include "tests/game/screens/RealAchievements.h"
 #include "tests/game/screens/ScreenWorld.h"
 
 namespace {
 
-// These screens run on the game's own achievement service and its shipped definitions, in place
-// of the screen world's recording one.
-void RealAchievements() {
-    MainServiceLocator::Provide<IAchievementService>(15, "AchievementService",
-                                                     [] { return std::make_shared<AchievementService>(); });
-}
-
-
-struct Shape {
-    const char* name;
-    float w, h, top, bottom;
-};
-const Shape kShapes[] = {
-    {"9x16", 1080, 1920, 0, 0}, {"720x1600", 720, 1600, 80, 40}, {"3x4", 1080, 1440, 0, 0}, {"21x9", 1080, 2520, 110, 60}};
+using pictureshapes::Shape;
+using pictureshapes::kShapes;
 
 SettingsUIForm* OpenSettings(ScreenWorld& world) {
     world.Touch(world.Form->Setting.Get(), 0.4f);
