@@ -45,7 +45,8 @@ void BuildCell(eng::Scene& scene, eng::SceneObject* root, LevelItemBase* item) {
     item->playBtnText = Localized(scene, face->GetSceneObject(), "playBtnText", "play", Mid, {0, 4}, {180, 70}, 38);
     OneLine(item->playBtnText.Get());
     item->playButton = MakeButton(face->GetSceneObject());
-    item->adHintImage = Picture(scene, play, "adHintImage", Sp, "mark_ad", Mid, {92, 42}, {50, 50});
+    // The ad mark rides on the button's corner, so a locked cell (no button) shows none.
+    item->adHintImage = Picture(scene, face->GetSceneObject(), "adHintImage", Sp, "mark_ad", Mid, {92, 42}, {50, 50});
     item->playBtn = PipeManager::ResolveSprite({Sp, "btn_play"});
     item->playAgainBtn = PipeManager::ResolveSprite({Sp, "btn_again"});
 }

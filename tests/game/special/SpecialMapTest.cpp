@@ -62,6 +62,8 @@ TEST(SpecialMap, TheListHas351RowsOfFourAndTheLastHoldsOnlyItsEndLine) {
     EXPECT_EQ(seven->levelId, 7);
     EXPECT_FALSE(Shown(seven->playButton.Get()));
     EXPECT_TRUE(Shown(seven->lockImage.Get()));
+    // The ad mark goes with the button: it would cover the locked cell's line.
+    EXPECT_FALSE(seven->adHintImage->GetSceneObject()->ActiveInHierarchy());
     EXPECT_EQ(seven->hintText->Key, "specialLevelUnlockHint");
     EXPECT_EQ(seven->hintText->args, std::vector<std::string>{"35"});
 
