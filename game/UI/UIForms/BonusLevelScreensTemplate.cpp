@@ -67,7 +67,10 @@ eng::SceneObject* BuildEnd(eng::Scene& scene, eng::SceneObject* parent) {
     Localized(scene, offer, "Text", "bonus_more_time", {0.5f, 0.5f}, {0, -40}, {760, 150}, 50, Ink);
     eng::Image* go = Picture(scene, offer, "continueButton", "", "button_green", {0.5f, 0}, {0, 190}, {520, 160});
     Picture(scene, go->GetSceneObject(), "Video", "", "icon_video", {0.5f, 0.5f}, {-170, 0}, {90, 90});
-    Label(scene, go->GetSceneObject(), "Time", "+20s", {0.5f, 0.5f}, {40, 6}, {300, 110}, 60);
+    LocalizedText* more = Localized(scene, go->GetSceneObject(), "Time", "bonus_more_seconds", {0.5f, 0.5f}, {40, 6},
+                                    {300, 110}, 60);
+    more->args = {std::to_string(BonusLevelEndUIForm::ContinueSeconds)};
+    OneLine(more);
     form->continueButton = MakeButton(go->GetSceneObject());
     go->GetSceneObject()->AddComponent<ButtonPopAnim>();
     eng::SceneObject* decline = Box(scene, offer, "quitButton1", {0.5f, 0}, {0, 70}, {320, 90});

@@ -42,11 +42,11 @@ void BuildCell(eng::Scene& scene, eng::SceneObject* root, LevelItemBase* item) {
     eng::Image* face = Picture(scene, play, "playButton", Sp, "btn_play", Mid, {0, 0}, {204, 86});
     face->Type = eng::ImageType::Sliced;
     item->buttonImage = face;
-    item->playBtnText = Localized(scene, face->GetSceneObject(), "playBtnText", "play", Mid, {0, 4}, {180, 70}, 38);
+    item->playBtnText = Localized(scene, face->GetSceneObject(), "playBtnText", "play", Mid, {-8, 4}, {164, 70}, 38);
     OneLine(item->playBtnText.Get());
     item->playButton = MakeButton(face->GetSceneObject());
     // The ad mark rides on the button's corner, so a locked cell (no button) shows none.
-    item->adHintImage = Picture(scene, face->GetSceneObject(), "adHintImage", Sp, "mark_ad", Mid, {92, 42}, {50, 50});
+    item->adHintImage = Picture(scene, face->GetSceneObject(), "adHintImage", Sp, "mark_ad", Mid, {102, 44}, {46, 46});
     item->playBtn = PipeManager::ResolveSprite({Sp, "btn_play"});
     item->playAgainBtn = PipeManager::ResolveSprite({Sp, "btn_again"});
 }
