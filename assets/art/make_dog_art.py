@@ -206,14 +206,14 @@ def poses():
 
 
 def bubble():
-    # The speech bubble: a cream cloud with a navy rim and a tail at the bottom left that points
-    # down at the puppy; drawn sliced, the tail sits inside the bottom border.
+    # The speech bubble: a navy cloud with a lighter rim and a tail at its bottom left that
+    # points down and left at the puppy beside it; drawn sliced, the tail stays in the corner.
     w, h = 160, 140
-    body = (f'<path d="M24 6 L136 6 Q154 6 154 24 L154 92 Q154 110 136 110 L62 110 L30 134 L38 110 L24 110 Q6 110 6 92 L6 24 Q6 6 24 6 Z" '
-            f'fill="{NAVY}" fill-opacity="0.3" transform="translate(0 4)"/>'
-            f'<path d="M24 6 L136 6 Q154 6 154 24 L154 92 Q154 110 136 110 L62 110 L30 134 L38 110 L24 110 Q6 110 6 92 L6 24 Q6 6 24 6 Z" '
-            f'fill="url(#bub)" stroke="#3a4a8c" stroke-width="5" stroke-linejoin="round"/>'
-            '<rect x="20" y="14" width="120" height="10" rx="5" fill="#ffffff" fill-opacity="0.8"/>')
+    outline = ("M40 4 L136 4 Q156 4 156 24 L156 98 Q156 118 136 118 L64 118 L4 136 L30 100 "
+               "L30 24 Q30 4 40 4 Z")
+    body = (f'<path d="{outline}" fill="{NAVY}" fill-opacity="0.3" transform="translate(0 4)"/>'
+            f'<path d="{outline}" fill="url(#bub)" stroke="#6d7fd0" stroke-width="5" stroke-linejoin="round"/>'
+            '<rect x="42" y="12" width="100" height="9" rx="4.5" fill="#ffffff" fill-opacity="0.35"/>')
     write("dog_bubble", w, h, body, grad("bub", "#3f4f95", "#26336e"))
 
 
@@ -239,7 +239,7 @@ def slider():
     # Slice borders (left, bottom, right, top) so the bar keeps its round ends at any width.
     meta = {f"dog_slider_bottom_{n}": {"border": [18, 18, 18, 18]} for n in (1, 2)}
     meta.update({f"dog_slider_fill_{n}": {"border": [12, 12, 12, 12]} for n in (1, 2)})
-    meta["dog_bubble"] = {"border": [40, 40, 40, 40]}
+    meta["dog_bubble"] = {"border": [48, 44, 28, 28]}
     with open(os.path.join(OUT, "sprites.json"), "w") as f:
         json.dump(meta, f, indent=2, sort_keys=True)
         f.write("\n")
