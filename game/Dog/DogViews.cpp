@@ -45,7 +45,7 @@ eng::SceneObject* Root(eng::Scene& scene, eng::SceneObject* parent, const char* 
 
 // The pose, standing on the anchor's bottom edge so squashes and hops start from its feet.
 eng::Image* Pose(eng::Scene& scene, eng::SceneObject* root, const char* sprite) {
-    eng::Image* pose = Picture(scene, root, "Dog", DogViews::Atlas, sprite, {0.5f, 0}, {0, 0}, {220, 220});
+    eng::Image* pose = Picture(scene, root, "Dog", DogViews::Atlas, sprite, {0.5f, 0}, {0, 0}, {210, 210});
     RectOf(pose->GetSceneObject())->SetPivot({0.5f, 0});
     pose->PreserveAspect = true;
     return pose;
@@ -65,15 +65,16 @@ eng::SceneObject* PetView(eng::Scene& scene, eng::SceneObject* parent, const cha
     eng::Button* button = HitArea(root);
     Pose(scene, root, sprite);
     if (asleep) {
-        eng::Image* zzz = Picture(scene, root, "Zzz", DogViews::Atlas, "dog_zzz", {1, 1}, {10, -10}, {96, 96});
+        eng::Image* zzz = Picture(scene, root, "Zzz", DogViews::Atlas, "dog_zzz", {0.55f, 0.72f}, {0, 0}, {84, 84});
         zzz->SetColor({1, 1, 1, 0});
     }
-    // The bubble to the right of the pet, its tail pointing back at the pet's face.
-    eng::Image* bubble = Picture(scene, root, "Bubble", DogViews::Atlas, "dog_bubble", {1, 0.5f}, {-30, -24}, {540, 190});
-    RectOf(bubble->GetSceneObject())->SetPivot({0, 0});
+    // The bubble to the right of the pet, its tail pointing back at the pet's mouth; low
+    // enough to leave the level's caption above it readable.
+    eng::Image* bubble = Picture(scene, root, "Bubble", DogViews::Atlas, "dog_bubble", {1, 0.5f}, {-24, -8}, {530, 150});
+    RectOf(bubble->GetSceneObject())->SetPivot({0, 0.5f});
     bubble->Type = eng::ImageType::Sliced;
     bubble->SetEnabled(false);
-    eng::Text* text = Label(scene, bubble->GetSceneObject(), "Text", "", {0.5f, 0.5f}, {14, 6}, {460, 140},
+    eng::Text* text = Label(scene, bubble->GetSceneObject(), "Text", "", {0.5f, 0.5f}, {14, 0}, {450, 120},
                             DogControl::bubbleFontSize);
     text->GetSceneObject()->AddComponent<GradientText>();
     auto* animator = root->AddComponent<eng::Animator>();
@@ -110,7 +111,7 @@ void DogViews::AddClips(eng::Animator& animator, bool asleep) {
     if (asleep) {
         state(Clip("Default", 3.0f, true,
                    {Track("LocalScale.y", {{0, 1}, {1.5f, 1.04f}, {3, 1}}), Track("LocalScale.x", {{0, 1}, {1.5f, 1.01f}, {3, 1}}),
-                    Track("AnchoredPosition.y", {{0, -10}, {3, 20}}, "Zzz"), Track("Alpha", {{0, 0}, {0.8f, 1}, {2.2f, 1}, {3, 0}}, "Zzz")}));
+                    Track("AnchoredPosition.y", {{0, 0}, {3, 26}}, "Zzz"), Track("Alpha", {{0, 0}, {0.8f, 1}, {2.2f, 1}, {3, 0}}, "Zzz")}));
     } else {
         state(Clip("Default", 2.0f, true,
                    {Track("LocalScale.y", {{0, 1}, {1, 1.03f}, {2, 1}}), Track("LocalScale.x", {{0, 1}, {1, 0.99f}, {2, 1}}),

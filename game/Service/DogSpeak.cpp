@@ -66,8 +66,10 @@ bool DogService::ScheduleRandom(const std::vector<std::string>& keys, float dela
 // ---- Lines checked every frame -------------------------------------------------------------------
 
 void DogService::CheckSleepSpeak() {
+    // Not while the tapped pet is waking (still Sleep until its clip ends, but no longer
+    // dogIsSleep): the line would be dropped when it wakes, and counted unsaid.
     if (!m_Pending.dogHasSpoken || m_DogState != DogState::Sleep || sleepSpeakLeft.empty() || !dogControl() ||
-        !dataService || !dataService->UserData().dogFinished)
+        !dataService || !dataService->UserData().dogFinished || !dataService->UserData().dogIsSleep)
         return;
     const int index = eng::Random::Default().Range(0, static_cast<int>(sleepSpeakLeft.size()));
     Schedule(sleepSpeakLeft[static_cast<size_t>(index)], SleepDelay(sleepSpeakCount), AudioClipEnum::none);

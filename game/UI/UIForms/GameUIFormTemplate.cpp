@@ -232,7 +232,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     form->challengeUIArea = Box(scene, safe, "challengeUIArea", {0.5f, 1}, {0, -300}, {1000, 200});
     form->challengeUIArea->SetActive(false);
     // The pet sits under the top bar's left buttons, clear of the board's tubes.
-    form->dogPos = RectOf(Box(scene, safe, "dogPos", {0, 1}, {150, -390}, {220, 220}));
+    form->dogPos = RectOf(Box(scene, safe, "dogPos", {0, 1}, {145, -372}, {210, 210}));
     // In pet levels, beside the pet: the day's bones on the background's pet plate, in the top
     // bar's middle (the pet's views under dogPos are replaced at every rebuild, these stay).
     {
@@ -252,15 +252,16 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         slider->boneFill2 = {DogViews::Atlas, "dog_bone_fill_2"};
         slider->sliderBottom1 = {DogViews::Atlas, "dog_slider_bottom_1"};
         slider->sliderBottom2 = {DogViews::Atlas, "dog_slider_bottom_2"};
-        // The bone: a faint whole one under the part that fills.
-        Picture(scene, ui, "boneBack", DogViews::Atlas, "dog_bone_fill_1", {0, 0.5f}, {64, 0}, {100, 40}, {1, 1, 1, 0.3f});
-        eng::Image* bone = Picture(scene, ui, "boneFill", DogViews::Atlas, "dog_bone_fill_1", {0, 0.5f}, {64, 0}, {100, 40});
-        eng::Image* well = Picture(scene, ui, "sliderBottom", DogViews::Atlas, "dog_slider_bottom_1", {0, 0.5f}, {220, 0}, {192, 40});
+        // The bone, a faint whole one under the part that fills; then the bar, whose thirds are
+        // the day's three pet levels, with the count on its end (it never reaches 3/3).
+        Picture(scene, ui, "boneBack", DogViews::Atlas, "dog_bone_fill_1", {0, 0.5f}, {48, 0}, {80, 34}, {1, 1, 1, 0.3f});
+        eng::Image* bone = Picture(scene, ui, "boneFill", DogViews::Atlas, "dog_bone_fill_1", {0, 0.5f}, {48, 0}, {80, 34});
+        eng::Image* well = Picture(scene, ui, "sliderBottom", DogViews::Atlas, "dog_slider_bottom_1", {0, 0.5f}, {230, 0}, {284, 40});
         well->Type = eng::ImageType::Sliced;
-        eng::Image* fill = Picture(scene, well->GetSceneObject(), "sliderFill", DogViews::Atlas, "dog_slider_fill_1", {0, 0.5f}, {6, 0}, {0, 26});
+        eng::Image* fill = Picture(scene, well->GetSceneObject(), "sliderFill", DogViews::Atlas, "dog_slider_fill_1", {0, 0.5f}, {7, 0}, {0, 26});
         RectOf(fill->GetSceneObject())->SetPivot({0, 0.5f});
         fill->Type = eng::ImageType::Sliced;
-        eng::Text* count = Label(scene, ui, "levelText", "0/3", {1, 0.5f}, {-52, 0}, {90, 64}, 44);
+        eng::Text* count = Label(scene, well->GetSceneObject(), "levelText", "0/3", {1, 0.5f}, {-44, 1}, {76, 40}, 34);
         slider->boneFillImage = eng::Handle<eng::Image>(bone);
         slider->sliderBottom = eng::Handle<eng::Image>(well);
         slider->sliderFillImage = eng::Handle<eng::Image>(fill);

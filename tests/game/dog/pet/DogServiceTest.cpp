@@ -95,6 +95,17 @@ TEST(PetState, EachRecordAndModeChoosesItsViewAndState) {
     pet.game.Game()->GameMode() = GameMode::Normal;
 }
 
+TEST(PetState, WithoutAGameScreenTheStateIsStillChosenAndNoViewIsMade) {
+    DogService dog; // no locator, no screens: as before the game screen is loaded
+    dog.UpdateDogState();
+    dog.DogFadeIn();
+    dog.SpeakStart2();
+    dog.Update();
+    EXPECT_EQ(dog.dogState(), DogState::Locked);
+    EXPECT_EQ(dog.dogControl(), nullptr);
+    EXPECT_FALSE(dog.isInteracting());
+}
+
 TEST(PetTap, ByState) {
     PetGame pet(PetUser({{"dogFinished", true}}));
     ASSERT_TRUE(pet.Start());
