@@ -106,6 +106,12 @@ void GameUIForm::Update() {
 
 GameMode GameUIForm::Mode() const { return gameService ? gameService->GameMode() : GameMode::Normal; }
 
+bool GameUIForm::IsCurrentIn(Vortan::UI::IUIManager* ui) const {
+    Vortan::UI::Panels::AbstractUIPanel* current = ui ? ui->CurrentAbstractUIPanel() : nullptr;
+    // The game screen is the bottom of the stack: nothing stacked means nothing over it.
+    return !current || current->GetSceneObject() == GetSceneObject();
+}
+
 // ---- Entry and back key ------------------------------------------------------------------------
 
 eng::Task<void> GameUIForm::OnAnimationIn(eng::CancellationToken token) {
@@ -147,6 +153,8 @@ void GameUIForm::SetUICG(GameMode mode) {
     SetCoinHintAndButton(mode == GameMode::SpecialLevel || mode == GameMode::Normal);
     SetObjectActive(eng::Handle<eng::Transform>(challengeUIArea ? challengeUIArea->GetTransform() : nullptr),
                     mode == GameMode::ChallengeLevel);
+    if (eng::SceneObject* dog = dogLevelUI.Get())
+        dog->SetActive(mode == GameMode::DogLevel);
     if (eng::HorizontalLayoutGroup* row = bottomBtns.Get())
         row->SetSpacing(mode == GameMode::DailyChallenge ? 45.0f : mode == GameMode::BonusLevel ? 120.0f : 90.0f);
     if (mode == GameMode::BonusLevel)

@@ -47,6 +47,8 @@ class IExperimentService;
 class IFirebaseService;
 class IGameService;
 class IDogService;
+class DogSlider;
+class DogLevelLabelControl;
 
 class GameUIForm : public Vortan::UI::Panels::FadeUIPanel, public Vortan::VFramework::ICanGetLocatorOf<MainServiceLocator> {
 public:
@@ -89,6 +91,10 @@ public:
     eng::Handle<eng::Text> CoinNumText;
     eng::Handle<eng::Image> coinFrame, coinAddIcon, coinRedDot1, coinRedDot2;
     eng::Handle<eng::RectTransform> dogPos;
+    // Shown in pet levels only: the day's bones and the pet plate.
+    eng::Handle<eng::SceneObject> dogLevelUI;
+    eng::Handle<DogSlider> dogSlider;
+    eng::Handle<DogLevelLabelControl> dogLevelLabel;
     eng::Handle<eng::SceneObject> bonusLevelUI;
     eng::Handle<eng::RectTransform> bonusCountRect;
     eng::Handle<eng::Text> bonusCountText, bonusCombo;
@@ -127,6 +133,8 @@ public:
     void FitBoard();
     // While a banner shows, the safe area's bottom stands on the banner's top edge.
     void FitSafeAreaAboveBanner();
+    // Nothing is open over this screen on `ui` (it is the bottom of the stack).
+    bool IsCurrentIn(Vortan::UI::IUIManager* ui) const;
 
     // ---- Buttons ------------------------------------------------------------------------------
     void OnRestartClick();
