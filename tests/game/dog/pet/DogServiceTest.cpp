@@ -90,8 +90,9 @@ TEST(PetState, EachRecordAndModeChoosesItsViewAndState) {
         const std::string view = r.view;
         const bool tappable = !view.empty() && view != "DogNone" && view != "DogShadow";
         EXPECT_EQ(dog->dogControl() != nullptr, tappable) << r.name << ": the view registers itself while it is made";
-        if (r.state == DogState::Normal || r.state == DogState::Sad || r.state == DogState::Happy)
+        if (r.state == DogState::Normal || r.state == DogState::Sad || r.state == DogState::Happy) {
             EXPECT_EQ(dog->dogSleepCounter(), DogService::dogSleepInterval) << r.name;
+        }
         EXPECT_EQ(pet.ViewName(), r.view) << r.name;
     }
     pet.game.Game()->GameMode() = GameMode::Normal;

@@ -212,8 +212,9 @@ TEST(PetWidgets, TheBarOfTheDaysBonesAndThePetPlate) {
         EXPECT_EQ(slider->boneFillImage->GetSprite(), PipeManager::ResolveSprite({"Dog_SA", c.bone})) << c.background;
         const BackgroundData* bg = pet.game.Data()->ShopData().GetCurrentBackgroundData();
         DogLevelLabelControl* label = form->dogLevelLabel.Get();
-        if (bg && !bg->dogLabel.IsEmpty())
+        if (bg && !bg->dogLabel.IsEmpty()) {
             EXPECT_EQ(label->label1->GetSprite(), PipeManager::ResolveSprite(bg->dogLabel)) << c.background;
+        }
         EXPECT_EQ(label->label1->GetRectTransform()->SizeDelta().x, 380);
     }
     pet.game.Data()->ShopData().SetCurrentBackgroundID(0);
