@@ -14,6 +14,9 @@
 #include "game/UI/UIForms/DailyChallengeEndScreenUIForm.h"
 #include "game/UI/UIForms/DailyChallengeLoseUIForm.h"
 #include "game/UI/UIForms/DailyChallengeReviveUIForm.h"
+#include "game/UI/UIForms/DogGuideUIForm.h"
+#include "game/UI/UIForms/DogHintUIForm.h"
+#include "game/UI/UIForms/DogLevelEndUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIForms/GuideUIForm.h"
@@ -52,4 +55,7 @@ void InLevelScreens::EnsureRegistered() {
     DailyChallengeEndScreenUIForm::RegisterTemplate();
     DailyChallengeReviveUIForm::RegisterTemplate();
     DailyChallengeLoseUIForm::RegisterTemplate();
+    DogLevelEndUIForm::RegisterTemplate();
+    DogGuideUIForm::RegisterTemplate();
+    DogHintUIForm::RegisterTemplate();
 }
