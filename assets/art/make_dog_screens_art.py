@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the pet's three screens (DogScreens_SA): the bone and its empty slot,
+"""Draws the pictures of the pet's three screens (DogScreens_SA): the bone and its empty slot (on the white cloud and on the dark cover),
 the pet's bowl, the thought bubbles, the day's bar (its well, fill, gloss and the two dotted
 outlines of the levels still to come), the ray halo and the soft glow behind the pet and the
 gift, the gift box with its bottom and lid, and the heart and paw the screens' sparkles wear.
@@ -54,8 +54,12 @@ def bones():
           grad("b", BONE_TOP, BONE_BOTTOM))
     # The slot of a bone not won yet: the same outline, sunk and dim.
     write("bone_slot", 160, 80,
-          f'<path d="{p}" fill="{NAVY}" fill-opacity="0.35" stroke="#ffffff" stroke-opacity="0.35" '
-          'stroke-width="4" stroke-dasharray="10 8" stroke-linejoin="round"/>')
+          f'<path d="{p}" fill="{NAVY}" fill-opacity="0.18" stroke="{NAVY}" stroke-opacity="0.3" '
+          'stroke-width="4" stroke-linejoin="round"/>')
+    # The same on the dark cover (the hint's bar): a pale outline.
+    write("bone_empty", 160, 80,
+          f'<path d="{p}" fill="#ffffff" fill-opacity="0.14" stroke="#ffffff" stroke-opacity="0.55" '
+          'stroke-width="5" stroke-linejoin="round"/>')
 
 
 def bowl():

@@ -53,7 +53,7 @@ eng::SceneObject* BuildGuide(eng::Scene& scene, eng::SceneObject* parent) {
     form->bubble1 = Picture(scene, middle, "bubble1", Sheet, "thought_small", Mid, {200, 450}, {64, 64})->GetTransform();
     eng::Image* cloud = Picture(scene, middle, "bubble2", Sheet, "thought_big", Mid, {270, 590}, {340, 240});
     form->bubble2 = cloud->GetTransform();
-    const eng::Vector2 spots[3] = {{-82, 26}, {18, 6}, {104, 20}};
+    const eng::Vector2 spots[3] = {{-78, 30}, {22, -22}, {92, 42}};
     eng::Transform* bones[3];
     for (int i = 0; i < 3; ++i)
         bones[i] = Picture(scene, cloud->GetSceneObject(), "bone" + std::to_string(i + 1), Sheet, "bone", Mid, spots[i],
@@ -94,7 +94,7 @@ eng::SceneObject* BuildHint(eng::Scene& scene, eng::SceneObject* parent) {
     eng::Image* bones[3];
     for (int i = 0; i < 3; ++i) {
         const eng::Vector2 at{10 + marks[i] - (BarLength + 20) / 2, 46};
-        Picture(scene, bar.Root, "slot" + std::to_string(i + 1), Sheet, "bone_slot", Mid, at, {64, 32});
+        Picture(scene, bar.Root, "slot" + std::to_string(i + 1), Sheet, "bone_empty", Mid, at, {64, 32});
         bones[i] = Picture(scene, bar.Root, "bone" + std::to_string(i + 1), Sheet, "bone", Mid, at, {64, 32});
     }
     form->bone1 = bones[0];

@@ -12,6 +12,7 @@
 #include "game/GamePlay/BoardServices.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/Service/AchieveRequestType.h"
+#include "game/UI/ButtonClickAnim.h"
 #include "game/Service/IADService.h"
 #include "game/Service/IAchievementService.h"
 #include "game/Service/IAudioService.h"
@@ -579,6 +580,8 @@ void DogLevelEndUIForm::OnContinueBtnClicked() {
     ScaleOf(page, 1);
     m_Flow.Kill(false);
     eng::Sequence s = eng::Sequence::Create().SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
+    // The press's spring would pull Continue back up as it shrinks away.
+    s.InsertCallback(0.0f, [] { eng::Tweens::Kill(ButtonClickAnim::TweenId); });
     // Three steps, each as long as its longest part.
     if (cont)
         s.Insert(0.0f, ScaleTo(cont->GetTransform(), 0.0f, 0.2f, Ease::InBack));

@@ -49,12 +49,6 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     Dimmer(scene, root, 0.8f);
     eng::SceneObject* safe = Fill(scene, root, "SafeArea");
     safe->AddComponent<UIAdaptScreenSafeArea>();
-    {
-        const CoinCounter counter = WinCoinCounter(scene, safe);
-        form->coinBarPos = counter.Coin;
-        form->coinBarNum = counter.Text;
-        form->coinFrameImage = counter.Frame;
-    }
     eng::SceneObject* middle = Box(scene, safe, "Middle", Mid, {0, -40}, {1000, 1500});
     middle->AddComponent<FitInside>()->Design = {1000, 1640};
 
@@ -69,9 +63,11 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         eng::Image* cloud = Picture(scene, page1, "case1_bubble2", Sheet, "thought_big", Mid, {270, 470}, {340, 240});
         form->case1_bubble2 = cloud->GetTransform();
         eng::SceneObject* c = cloud->GetSceneObject();
-        const eng::Vector2 spots[3] = {{-82, 26}, {18, 6}, {104, 20}};
+        const eng::Vector2 spots[3] = {{-78, 30}, {22, -22}, {92, 42}};
+        const float rest[3] = {0.6f, 0.7f, 0.8f};
         for (int i = 0; i < 3; ++i)
-            Picture(scene, c, "slot" + std::to_string(i + 1), Sheet, "bone_slot", Mid, spots[i], {112, 56});
+            Picture(scene, c, "slot" + std::to_string(i + 1), Sheet, "bone_slot", Mid, spots[i],
+                    {160 * rest[i], 80 * rest[i]});
         form->bone1 = Picture(scene, c, "bone1", Sheet, "bone", Mid, spots[0], {160, 80})->GetTransform();
         form->bone2 = Picture(scene, c, "bone2", Sheet, "bone", Mid, spots[1], {160, 80})->GetTransform();
         form->bone3 = Picture(scene, c, "bone3", Sheet, "bone", Mid, spots[2], {160, 80})->GetTransform();
@@ -98,7 +94,8 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     }
 
     // ---- The thanks page ----
-    eng::SceneObject* page2 = Page(scene, middle, "case2Cg", {1200, 0});
+    // Laid out in the middle like the others; every opening sends it off to the right first.
+    eng::SceneObject* page2 = Page(scene, middle, "case2Cg", {0, 0});
     form->case2Cg = page2->GetComponent<eng::CanvasGroup>();
     form->case2_halo = Picture(scene, page2, "case2_halo", Sheet, "rays", Mid, {0, 200}, {620, 620})->GetTransform();
     Picture(scene, page2, "Glow", Sheet, "glow", Mid, {0, 200}, {560, 560}, Glow);
@@ -124,6 +121,8 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* page3 = Page(scene, middle, "giftPageCg", {0, 0});
     form->giftPageCg = page3->GetComponent<eng::CanvasGroup>();
     form->giftPageCg->Alpha = 0;
+    // The gift page covers the thanks page behind it as it fades in.
+    Picture(scene, page3, "Cover", "", "", Mid, {0, 0}, {4000, 5000}, {0.02f, 0.03f, 0.1f, 0.82f});
     {
         eng::SceneObject* area = Box(scene, page3, "GiftArea", Mid, {0, 60}, {600, 600});
         form->giftHalo1 = Picture(scene, area, "giftHalo1", Sheet, "glow", Mid, {0, 0}, {760, 760}, Glow)->GetTransform();
@@ -153,7 +152,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     {
         eng::Image* face = Picture(scene, page3, "giftDoubleRewardBtn", "", "button_green", Mid, {225, -540}, {420, 150});
         Picture(scene, face->GetSceneObject(), "Video", "", "icon_video", {0, 0.5f}, {78, 6}, {90, 90});
-        OneLine(Localized(scene, face->GetSceneObject(), "Text", "dog_double_reward", Mid, {40, 6}, {270, 110}, 52));
+        OneLine(Localized(scene, face->GetSceneObject(), "Text", "dog_double_reward", Mid, {55, 6}, {250, 110}, 52));
         form->giftDoubleRewardBtn = MakeButton(face->GetSceneObject());
     }
 
@@ -170,6 +169,13 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         form->dottedLine2 = Group(dotted2->GetSceneObject(), 0);
         form->sliderOriginPos = {rest.x, rest.y, 0};
         form->uiParticle = Sparkles(scene, bar.Root, "PipeComplete1_6", "fx_paw", {BarLength / 2, 0});
+    }
+    // The counter over everything: the gift page's cover must not hide where the coins land.
+    {
+        const CoinCounter counter = WinCoinCounter(scene, safe);
+        form->coinBarPos = counter.Coin;
+        form->coinBarNum = counter.Text;
+        form->coinFrameImage = counter.Frame;
     }
     return root;
 }
