@@ -14,6 +14,7 @@
 #include "game/Service/IGameService.h"
 #include "game/Service/ILocalizationService.h"
 #include "game/UI/UIForms/DogGuideUIForm.h"
+#include "game/UI/UIForms/DogScreensKit.h"
 #include "game/UI/UIForms/DogHintUIForm.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
 
@@ -21,18 +22,9 @@ namespace {
 
 using eng::Ease;
 using eng::TransformTweens;
+using DogScreensKit::ScaleOf;
+using DogScreensKit::ScaleTo;
 
-void ScaleOf(eng::Transform* t, float s) {
-    if (t)
-        t->SetLocalScale({s, s, s});
-}
-void ScaleOf(eng::Component* c, float s) {
-    if (c)
-        ScaleOf(c->GetTransform(), s);
-}
-eng::Tween ScaleTo(eng::Transform* t, float to, float seconds, Ease ease) {
-    return TransformTweens::Scale(t, to, seconds).SetEase(ease);
-}
 void Play(AudioClipEnum clip) {
     if (IAudioService* audio = FindMainService<IAudioService>())
         audio->PlaySE(clip, 0, 1);
@@ -230,9 +222,7 @@ eng::Task<void> DogHintUIForm::OnAnimationIn(eng::CancellationToken token) {
     ApplyStartState();
     const std::string text = Localised("dog_hint");
     if (eng::Transform* h = halo.Get())
-        haloAnim = TransformTweens::LocalRotateZ(h, -360.0f, 18.0f, eng::RotateMode::FastBeyond360)
-                       .SetEase(Ease::Linear)
-                       .SetLoops(-1);
+        haloAnim = DogScreensKit::Spin(h);
     eng::Sequence s = eng::Sequence::Create().SetTarget(eng::Handle<eng::Object>(GetSceneObject()));
     s.InsertCallback(0.3f, [] { Play(AudioClipEnum::sfx_dogBarking_wuwu); });
     if (eng::Transform* bar = slider.Get()) {

@@ -22,6 +22,7 @@
 #include "game/Service/IGameService.h"
 #include "game/Service/ILocalizationService.h"
 #include "game/UI/InLevelToast.h"
+#include "game/UI/UIForms/DogScreensKit.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
@@ -30,15 +31,10 @@ namespace {
 
 using eng::Ease;
 using eng::TransformTweens;
+using DogScreensKit::ScaleOf;
+using DogScreensKit::ScaleTo;
+using DogScreensKit::Spin;
 
-void ScaleOf(eng::Transform* t, float s) {
-    if (t)
-        t->SetLocalScale({s, s, s});
-}
-void ScaleOf(eng::Component* c, float s) {
-    if (c)
-        ScaleOf(c->GetTransform(), s);
-}
 void AlphaOf(eng::CanvasGroup* g, float a) {
     if (g)
         g->Alpha = a;
@@ -55,17 +51,8 @@ void Show(eng::Component* c, bool on) {
     if (c)
         c->GetSceneObject()->SetActive(on);
 }
-eng::Tween ScaleTo(eng::Transform* t, float to, float seconds, Ease ease) {
-    return TransformTweens::Scale(t, to, seconds).SetEase(ease);
-}
 eng::Tween ScaleTo(eng::Transform* t, eng::Vector3 to, float seconds, Ease ease = Ease::OutQuad) {
     return TransformTweens::Scale(t, to, seconds).SetEase(ease);
-}
-// One full turn every 18 s, for as long as it runs.
-eng::Tween Spin(eng::Transform* t) {
-    return TransformTweens::LocalRotateZ(t, -360.0f, 18.0f, eng::RotateMode::FastBeyond360)
-        .SetEase(Ease::Linear)
-        .SetLoops(-1);
 }
 
 } // namespace

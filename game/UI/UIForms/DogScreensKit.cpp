@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/Manager/PipeManager.h"
 #include "game/UI/UIForms/TemplateKit.h"
@@ -73,6 +74,26 @@ eng::ParticleSystem* Sparkles(eng::Scene& scene, eng::SceneObject* parent, const
         ps->UvMax = s->UVTopRight();
     }
     return ps;
+}
+
+void ScaleOf(eng::Transform* t, float s) {
+    if (t)
+        t->SetLocalScale({s, s, s});
+}
+
+void ScaleOf(eng::Component* c, float s) {
+    if (c)
+        ScaleOf(c->GetTransform(), s);
+}
+
+eng::Tween ScaleTo(eng::Transform* t, float to, float seconds, eng::Ease ease) {
+    return eng::TransformTweens::Scale(t, to, seconds).SetEase(ease);
+}
+
+eng::Tween Spin(eng::Transform* t) {
+    return eng::TransformTweens::LocalRotateZ(t, -360.0f, 18.0f, eng::RotateMode::FastBeyond360)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1);
 }
 
 eng::Image* Pet(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& pose,

@@ -6,6 +6,8 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -49,6 +51,13 @@ Bar DayBar(eng::Scene& scene, eng::SceneObject* parent, eng::Vector2 position, e
 // "fx_paw"), drawn inside the screen's canvas; it plays when told.
 eng::ParticleSystem* Sparkles(eng::Scene& scene, eng::SceneObject* parent, const std::string& effect,
                               const std::string& sprite, eng::Vector2 position);
+// The screens' small steps: a uniform scale set now or tweened, and one full turn every 18 s,
+// linear, for as long as it runs (the halos). Null parts are passed over.
+void ScaleOf(eng::Transform* t, float s);
+void ScaleOf(eng::Component* c, float s);
+eng::Tween ScaleTo(eng::Transform* t, float to, float seconds, eng::Ease ease);
+eng::Tween Spin(eng::Transform* t);
+
 // A pet picture of the pet's own sheet.
 eng::Image* Pet(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& pose,
                 eng::Vector2 position, float size);
