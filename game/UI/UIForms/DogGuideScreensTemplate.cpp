@@ -83,20 +83,16 @@ eng::SceneObject* BuildHint(eng::Scene& scene, eng::SceneObject* parent) {
     form->speakText = Bubble(scene, middle, "textArea", "speakText", {0, -320}, {900, 240}, &area);
     form->textArea = area;
     form->nextButton = NextButton(scene, middle, {0, -560});
-    // The bar rests high and comes down into view; its bones sit over the end of each third.
+    // The bar rests high and comes down into view; the day's bones light up over its marks.
     const eng::Vector2 rest{0, 760};
-    const Bar bar = DayBar(scene, middle, rest);
+    const Bar bar = DayBar(scene, middle, rest, true);
     form->slider = bar.Root->GetTransform();
     form->sliderFill1 = bar.Fill1;
     form->sliderFill2 = bar.Fill2;
     form->sliderOriginPos = {rest.x, rest.y, 0};
-    const float marks[3] = {90, 180, BarLength};
     eng::Image* bones[3];
-    for (int i = 0; i < 3; ++i) {
-        const eng::Vector2 at{10 + marks[i] - (BarLength + 20) / 2, 46};
-        Picture(scene, bar.Root, "slot" + std::to_string(i + 1), Sheet, "bone_empty", Mid, at, {64, 32});
-        bones[i] = Picture(scene, bar.Root, "bone" + std::to_string(i + 1), Sheet, "bone", Mid, at, {64, 32});
-    }
+    for (int i = 0; i < 3; ++i)
+        bones[i] = Picture(scene, bar.Root, "bone" + std::to_string(i + 1), Sheet, "bone", Mid, BarMark(i + 1), {64, 32});
     form->bone1 = bones[0];
     form->bone2 = bones[1];
     form->bone3 = bones[2];

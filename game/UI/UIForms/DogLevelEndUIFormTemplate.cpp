@@ -161,7 +161,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         eng::Image* dotted1 = nullptr;
         eng::Image* dotted2 = nullptr;
         const eng::Vector2 rest{0, 640};
-        const Bar bar = DayBar(scene, middle, rest, &dotted1, &dotted2);
+        const Bar bar = DayBar(scene, middle, rest, false, &dotted1, &dotted2);
         form->slider = bar.Root->GetTransform();
         form->sliderFill1 = bar.Fill1;
         form->sliderFill2 = bar.Fill2;

@@ -30,7 +30,14 @@ void FitInside::Fit() {
         GetTransform()->SetLocalScale({s, s, 1});
 }
 
-Bar DayBar(eng::Scene& scene, eng::SceneObject* parent, eng::Vector2 position, eng::Image** dotted1,
+eng::Vector2 BarMark(int position) {
+    // Over the middle of each level's stretch: a third, a third, then the rest.
+    const float ends[3] = {45, 135, 210};
+    const int i = position < 1 ? 0 : position > 3 ? 2 : position - 1;
+    return {10 + ends[i] - (BarLength + 20) / 2, 46};
+}
+
+Bar DayBar(eng::Scene& scene, eng::SceneObject* parent, eng::Vector2 position, bool marks, eng::Image** dotted1,
            eng::Image** dotted2) {
     eng::SceneObject* root = Box(scene, parent, "slider", {0.5f, 0.5f}, position, {BarLength + 20, 56});
     eng::Image* frame = Picture(scene, root, "Frame", Sheet, "bar_frame", {0.5f, 0.5f}, {0, 0}, {BarLength + 20, 56});
@@ -40,6 +47,8 @@ Bar DayBar(eng::Scene& scene, eng::SceneObject* parent, eng::Vector2 position, e
         *dotted1 = Picture(scene, root, "dottedLine1", Sheet, "dotted_1", {0, 0.5f}, {10 + 90 + 45, 0}, {90, 28});
     if (dotted2)
         *dotted2 = Picture(scene, root, "dottedLine2", Sheet, "dotted_2", {0, 0.5f}, {10 + 180 + 30, 0}, {60, 28});
+    for (int i = 1; marks && i <= 3; ++i)
+        Picture(scene, root, "mark" + std::to_string(i), Sheet, "bone_empty", {0.5f, 0.5f}, BarMark(i), {64, 32});
     eng::Image* bar = Picture(scene, root, "sliderFill2", Sheet, "bar_fill", {0, 0.5f}, {10, 0}, {0, 36});
     bar->Type = eng::ImageType::Sliced;
     eng::RectTransform* barRect = RectOf(bar->GetSceneObject());

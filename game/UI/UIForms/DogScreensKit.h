@@ -43,10 +43,13 @@ struct Bar {
     eng::Image* Fill1;          // the gloss, filled from the left
     eng::RectTransform* Fill2;  // the bar itself, as wide as the day's progress
 };
-// The bar centred at `position` of `parent`; with `dotted`, the two dotted outlines of the
-// levels still to come (returned through the pointers).
-Bar DayBar(eng::Scene& scene, eng::SceneObject* parent, eng::Vector2 position, eng::Image** dotted1 = nullptr,
-           eng::Image** dotted2 = nullptr);
+// Where the bar's mark of the level at `position` (1 to 3) sits, above the middle of its stretch.
+eng::Vector2 BarMark(int position);
+// The bar centred at `position` of `parent`; with `marks`, an empty bone over each level's
+// mark; with `dotted`, the two dotted outlines of the levels still to come (returned through
+// the pointers).
+Bar DayBar(eng::Scene& scene, eng::SceneObject* parent, eng::Vector2 position, bool marks,
+           eng::Image** dotted1 = nullptr, eng::Image** dotted2 = nullptr);
 // An effect of the game's particle sheet wearing one of the screens' own sparkles ("fx_heart",
 // "fx_paw"), drawn inside the screen's canvas; it plays when told.
 eng::ParticleSystem* Sparkles(eng::Scene& scene, eng::SceneObject* parent, const std::string& effect,
