@@ -27,8 +27,6 @@ namespace {
 
 using realgame::RealGame;
 
-#ifdef VW_PET_VIEW
-
 // Rewarded ads that load at once and are watched in a second; no interstitial or app-open ad
 // comes between the screens.
 nlohmann::json RewardedOnly() {
@@ -46,7 +44,6 @@ struct PetDay {
     RealGame& game;
 
     IDogService* Dog() { return FindMainService<IDogService>(); }
-    DogControl* Pet() { return game.Engine->GetScene().FindObjectOfType<DogControl>(); }
     template <class T>
     T* Shown() {
         T* form = game.UI()->GetUI<T>();
@@ -62,9 +59,13 @@ struct PetDay {
         return game.Engine->RunUntil([&] { return game.Game()->GameMode() == mode; }, 600) && game.Settle();
     }
     void TapPet() {
-        DogControl* pet = Pet();
+#ifdef VW_PET_VIEW
+        DogControl* pet = game.Engine->GetScene().FindObjectOfType<DogControl>();
         ASSERT_NE(pet, nullptr) << "no pet on the board";
         game.Touch(pet->btn ? static_cast<eng::Component*>(pet->btn.Get()) : pet, 0.3f);
+#else
+        FAIL() << "the pet's view is not in this build";
+#endif
     }
     // Plays the pet level on the board by its stored solution, then waits for its win screen.
     DogLevelEndUIForm* Solve() {
@@ -92,10 +93,29 @@ struct PetDay {
         const std::string words = FindMainService<ILocalizationService>()->GetText(firstEver ? "dog_guide" : "dog_guide_daily");
         EXPECT_EQ(guide->dogText->GetText(), words);
         game.Touch(guide->nextButton.Get(), 0.5f);
+        PlayThePetLevels(true, doubled);
+    }
 
+    // The day's three pet levels from the first one's start, each won by its stored solution
+    // (with `hints`, after a tap on the pet and its hint), through their win screens home.
+    void PlayThePetLevels(bool hints, bool doubled) {
         for (int position = 1; position <= 3; ++position) {
             SCOPED_TRACE(position);
             ASSERT_TRUE(InMode(GameMode::DogLevel));
+            if (hints)
+                HintAt(position);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            WinAt(position, doubled);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+        ASSERT_TRUE(InMode(GameMode::Normal)) << "Next after the gift goes home";
+        EXPECT_TRUE(game.User().dogFinished);
+        EXPECT_EQ(Shown<DogLevelEndUIForm>(), nullptr);
+    }
+
+    void HintAt(int position) {
             EXPECT_EQ(Dog()->CurrentDogLevel(), position);
             TapPet();
             DogHintUIForm* hint = WaitFor<DogHintUIForm>();
@@ -106,7 +126,9 @@ struct PetDay {
             game.Touch(hint->nextButton.Get(), 1.0f);
             EXPECT_EQ(Shown<DogHintUIForm>(), nullptr);
             ASSERT_TRUE(game.Settle());
+    }
 
+    void WinAt(int position, bool doubled) {
             const int before = game.User().Coins;
             DogLevelEndUIForm* end = Solve();
             ASSERT_NE(end, nullptr) << "the win opens the pet level's win screen";
@@ -117,7 +139,9 @@ struct PetDay {
                 eng::Transform* spot = position == 1 ? end->bone1Target.Get() : end->bone2Target.Get();
                 EXPECT_NEAR(bone->Position().x, spot->Position().x, 1.0f) << "the bone lies in the bowl";
                 game.Touch(end->case1_nextBtn.Get(), 0.2f);
-                continue;
+                EXPECT_TRUE(game.Engine->RunUntil([this] { return Shown<DogLevelEndUIForm>() == nullptr; }, 300))
+                    << "the win screen makes way for the next pet level";
+                return;
             }
             game.Engine->RunFor(7.2f);
             EXPECT_EQ(end->case2_dogText->GetText(), FindMainService<ILocalizationService>()->GetText("dogLevelFinalThanks"));
@@ -138,12 +162,30 @@ struct PetDay {
                 game.Engine->RunFor(2.0f);
             }
             game.Touch(end->giftNextBtn.Get(), 0.6f);
-        }
-        ASSERT_TRUE(InMode(GameMode::Normal)) << "Next after the gift goes home";
-        EXPECT_TRUE(game.User().dogFinished);
-        EXPECT_EQ(Shown<DogLevelEndUIForm>(), nullptr);
     }
 };
+
+// Without the pet: the three pet levels started from the game service as the guide's Next
+// starts them, won on the real board, through the real level flow's win screens home.
+TEST(DogLevelsInTheGame, ThreePetLevelsWonOnTheRealBoardPayTheirCoinsAndTheGiftAndLeadHome) {
+    eng::ManualClock clock;
+    clock.Set(eng::DateTime(2025, 3, 12, 10, 0));
+    eng::Clock::Set(&clock);
+    {
+        nlohmann::json user = {{"Level", 12}, {"Coins", 100}, {"dogUnlocked", true}, {"dogLevel", 1},
+                               {"specialLevelCountDown", 5}, {"bonusLevelCountDown", 5}};
+        RealGame game({1080, 1920}, user);
+        game.UseSimulatedAds(RewardedOnly());
+        ASSERT_TRUE(game.StartAndAgree());
+        game.Game()->StartLevel(GameMode::DogLevel);
+        PetDay day{game};
+        day.PlayThePetLevels(false, true);
+        EXPECT_EQ(game.User().dogLevel, 4);
+    }
+    eng::Clock::Set(nullptr);
+}
+
+#ifdef VW_PET_VIEW
 
 TEST(DogRealTouch, APetDayOfGuideHintsThreeLevelsThanksGiftAndDoubleThenSleepAndAnotherDayPastMidnight) {
     eng::ManualClock clock;
