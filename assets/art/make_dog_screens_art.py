@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures of the pet's three screens (DogScreens_SA): the bone and its empty slot (on the white cloud and on the dark cover),
-the pet's bowl, the thought bubbles, the day's bar (its well, fill, gloss and the two dotted
+the pet's bowl, the thought bubbles and the tail of its word bubble, the day's bar (its well, fill, gloss and the two dotted
 outlines of the levels still to come), the ray halo and the soft glow behind the pet and the
 gift, the gift box with its bottom and lid, and the heart and paw the screens' sparkles wear.
 Same look as the board art and the pet's own pictures: soft vertical gradients, a darker lip
@@ -95,6 +95,14 @@ def bubbles():
           grad("c", "#ffffff", "#e6ecf7"))
 
 
+def tail():
+    # The pet's words come in the shared white panel; this tail, drawn over the panel's top
+    # edge, points up at the pet (the panel's own white and rim).
+    write("bubble_tail", 72, 48,
+          '<path d="M6 46 L36 6 L66 46" fill="#ffffff" stroke="#d0d6e2" stroke-width="6" stroke-linejoin="round"/>'
+          '<rect x="0" y="42" width="72" height="6" fill="#ffffff"/>')
+
+
 def bar():
     # The day's bar: a dark well with a light rim, sliced so it takes any width.
     write("bar_frame", 96, 56,
@@ -174,6 +182,7 @@ if __name__ == "__main__":
     bones()
     bowl()
     bubbles()
+    tail()
     bar()
     halos()
     gift()

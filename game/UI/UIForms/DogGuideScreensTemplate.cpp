@@ -33,15 +33,6 @@ eng::Button* NextButton(eng::Scene& scene, eng::SceneObject* parent, eng::Vector
     return MakeButton(face->GetSceneObject());
 }
 
-eng::Text* Bubble(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& textName,
-                  eng::Vector2 at, eng::Vector2 size, eng::CanvasGroup** group) {
-    eng::Image* back = Panel(scene, parent, name, Mid, at, size);
-    *group = Group(back->GetSceneObject(), 0);
-    eng::Text* text = Label(scene, back->GetSceneObject(), textName, "", Mid, {0, 0}, {size.x - 80, size.y - 50}, 50, Ink);
-    text->SupportRichText = true;
-    return text;
-}
-
 eng::SceneObject* BuildGuide(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* root = ScreenRoot(scene, parent, "DogGuideUIForm");
     auto* form = root->AddComponent<DogGuideUIForm>();
@@ -62,7 +53,7 @@ eng::SceneObject* BuildGuide(eng::Scene& scene, eng::SceneObject* parent) {
     form->bone2 = bones[1];
     form->bone3 = bones[2];
     eng::CanvasGroup* back = nullptr;
-    form->dogText = Bubble(scene, middle, "textBack", "dogText", {0, -150}, {900, 300}, &back);
+    form->dogText = WordBubble(scene, middle, "textBack", "dogText", {0, -150}, {900, 300}, &back);
     form->textBack = back;
     form->nextButton = NextButton(scene, middle, {0, -420});
     eng::SceneObject* hint = Box(scene, middle, "hintText", Mid, {0, -580}, {900, 130});
@@ -80,7 +71,7 @@ eng::SceneObject* BuildHint(eng::Scene& scene, eng::SceneObject* parent) {
     Picture(scene, middle, "Glow", Sheet, "glow", Mid, {0, 60}, {520, 520}, Glow);
     form->dogThinking = Pet(scene, middle, "dogThinking", "dog_normal", {0, 50}, 480)->GetTransform();
     eng::CanvasGroup* area = nullptr;
-    form->speakText = Bubble(scene, middle, "textArea", "speakText", {0, -320}, {900, 240}, &area);
+    form->speakText = WordBubble(scene, middle, "textArea", "speakText", {0, -320}, {900, 240}, &area);
     form->textArea = area;
     form->nextButton = NextButton(scene, middle, {0, -560});
     // The bar rests high and comes down into view; the day's bones light up over its marks.

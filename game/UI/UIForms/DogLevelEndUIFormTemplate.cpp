@@ -109,11 +109,9 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
         form->case2_rewardCoinNum = amount;
     }
     {
-        eng::Image* bubble = Panel(scene, page2, "case2_textAreaCg", Mid, {0, -230}, {880, 260});
-        form->case2_textAreaCg = Group(bubble->GetSceneObject(), 0);
-        eng::Text* text = Label(scene, bubble->GetSceneObject(), "case2_dogText", "", Mid, {0, 0}, {800, 210}, 50, Ink);
-        text->SupportRichText = true;
-        form->case2_dogText = text;
+        eng::CanvasGroup* area = nullptr;
+        form->case2_dogText = WordBubble(scene, page2, "case2_textAreaCg", "case2_dogText", {0, -230}, {880, 260}, &area);
+        form->case2_textAreaCg = area;
     }
     form->case2_continueBtn = WideButton(scene, page2, "case2_continueBtn", "button_green", "continue", {0, -480});
 

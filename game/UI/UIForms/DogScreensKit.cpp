@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/Manager/PipeManager.h"
 #include "game/UI/UIForms/TemplateKit.h"
 
@@ -103,6 +105,18 @@ eng::Tween Spin(eng::Transform* t) {
     return eng::TransformTweens::LocalRotateZ(t, -360.0f, 18.0f, eng::RotateMode::FastBeyond360)
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1);
+}
+
+eng::Text* WordBubble(eng::Scene& scene, eng::SceneObject* parent, const std::string& name,
+                      const std::string& textName, eng::Vector2 at, eng::Vector2 size, eng::CanvasGroup** group) {
+    eng::Image* back = Panel(scene, parent, name, {0.5f, 0.5f}, at, size);
+    eng::SceneObject* o = back->GetSceneObject();
+    *group = Group(o, 0);
+    // Over the panel's top rim by its width, so the rim opens where the tail leaves it.
+    Picture(scene, o, "Tail", Sheet, "bubble_tail", {0.5f, 1}, {0, 18}, {72, 48});
+    eng::Text* text = Label(scene, o, textName, "", {0.5f, 0.5f}, {0, 0}, {size.x - 80, size.y - 50}, 50, Ink);
+    text->SupportRichText = true;
+    return text;
 }
 
 eng::Image* Pet(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& pose,

@@ -13,6 +13,8 @@
 
 namespace eng {
 class Animator;
+class CanvasGroup;
+class Text;
 class ParticleSystem;
 class Scene;
 class SceneObject;
@@ -60,6 +62,11 @@ void ScaleOf(eng::Transform* t, float s);
 void ScaleOf(eng::Component* c, float s);
 eng::Tween ScaleTo(eng::Transform* t, float to, float seconds, eng::Ease ease);
 eng::Tween Spin(eng::Transform* t);
+
+// The pet's words: a white panel whose tail points up at the pet, holding an empty rich text
+// (returned); its canvas group, transparent, through `group`.
+eng::Text* WordBubble(eng::Scene& scene, eng::SceneObject* parent, const std::string& name,
+                      const std::string& textName, eng::Vector2 at, eng::Vector2 size, eng::CanvasGroup** group);
 
 // A pet picture of the pet's own sheet.
 eng::Image* Pet(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& pose,
