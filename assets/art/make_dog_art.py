@@ -206,14 +206,14 @@ def poses():
 
 
 def bubble():
-    # The speech bubble: a cream cloud with a navy rim and a tail at the bottom left that points
-    # down at the puppy; drawn sliced, the tail sits inside the bottom border.
+    # The speech bubble: a navy cloud with a lighter rim and a tail in the middle of its left
+    # side that points back at the puppy beside it; drawn sliced, the tail keeps its shape.
     w, h = 160, 140
-    body = (f'<path d="M24 6 L136 6 Q154 6 154 24 L154 92 Q154 110 136 110 L62 110 L30 134 L38 110 L24 110 Q6 110 6 92 L6 24 Q6 6 24 6 Z" '
-            f'fill="{NAVY}" fill-opacity="0.3" transform="translate(0 4)"/>'
-            f'<path d="M24 6 L136 6 Q154 6 154 24 L154 92 Q154 110 136 110 L62 110 L30 134 L38 110 L24 110 Q6 110 6 92 L6 24 Q6 6 24 6 Z" '
-            f'fill="url(#bub)" stroke="#3a4a8c" stroke-width="5" stroke-linejoin="round"/>'
-            '<rect x="20" y="14" width="120" height="10" rx="5" fill="#ffffff" fill-opacity="0.8"/>')
+    outline = ("M44 4 L140 4 Q156 4 156 20 L156 120 Q156 136 140 136 L44 136 Q30 136 30 120 "
+               "L30 86 L4 70 L30 56 L30 20 Q30 4 44 4 Z")
+    body = (f'<path d="{outline}" fill="{NAVY}" fill-opacity="0.3" transform="translate(0 4)"/>'
+            f'<path d="{outline}" fill="url(#bub)" stroke="#6d7fd0" stroke-width="4" stroke-linejoin="round"/>'
+            '<rect x="44" y="11" width="98" height="8" rx="4" fill="#ffffff" fill-opacity="0.3"/>')
     write("dog_bubble", w, h, body, grad("bub", "#3f4f95", "#26336e"))
 
 
@@ -239,7 +239,7 @@ def slider():
     # Slice borders (left, bottom, right, top) so the bar keeps its round ends at any width.
     meta = {f"dog_slider_bottom_{n}": {"border": [18, 18, 18, 18]} for n in (1, 2)}
     meta.update({f"dog_slider_fill_{n}": {"border": [12, 12, 12, 12]} for n in (1, 2)})
-    meta["dog_bubble"] = {"border": [40, 40, 40, 40]}
+    meta["dog_bubble"] = {"border": [48, 26, 26, 26]}
     with open(os.path.join(OUT, "sprites.json"), "w") as f:
         json.dump(meta, f, indent=2, sort_keys=True)
         f.write("\n")

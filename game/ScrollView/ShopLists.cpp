@@ -10,6 +10,7 @@
 #include "game/ScrollView/PipeItem.h"
 #include "game/ScrollView/PipeSkinsSVCtrl.h"
 #include "game/Service/IDataService.h"
+#include "game/Service/IDogService.h"
 #include "game/Service/IFirebaseService.h"
 #include "game/Service/IGameService.h"
 #include "game/Service/ISpriteAtlasService.h"
@@ -136,6 +137,9 @@ void BackgroundsSVCtrl::SelectItem(ItemBase* item) {
     if (NormalLevelInPlay())
         if (BackgroundData* background = shop.GetCurrentBackgroundData())
             UIManagerExtension::ChangeBackground(Vortan::UI::UIManager::I(), *background);
+    // The pet's line on show takes the new background's colours.
+    if (IDogService* dog = FindMainService<IDogService>())
+        dog->UpdateDogTextDisplay();
 }
 
 void BackgroundsSVCtrl::UpdateItems() {

@@ -19,6 +19,7 @@
 #include "game/Service/IAchievementService.h"
 #include "game/Service/IAudioService.h"
 #include "game/Service/IDataService.h"
+#include "game/Service/DogService.h"
 #include "game/Service/IDogService.h"
 #include "game/Service/IExperimentService.h"
 #include "game/Service/ExperimentService.h"
@@ -100,6 +101,7 @@ void FillBuiltServices() {
     MainServiceLocator::Provide<IGameService>(14, "GameManager", [] { return std::make_shared<GameManager>(); });
     MainServiceLocator::Provide<IAchievementService>(15, "AchievementService",
                                                      [] { return std::make_shared<AchievementService>(); });
+    MainServiceLocator::Provide<IDogService>(16, "DogService", [] { return std::make_shared<DogService>(); });
 }
 
 void EnsureFilled() {

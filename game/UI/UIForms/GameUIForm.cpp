@@ -148,6 +148,8 @@ void GameUIForm::SetUICG(GameMode mode) {
     SetCoinHintAndButton(mode == GameMode::SpecialLevel || mode == GameMode::Normal);
     SetObjectActive(eng::Handle<eng::Transform>(challengeUIArea ? challengeUIArea->GetTransform() : nullptr),
                     mode == GameMode::ChallengeLevel);
+    if (eng::SceneObject* dog = dogLevelUI.Get())
+        dog->SetActive(mode == GameMode::DogLevel);
     if (eng::HorizontalLayoutGroup* row = bottomBtns.Get())
         row->SetSpacing(mode == GameMode::DailyChallenge ? 45.0f : mode == GameMode::BonusLevel ? 120.0f : 90.0f);
     if (mode == GameMode::BonusLevel)

@@ -43,6 +43,8 @@ class IExperimentService;
 class IFirebaseService;
 class IGameService;
 class IDogService;
+class DogSlider;
+class DogLevelLabelControl;
 
 class GameUIForm : public Vortan::UI::Panels::FadeUIPanel, public Vortan::VFramework::ICanGetLocatorOf<MainServiceLocator> {
 public:
@@ -85,6 +87,10 @@ public:
     eng::Handle<eng::Text> CoinNumText;
     eng::Handle<eng::Image> coinFrame, coinAddIcon, coinRedDot1, coinRedDot2;
     eng::Handle<eng::RectTransform> dogPos;
+    // Shown in pet levels only: the day's bones and the pet plate.
+    eng::Handle<eng::SceneObject> dogLevelUI;
+    eng::Handle<DogSlider> dogSlider;
+    eng::Handle<DogLevelLabelControl> dogLevelLabel;
     eng::Handle<eng::SceneObject> bonusLevelUI;
     eng::Handle<eng::RectTransform> bonusCountRect;
     eng::Handle<eng::Text> bonusCountText, bonusCombo;

@@ -12,6 +12,9 @@
 #include "engine/platform/Screen.h"
 #include "game/UI/UIForms/ADShowUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
+#include "game/Dog/DogLevelLabelControl.h"
+#include "game/Dog/DogSlider.h"
+#include "game/Dog/DogViews.h"
 #include "game/InGame/PipeFinishEffect.h"
 #include "game/Manager/PipeManager.h"
 #include "game/RedDot/RedDotItem.h"
@@ -228,7 +231,45 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     // ---- The challenge area and the pet's place.
     form->challengeUIArea = Box(scene, safe, "challengeUIArea", {0.5f, 1}, {0, -300}, {1000, 200});
     form->challengeUIArea->SetActive(false);
-    form->dogPos = RectOf(Box(scene, safe, "dogPos", {0, 0}, {170, 420}, {240, 240}));
+    // The pet sits under the top bar's left buttons, clear of the board's tubes.
+    form->dogPos = RectOf(Box(scene, safe, "dogPos", {0, 1}, {145, -372}, {210, 210}));
+    // In pet levels, beside the pet: the day's bones on the background's pet plate, in the top
+    // bar's middle (the pet's views under dogPos are replaced at every rebuild, these stay).
+    {
+        eng::SceneObject* ui = Box(scene, safe, "dogLevelUI", {0.5f, 1}, {0, -262}, {380, 80});
+        form->dogLevelUI = ui;
+        auto* label = ui->AddComponent<DogLevelLabelControl>();
+        eng::Image* plateShadow = Picture(scene, ui, "label2", "", "", {0.5f, 0.5f}, {0, -6}, {380, 80}, {0.05f, 0.08f, 0.25f, 0.35f});
+        plateShadow->Type = eng::ImageType::Sliced;
+        eng::Image* plate = Picture(scene, ui, "label1", "", "", {0.5f, 0.5f}, {0, 0}, {380, 80});
+        plate->Type = eng::ImageType::Sliced;
+        label->label1 = eng::Handle<eng::Image>(plate);
+        label->label2 = eng::Handle<eng::Image>(plateShadow);
+        auto* slider = ui->AddComponent<DogSlider>();
+        slider->sliderFill1 = {DogViews::Atlas, "dog_slider_fill_1"};
+        slider->sliderFill2 = {DogViews::Atlas, "dog_slider_fill_2"};
+        slider->boneFill1 = {DogViews::Atlas, "dog_bone_fill_1"};
+        slider->boneFill2 = {DogViews::Atlas, "dog_bone_fill_2"};
+        slider->sliderBottom1 = {DogViews::Atlas, "dog_slider_bottom_1"};
+        slider->sliderBottom2 = {DogViews::Atlas, "dog_slider_bottom_2"};
+        // The bone, a faint whole one under the part that fills; then the bar, whose thirds are
+        // the day's three pet levels, with the count on its end (it never reaches 3/3).
+        Picture(scene, ui, "boneBack", DogViews::Atlas, "dog_bone_fill_1", {0, 0.5f}, {48, 0}, {80, 34}, {1, 1, 1, 0.3f});
+        eng::Image* bone = Picture(scene, ui, "boneFill", DogViews::Atlas, "dog_bone_fill_1", {0, 0.5f}, {48, 0}, {80, 34});
+        eng::Image* well = Picture(scene, ui, "sliderBottom", DogViews::Atlas, "dog_slider_bottom_1", {0, 0.5f}, {230, 0}, {284, 40});
+        well->Type = eng::ImageType::Sliced;
+        eng::Image* fill = Picture(scene, well->GetSceneObject(), "sliderFill", DogViews::Atlas, "dog_slider_fill_1", {0, 0.5f}, {7, 0}, {0, 26});
+        RectOf(fill->GetSceneObject())->SetPivot({0, 0.5f});
+        fill->Type = eng::ImageType::Sliced;
+        eng::Text* count = Label(scene, well->GetSceneObject(), "levelText", "0/3", {1, 0.5f}, {-44, 1}, {76, 40}, 34);
+        slider->boneFillImage = eng::Handle<eng::Image>(bone);
+        slider->sliderBottom = eng::Handle<eng::Image>(well);
+        slider->sliderFillImage = eng::Handle<eng::Image>(fill);
+        slider->levelText = eng::Handle<eng::Text>(count);
+        form->dogSlider = eng::Handle<DogSlider>(slider);
+        form->dogLevelLabel = eng::Handle<DogLevelLabelControl>(label);
+        ui->SetActive(false);
+    }
     return root;
 }
 

@@ -1,0 +1,88 @@
+// The pet on the game screen as the player sees it, in the portrait shapes from 3:4 to 21:9:
+// hungry and speaking, asleep and murmuring, and in a pet level with the day's bones. The
+// pictures are written next to the build's resource folder; the test also holds the pet and
+// its bubble inside the screen and clear of the top bar's buttons.
+#include "engine/ui/Canvas.h"
+#include "game/Service/IGameService.h"
+#include "game/UI/UIForms/GameUIForm.h"
+#include "tests/game/dog/pet/PetGame.h"
+
+namespace {
+
+using pettest::PetGame;
+using pettest::PetUser;
+
+struct Shape {
+    const char* name;
+    float width, height, top, bottom;
+};
+
+// The screen rectangle of a rect (x, y of its lower left, width, height), bottom-left origin.
+eng::Rect ScreenRect(eng::RectTransform* rect) {
+    eng::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    eng::Canvas* canvas = eng::Canvas::Of(rect->GetSceneObject());
+    const eng::Vector2 a = canvas->WorldToScreen({corners[0].x, corners[0].y});
+    const eng::Vector2 b = canvas->WorldToScreen({corners[2].x, corners[2].y});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+void ExpectInside(const eng::Rect& inner, const Shape& s, const std::string& what) {
+    EXPECT_GE(inner.x, -0.5f) << what;
+    EXPECT_LE(inner.x + inner.width, s.width + 0.5f) << what;
+    EXPECT_LE(inner.y + inner.height, s.height - s.top + 0.5f) << what << " stays below the notch";
+    EXPECT_GE(inner.y, s.bottom - 0.5f) << what;
+}
+
+void ExpectApart(const eng::Rect& a, const eng::Rect& b, const std::string& what) {
+    const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    EXPECT_TRUE(apart) << what;
+}
+
+const Shape kShapes[] = {{"1080x1920", 1080, 1920, 0, 0},
+                         {"720x1600_inset", 720, 1600, 80, 40},
+                         {"3x4", 1440, 1920, 0, 0},
+                         {"21x9", 1080, 2520, 110, 60}};
+
+TEST(PetPictures, SpeakingAsleepAndInAPetLevelInEveryShape) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        {
+            PetGame pet(PetUser(), {s.width, s.height}, s.top, s.bottom);
+            ASSERT_TRUE(pet.Start());
+            pet.Dog()->DogFadeIn();
+            pet.Run(15 + 2.5f); // the first hungry line, typed
+            ASSERT_FALSE(pet.Bubble().empty());
+            DogControl* view = pet.View();
+            const eng::Rect dog = ScreenRect(static_cast<eng::RectTransform*>(view->GetSceneObject()->Find("Dog")->GetTransform()));
+            const eng::Rect bubble = ScreenRect(view->bubble->GetRectTransform());
+            ExpectInside(dog, s, "the pet");
+            ExpectInside(bubble, s, "the bubble");
+            GameUIForm* form = pet.game.Form();
+            for (eng::Component* button : {static_cast<eng::Component*>(form->Setting.Get()),
+                                           static_cast<eng::Component*>(form->DailyChallenge.Get())})
+                ExpectApart(dog, ScreenRect(static_cast<eng::RectTransform*>(button->GetSceneObject()->GetTransform())),
+                            "the pet and a top button");
+            EXPECT_TRUE(pet.game.Shot(std::string("pet_speaking_") + s.name));
+        }
+        {
+            PetGame pet(PetUser({{"dogFinished", true}}), {s.width, s.height}, s.top, s.bottom);
+            ASSERT_TRUE(pet.Start());
+            pet.Dog()->DogFadeIn();
+            ASSERT_GT(pet.TimeUntil([&] { return pet.Dog()->dogState() == DogState::Sleep; }, 130), 0);
+            pet.Run(10 + 1.2f); // the first sleep line, typed
+            EXPECT_FALSE(pet.Bubble().empty());
+            EXPECT_TRUE(pet.game.Shot(std::string("pet_asleep_") + s.name));
+        }
+        {
+            PetGame pet(PetUser({{"dogLevel", 2}}), {s.width, s.height}, s.top, s.bottom);
+            ASSERT_TRUE(pet.Start());
+            pet.game.Game()->StartLevel(GameMode::DogLevel);
+            pet.Dog()->DogFadeIn();
+            pet.Run(2.5f); // the happy pet's start line
+            EXPECT_TRUE(pet.game.Shot(std::string("pet_level_") + s.name));
+        }
+    }
+}
+
+} // namespace
