@@ -3,9 +3,10 @@
 // each of the three pet levels a tap on the pet shows the hint of the day, the level is played
 // by its stored solution, and its win screen pays the level's coins and lays its bone in the
 // bowl; after the third the pet says thanks, Continue opens the gift, Collect pays it, the double
-// pays it again after a watched rewarded ad, and Next goes home to a content pet. Left alone
-// 120 s it falls asleep; a tap wakes it. Then, in the same run, the clock passes midnight: the
-// pet is hungry again, and its three levels lead to a working gift page again.
+// pays it again after a watched rewarded ad, and Next goes home (the rating prompt, said no to)
+// to a content pet. Left alone 120 s it falls asleep; a tap wakes it. Then, in the same run, the
+// clock passes midnight and the level is restarted: the pet is hungry again, and its three
+// levels lead to a working gift page again.
 #include <functional>
 
 #include "engine/core/Clock.h"
@@ -16,6 +17,7 @@
 #include "game/UI/UIForms/DogGuideUIForm.h"
 #include "game/UI/UIForms/DogHintUIForm.h"
 #include "game/UI/UIForms/DogLevelEndUIForm.h"
+#include "game/UI/UIForms/ReviewUIForm.h"
 #include "tests/support/RealGame.h"
 
 #if __has_include("game/Dog/DogControl.h")
@@ -162,6 +164,11 @@ struct PetDay {
                 game.Engine->RunFor(2.0f);
             }
             game.Touch(end->giftNextBtn.Get(), 0.6f);
+            // The rating prompt comes after a double, and only then; the player says not now.
+            ReviewUIForm* review = WaitFor<ReviewUIForm>(doubled ? 120 : 30);
+            EXPECT_EQ(review != nullptr, doubled);
+            if (review)
+                game.Touch(review->Cancel.Get(), 0.6f);
     }
 };
 
@@ -177,10 +184,12 @@ TEST(DogLevelsInTheGame, ThreePetLevelsWonOnTheRealBoardPayTheirCoinsAndTheGiftA
         RealGame game({1080, 1920}, user);
         game.UseSimulatedAds(RewardedOnly());
         ASSERT_TRUE(game.StartAndAgree());
+        const int first = game.User().dogLevel;
+        ASSERT_EQ(DogLevelEndUIForm::PositionOf(first), 1);
         game.Game()->StartLevel(GameMode::DogLevel);
         PetDay day{game};
         day.PlayThePetLevels(false, true);
-        EXPECT_EQ(game.User().dogLevel, 4);
+        EXPECT_EQ(game.User().dogLevel, first + 3) << "each Next one step of the day";
     }
     eng::Clock::Set(nullptr);
 }
@@ -199,11 +208,12 @@ TEST(DogRealTouch, APetDayOfGuideHintsThreeLevelsThanksGiftAndDoubleThenSleepAnd
         ASSERT_TRUE(game.StartAndAgree());
         PetDay day{game};
         ASSERT_NE(day.Dog(), nullptr) << "the pet service runs in this build";
+        const int first = game.User().dogLevel;
         day.FeedForADay(true, true);
         if (HasFatalFailure())
             return;
         const int contentLevel = game.User().Level;
-        EXPECT_EQ(game.User().dogLevel, 4);
+        EXPECT_EQ(game.User().dogLevel, first + 3);
         EXPECT_TRUE(day.Dog()->dogState() == DogState::Normal || day.Dog()->dogState() == DogState::Happy)
             << "a content pet";
 
@@ -215,9 +225,18 @@ TEST(DogRealTouch, APetDayOfGuideHintsThreeLevelsThanksGiftAndDoubleThenSleepAnd
         EXPECT_NE(day.Dog()->dogState(), DogState::Sleep) << "a tap wakes it";
 
         // Past midnight in the same run: hungry again, and a second day's gift works again.
+        // The day turns over at the next level start: the player pours once and restarts.
         clock.Set(eng::DateTime(2025, 3, 13, 0, 5));
         game.Engine->RunFor(1.0f);
+        const std::vector<int> path = game.Data()->LevelData().hintPath;
+        ASSERT_GE(path.size(), 2u);
+        game.TapPipe(path[0] - 1);
+        game.TapPipe(path[1] - 1);
+        ASSERT_TRUE(game.Settle());
+        game.Touch(game.Form()->RestartBtn.Get(), 0.5f);
+        ASSERT_TRUE(game.Settle());
         EXPECT_EQ(game.User().Level, contentLevel);
+        EXPECT_FALSE(game.User().dogFinished) << "a new day of feeding";
         day.FeedForADay(false, false);
         EXPECT_EQ(DogLevelEndUIForm::PositionOf(game.User().dogLevel), 1) << "the next day starts at its first level";
     }
