@@ -132,12 +132,10 @@ void DogLevelEndUIForm::StopAll() {
     haloAnim2.Kill(false);
     giftPopAnim.Kill(false);
     StopDoublePulse();
-    // The bone in flight and the counters live in their own small tweens, bound to what they move.
-    for (eng::Transform* t : {bone1.Get(), bone2.Get(), bone3.Get(), slider.Get()})
+    // The bone in flight has its own small sequence, bound to the bone.
+    for (eng::Transform* t : {bone1.Get(), bone2.Get(), bone3.Get()})
         if (t)
             eng::Tweens::Kill(eng::Handle<eng::Object>(t));
-    if (eng::Text* t = coinBarNum.Get())
-        eng::Tweens::Kill(eng::Handle<eng::Object>(t));
 }
 
 void DogLevelEndUIForm::OnDisable() {
