@@ -44,7 +44,6 @@ DogService::DogService() = default;
 DogService::~DogService() {
     if (DogMono* mono = m_Mono.Get())
         mono->Service = nullptr;
-    dogFadeAnim.Kill();
 }
 
 // ---- Set-up ------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The texts a player meets in the started game, played by touches: the tutorial's words on
 // levels 1 and 2, an Arabic toast joined and in reading order, no key on screen while the
-// dictionary loads, and no word of a pet that has not come yet. Pictures of the tutorial and
+// dictionary loads, and the pet announced by its toast when it comes. Pictures of the tutorial and
 // the toast are written next to the build's resource folder.
 #include <set>
 
@@ -8,6 +8,7 @@
 #include "engine/storage/SaveFileStore.h"
 #include "game/PopMsg/PopMsgSystem.h"
 #include "game/Service/ILocalizationService.h"
+#include "game/Service/IDogService.h"
 #include "tests/game/localization/Dictionaries.h"
 #include "tests/support/RealGame.h"
 
@@ -71,8 +72,8 @@ TEST(PlayerTexts, AnArabicToastIsJoinedAndInReadingOrder) {
     EXPECT_TRUE(game.Shot("toast_arabic"));
 }
 
-TEST(PlayerTexts, NoKeyShowsWhileStartingAndNoPetIsAnnouncedBeforeItComes) {
-    // Level 12, past the pet's level, with no pet service in this build.
+TEST(PlayerTexts, NoKeyShowsWhileStartingAndThePetIsAnnouncedWhenItComes) {
+    // Level 12, past the pet's level: the start unlocks the pet, says so and shows it.
     RealGame game({1080, 1920}, {{"Level", 12}, {"DCUnlocked", true}, {"dogUnlocked", false}});
     auto english = localizationtest::ReadDictionary("English");
     ASSERT_TRUE(english);
@@ -101,10 +102,12 @@ TEST(PlayerTexts, NoKeyShowsWhileStartingAndNoPetIsAnnouncedBeforeItComes) {
         look();
     }
     EXPECT_TRUE(seen.empty()) << "a key on screen: " << *seen.begin();
-    EXPECT_FALSE(game.User().dogUnlocked);
-    if (Toast()) {
-        EXPECT_NE(Toast()->text->GetText(), English("dog_unlocked"));
-    }
+    EXPECT_TRUE(game.User().dogUnlocked);
+    ASSERT_NE(Toast(), nullptr);
+    EXPECT_EQ(Toast()->text->GetText(), English("dog_unlocked"));
+    IDogService* dog = FindMainService<IDogService>();
+    ASSERT_NE(dog, nullptr);
+    EXPECT_EQ(dog->dogState(), DogState::Sad) << "the hungry pet is there, as the toast says";
 }
 
 } // namespace

@@ -192,11 +192,11 @@ TEST_F(StartupSequence, TheBuildsOwnServicesStartAndEveryStepIsLogged) {
                              "AudioManager Init Complete: ", "TimerSystem Init Complete: ",
                              "CountDownService Init Complete: ", "LocalizationManager Init Complete: ",
                              "UIService Init Complete: ",
-                             "Start-up step 16 (IDogService): not in this build, skipped",
+                             "DogService Init Complete: ",
                              "GameStartService Init Complete: ",
                              "DailyManager Init Complete: ", "GameManager Init Complete: ",
                              "ADService Init Complete: ", "AchievementService Init Complete: ",
-                             "MainServiceLocator: start-up finished, 15 services started"})
+                             "MainServiceLocator: start-up finished, 16 services started"})
         EXPECT_TRUE(log.Contains(line)) << line;
     // The services answer through the locator once start-up is over.
     auto& locator = MainServiceLocator::I();

@@ -2,6 +2,8 @@
 // mode give, taps by state, waking, the day change and the pet-time achievements.
 #include "game/Experiment/RemoveDogExperiment.h"
 #include "game/Handler/SaveHandler.h"
+#include "game/PopMsg/PopMsgSystem.h"
+#include "game/Service/ILocalizationService.h"
 #include "game/Service/IGameService.h"
 #include "tests/game/dog/pet/PetGame.h"
 
@@ -138,6 +140,8 @@ TEST(PetTap, ByState) {
     dog->UpdateDogState();
     ASSERT_EQ(dog->dogState(), DogState::Locked);
     dog->InteractWithDog();
+    ASSERT_NE(PopMsgSystem::I().GetPopMsg(), nullptr);
+    EXPECT_EQ(PopMsgSystem::I().GetPopMsg()->text->GetText(), FindMainService<ILocalizationService>()->GetText("dog_locked"));
     EXPECT_EQ(pet.Reports(AchieveRequestType::interactDog), 1);
     EXPECT_EQ(pet.game.Game()->GameMode(), GameMode::Normal);
 }
