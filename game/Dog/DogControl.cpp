@@ -104,7 +104,9 @@ bool DogControl::ShowSpeakText(const std::string& key) {
                                 t->SetText("");
                             dogLastTextKey.clear();
                         });
-    Play("Interact");
+    // A line never cuts the wake-up short: its end is what wakes the pet.
+    if (eng::Animator* a = animator.Get(); !a || !a->IsInState("WakeUp"))
+        Play("Interact");
     dogLastTextKey = key;
     return true;
 }

@@ -52,8 +52,7 @@ eng::Task<void> DogService::InitAsync(Vortan::VFramework::IProgress*) {
     FetchServices();
     SubTitle("生成宠物挂载点");
     co_await eng::Scheduler::NextFrame();
-    if (!m_Mono.Get() && eng::Scene::CurrentOrNull())
-        m_Mono = DogMono::Create<DogMono>("DogMono", this);
+    CreateMono();
     SubTitle("加载不同宠物预制体");
     co_await eng::Scheduler::NextFrame();
     LoadResource();
@@ -65,8 +64,7 @@ eng::Task<void> DogService::InitAsync(Vortan::VFramework::IProgress*) {
 
 void DogService::Init() {
     FetchServices();
-    if (!m_Mono.Get() && eng::Scene::CurrentOrNull())
-        m_Mono = DogMono::Create<DogMono>("DogMono", this);
+    CreateMono();
     LoadResource();
     InitSpeak();
     m_CanWang = true;
@@ -87,6 +85,11 @@ void DogService::FetchServices() {
         gameService = FindMainService<IGameService>();
     if (!uiService)
         uiService = FindMainService<IUIService>();
+}
+
+void DogService::CreateMono() {
+    if (!m_Mono.Get() && eng::Scene::CurrentOrNull())
+        m_Mono = DogMono::Create<DogMono>("DogMono", this);
 }
 
 void DogService::LoadResource() {

@@ -52,8 +52,8 @@ public:
     void Start() override;
     // The resource in use; null when it could not be loaded (the pet then shows nothing).
     const DogResource* Resource() const { return dogResource.get(); }
-    // A resource of a test's own, checked as the shipped one is; false (and kept as it was)
-    // when it fails the check.
+    // A resource of a test's own, used as it is (unchecked, so a test can show what the speech
+    // does with a list the shipped asset could never have); the speech state starts again.
     bool UseResource(std::shared_ptr<const DogResource> resource);
 
     // ---- IDogService ----------------------------------------------------------------------------
@@ -108,6 +108,7 @@ public:
 private:
     // ---- State and view
     void FetchServices();
+    void CreateMono();
     void LoadResource();
     eng::RectTransform* DogAnchor() const;
     GameUIForm* GameScreen() const;

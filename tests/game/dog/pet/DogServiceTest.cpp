@@ -215,6 +215,17 @@ TEST(PetSleep, FallsAsleepAfter120sOnTheGameScreenAndATapWakesItWhenTheClipEnds)
     EXPECT_EQ(dog->Pending().dogSpeakText.rfind("dog_start2_", 0), 0u) << "the wake line";
 }
 
+TEST(PetSleep, ALineDueWhileThePetWakesDoesNotStopItWaking) {
+    PetGame pet(PetUser({{"dogFinished", true}, {"dogIsSleep", true}}));
+    ASSERT_TRUE(pet.Start());
+    DogService* dog = pet.Dog();
+    ASSERT_EQ(dog->dogState(), DogState::Sleep);
+    dog->InteractWithDog();
+    pet.Run(0.2f);
+    ASSERT_TRUE(dog->dogControl()->ShowSpeakText("dog_sleep_1"));
+    EXPECT_GT(pet.TimeUntil([&] { return dog->dogState() == DogState::Normal; }, 2), 0);
+}
+
 TEST(PetSleep, AViewWithoutTheWakeUpEventWakesAtOnce) {
     PetGame pet(PetUser({{"dogFinished", true}, {"dogIsSleep", true}}));
     ASSERT_TRUE(pet.Start());
