@@ -143,12 +143,7 @@ bool GameManager::GameScreenIsCurrent() const {
     GameUIForm* game = GameUI();
     if (!game)
         return false;
-    auto* ui = uiService ? static_cast<Vortan::UI::IUIManager*>(uiService) : Vortan::UI::UIManager::I();
-    Vortan::UI::Panels::AbstractUIPanel* current = ui ? ui->CurrentAbstractUIPanel() : nullptr;
-    // The game screen is the bottom of the stack: nothing stacked means nothing over it.
-    if (!current)
-        return true;
-    return current->GetSceneObject() == game->GetSceneObject();
+    return game->IsCurrentIn(uiService ? static_cast<Vortan::UI::IUIManager*>(uiService) : Vortan::UI::UIManager::I());
 }
 
 eng::TaskHandle GameManager::StartRoutine(eng::Task<void> routine) {

@@ -115,7 +115,7 @@ int DogService::CurrentDogLevel() const {
 }
 
 GameUIForm* DogService::GameScreen() const {
-    Vortan::UI::IUIManager* ui = uiService ? static_cast<Vortan::UI::IUIManager*>(uiService) : Vortan::UI::UIManager::I();
+    Vortan::UI::IUIManager* ui = UI();
     return ui ? ui->GetUI<GameUIForm>() : nullptr;
 }
 
@@ -124,14 +124,13 @@ eng::RectTransform* DogService::DogAnchor() const {
     return game ? game->dogPos.Get() : nullptr;
 }
 
+Vortan::UI::IUIManager* DogService::UI() const {
+    return uiService ? static_cast<Vortan::UI::IUIManager*>(uiService) : Vortan::UI::UIManager::I();
+}
+
 bool DogService::GameScreenIsCurrent() const {
     GameUIForm* game = GameScreen();
-    if (!game)
-        return false;
-    Vortan::UI::IUIManager* ui = uiService ? static_cast<Vortan::UI::IUIManager*>(uiService) : Vortan::UI::UIManager::I();
-    Vortan::UI::Panels::AbstractUIPanel* current = ui ? ui->CurrentAbstractUIPanel() : nullptr;
-    // The game screen is the bottom of the stack: nothing stacked means nothing over it.
-    return !current || current->GetSceneObject() == game->GetSceneObject();
+    return game && game->IsCurrentIn(UI());
 }
 
 ::GameMode DogService::Mode() const { return gameService ? gameService->GameMode() : ::GameMode::Normal; }

@@ -31,6 +31,9 @@ enum class AchieveRequestType;
 namespace eng {
 class RectTransform;
 }
+namespace Vortan::UI {
+class IUIManager;
+}
 
 // Ticks the pet service once a frame on every screen; the first-meeting lines and the delayed
 // sleep-line report run on it as routines.
@@ -111,6 +114,7 @@ private:
     void CreateMono();
     void LoadResource();
     eng::RectTransform* DogAnchor() const;
+    Vortan::UI::IUIManager* UI() const;
     GameUIForm* GameScreen() const;
     bool GameScreenIsCurrent() const;
     ::GameMode Mode() const;

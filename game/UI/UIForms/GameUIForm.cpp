@@ -107,6 +107,12 @@ void GameUIForm::Update() {
 
 GameMode GameUIForm::Mode() const { return gameService ? gameService->GameMode() : GameMode::Normal; }
 
+bool GameUIForm::IsCurrentIn(Vortan::UI::IUIManager* ui) const {
+    Vortan::UI::Panels::AbstractUIPanel* current = ui ? ui->CurrentAbstractUIPanel() : nullptr;
+    // The game screen is the bottom of the stack: nothing stacked means nothing over it.
+    return !current || current->GetSceneObject() == GetSceneObject();
+}
+
 // ---- Entry and back key ------------------------------------------------------------------------
 
 eng::Task<void> GameUIForm::OnAnimationIn(eng::CancellationToken token) {

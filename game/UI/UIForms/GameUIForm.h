@@ -129,6 +129,8 @@ public:
     void FitBoard();
     // While a banner shows, the safe area's bottom stands on the banner's top edge.
     void FitSafeAreaAboveBanner();
+    // Nothing is open over this screen on `ui` (it is the bottom of the stack).
+    bool IsCurrentIn(Vortan::UI::IUIManager* ui) const;
 
     // ---- Buttons ------------------------------------------------------------------------------
     void OnRestartClick();
