@@ -15,6 +15,9 @@
 #include "game/UI/UIForms/DailyChallengeEndScreenUIForm.h"
 #include "game/UI/UIForms/DailyChallengeLoseUIForm.h"
 #include "game/UI/UIForms/DailyChallengeReviveUIForm.h"
+#include "game/UI/UIForms/DogGuideUIForm.h"
+#include "game/UI/UIForms/DogHintUIForm.h"
+#include "game/UI/UIForms/DogLevelEndUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIForms/GuideUIForm.h"
@@ -64,4 +67,7 @@ void InLevelScreens::EnsureRegistered() {
     SpecialLevelQuitUIForm::RegisterTemplate();
     SpecialLevelEndUIForm::RegisterTemplate();
     ChallengeLevelEndUIForm::RegisterTemplate();
+    DogLevelEndUIForm::RegisterTemplate();
+    DogGuideUIForm::RegisterTemplate();
+    DogHintUIForm::RegisterTemplate();
 }
