@@ -182,4 +182,5 @@ private:
     void Snapshot();
     eng::Task<void> SolutionCaption();
     eng::Vector2 m_FittedFor{0, 0};
+    bool m_FittedForPet = false;
 };

@@ -15,7 +15,9 @@
 #include "game/ChallengeLevel/ChallengeLevelCountDownCtrl.h"
 #include "game/ChallengeLevel/ChallengeLevelProgressCtrl.h"
 #include "game/ChallengeLevel/ChallengeLevelWidgets.h"
+#include "game/Dog/DogControl.h"
 #include "game/Dog/DogLevelLabelControl.h"
+#include "game/Dog/DogShadowControl.h"
 #include "game/Dog/DogSlider.h"
 #include "game/Dog/DogViews.h"
 #include "game/InGame/PipeFinishEffect.h"
@@ -305,12 +307,21 @@ void GameUIForm::FitBoard() {
     FitSafeAreaAboveBanner();
     eng::Vector2 size{root->GetRect().width, root->GetRect().height};
     eng::Vector2 key{size.x * 1000.0f + safe->AnchorMin().y, size.y * 1000.0f + safe->AnchorMax().y};
-    if (key.x == m_FittedFor.x && key.y == m_FittedFor.y)
+    eng::RectTransform* pet = dogPos.Get();
+    const bool petOnBoard = pet && (pet->GetSceneObject()->GetComponentInChildren<DogControl>() ||
+                                    pet->GetSceneObject()->GetComponentInChildren<DogShadowControl>());
+    if (key.x == m_FittedFor.x && key.y == m_FittedFor.y && petOnBoard == m_FittedForPet)
         return;
     m_FittedFor = key;
+    m_FittedForPet = petOnBoard;
     // Between the captions under the top bar and the prop row, inside the safe area.
     constexpr float topReserve = 330.0f, bottomReserve = 290.0f;
     float top = size.y * safe->AnchorMax().y - topReserve;
+    // A pet (or its shadow) stands at the left under the top bar: the tubes begin below it, so
+    // none is hidden behind it and no tap on a tube lands on the pet.
+    if (petOnBoard)
+        top = std::min(top, size.y * safe->AnchorMax().y + pet->AnchoredPosition().y -
+                                pet->SizeDelta().y * pet->Pivot().y - 10.0f);
     float bottom = size.y * safe->AnchorMin().y + bottomReserve;
     float height = std::max(top - bottom, 400.0f);
     board->SetSizeDelta({std::min(size.x, 1080.0f), height});

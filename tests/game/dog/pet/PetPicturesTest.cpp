@@ -1,8 +1,11 @@
 // The pet on the game screen as the player sees it, in the portrait shapes from 3:4 to 21:9:
 // hungry and speaking, asleep and murmuring, and in a pet level with the day's bones. The
 // pictures are written next to the build's resource folder; the test also holds the pet and
-// its bubble inside the screen and clear of the top bar's buttons.
+// its bubble inside the screen and clear of the top bar's buttons and of the tubes.
 #include "engine/ui/Canvas.h"
+#include "game/GamePlay/Pipe.h"
+#include "game/Manager/PipeManager.h"
+#include "game/UI/UIForms/ADShowUIForm.h"
 #include "game/Service/IGameService.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "tests/game/dog/pet/PetGame.h"
@@ -81,6 +84,32 @@ TEST(PetPictures, SpeakingAsleepAndInAPetLevelInEveryShape) {
             pet.Dog()->DogFadeIn();
             pet.Run(2.5f); // the happy pet's start line
             EXPECT_TRUE(pet.game.Shot(std::string("pet_level_") + s.name));
+        }
+    }
+}
+
+// The tubes begin below the pet, also where a banner shortens the board: a tube under the pet
+// would be half hidden, and a tap on its top would land on the pet.
+TEST(PetPictures, NoTubeStandsUnderThePetEvenAboveABanner) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        for (int level : {12, 40}) {
+            PetGame pet(PetUser({{"Level", level}}), {s.width, s.height}, s.top, s.bottom);
+            pet.game.UseSimulatedAds(realgame::RealGame::QuickAds(100, 1.0f));
+            ASSERT_TRUE(pet.Start());
+            pet.Dog()->DogFadeIn();
+            pet.Run(2.0f);
+            ADBannerUIForm* banner = pet.game.UI()->GetUI<ADBannerUIForm>();
+            ASSERT_TRUE(banner && banner->IsShow()) << "a banner shows";
+            DogControl* view = pet.View();
+            ASSERT_NE(view, nullptr);
+            const eng::Rect dog = ScreenRect(static_cast<eng::RectTransform*>(view->GetSceneObject()->Find("Dog")->GetTransform()));
+            PipeManager* board = pet.game.Board();
+            ASSERT_GT(board->PipeCount(), 0);
+            for (int i = 0; i < board->PipeCount(); ++i)
+                if (Pipe* tube = board->PipeAt(i))
+                    ExpectApart(dog, ScreenRect(tube->pipeImage->GetRectTransform()),
+                                "the pet and tube " + std::to_string(i) + " of level " + std::to_string(level));
         }
     }
 }
