@@ -6,8 +6,8 @@
 #include "engine/backend/sdl2/SystemFontRasterizer.h"
 #include "game/UI/UIForms/BonusLevelEndUIForm.h"
 #include "game/UI/UIForms/BonusLevelHintUIForm.h"
-#include "tests/game/screens/ScreenWorld.h"
 #include "tests/game/screens/PictureShapes.h"
+#include "tests/game/screens/ScreenWorld.h"
 
 namespace {
 

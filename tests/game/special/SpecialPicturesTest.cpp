@@ -6,8 +6,8 @@
 
 #include "engine/backend/sdl2/SystemFontRasterizer.h"
 #include "engine/input/KeyCode.h"
-#include "tests/game/special/SpecialWorld.h"
 #include "tests/game/screens/PictureShapes.h"
+#include "tests/game/special/SpecialWorld.h"
 
 namespace {
 
