@@ -233,11 +233,7 @@ void DailyChallengeEndScreenUIForm::OnNextClick() {
     if (m_Leaving)
         return;
     m_Leaving = true;
-    bool groupA = false;
-    if (experimentService)
-        experimentService->DoExperiment<LessAdExperiment>(
-            [&groupA](LessAdExperiment& e) { groupA = e.group == ExperimentGroup::A; });
-    if (!groupA && adService)
+    if (!LessAdExperiment::InGroupA(experimentService) && adService)
         adService->ShowInterstitialAd(nullptr);
     auto* ui = UI();
     if (auto* calendar = ui ? ui->GetUI<DailyChallengeCalendarUIForm>() : nullptr)

@@ -510,11 +510,7 @@ void DogLevelEndUIForm::OnNextBtnClicked() {
         user->dogLevel += 1;
     endScreenAnimSq.Kill(false);
     Play(AudioClipEnum::sfx_button_click_2);
-    bool groupA = false;
-    if (experimentService)
-        experimentService->DoExperiment<LessAdExperiment>(
-            [&groupA](LessAdExperiment& e) { groupA = e.group == ExperimentGroup::A; });
-    if (!groupA && adService)
+    if (!LessAdExperiment::InGroupA(experimentService) && adService)
         adService->ShowInterstitialAd(nullptr);
     Vortan::UI::IUIManager* ui = UI();
 
