@@ -19,16 +19,14 @@
 #include "game/Service/IDataService.h"
 #include "game/Service/IExperimentService.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/ScreenSteps.h"
 #include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
-namespace {
+using ScreenSteps::ScaleOf;
 
-void ScaleOf(eng::Transform* t, float s) {
-    if (t)
-        t->SetLocalScale({s, s, s});
-}
+namespace {
 
 std::string PercentText(int percent) { return std::to_string(percent) + "%"; }
 
