@@ -42,6 +42,13 @@ nlohmann::json RewardedOnly() {
             {"mediationDelayMs", 0}};
 }
 
+// A player twelve levels in with the pet unlocked and at the day's first pet level; no special
+// or bonus level comes due on the way.
+nlohmann::json PetPlayer() {
+    return {{"Level", 12}, {"Coins", 100}, {"dogUnlocked", true}, {"dogLevel", 1},
+            {"specialLevelCountDown", 5}, {"bonusLevelCountDown", 5}};
+}
+
 struct PetDay {
     RealGame& game;
 
@@ -179,9 +186,7 @@ TEST(DogLevelsInTheGame, ThreePetLevelsWonOnTheRealBoardPayTheirCoinsAndTheGiftA
     clock.Set(eng::DateTime(2025, 3, 12, 10, 0));
     eng::Clock::Set(&clock);
     {
-        nlohmann::json user = {{"Level", 12}, {"Coins", 100}, {"dogUnlocked", true}, {"dogLevel", 1},
-                               {"specialLevelCountDown", 5}, {"bonusLevelCountDown", 5}};
-        RealGame game({1080, 1920}, user);
+        RealGame game({1080, 1920}, PetPlayer());
         game.UseSimulatedAds(RewardedOnly());
         ASSERT_TRUE(game.StartAndAgree());
         const int first = game.User().dogLevel;
@@ -201,9 +206,7 @@ TEST(DogRealTouch, APetDayOfGuideHintsThreeLevelsThanksGiftAndDoubleThenSleepAnd
     clock.Set(eng::DateTime(2025, 3, 12, 10, 0));
     eng::Clock::Set(&clock);
     {
-        nlohmann::json user = {{"Level", 12}, {"Coins", 100}, {"dogUnlocked", true}, {"dogLevel", 1},
-                               {"specialLevelCountDown", 5}, {"bonusLevelCountDown", 5}};
-        RealGame game({1080, 1920}, user);
+        RealGame game({1080, 1920}, PetPlayer());
         game.UseSimulatedAds(RewardedOnly());
         ASSERT_TRUE(game.StartAndAgree());
         PetDay day{game};
