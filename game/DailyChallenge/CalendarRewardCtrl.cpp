@@ -9,6 +9,7 @@
 #include "game/GamePlay/BoardServices.h"
 #include "game/Manager/PipeManager.h"
 #include "game/Service/IDataService.h"
+#include "game/UI/ScreenSteps.h"
 #include "game/Utility/PublicPara.h"
 
 const char* RewardName(DCEndScreenRewardEnum reward) {
@@ -25,6 +26,8 @@ const char* RewardName(DCEndScreenRewardEnum reward) {
     return "NoRewards";
 }
 
+using ScreenSteps::ScaleOf;
+
 namespace {
 
 void Page(eng::CanvasGroup* g, float alpha, bool interactable, bool blocks) {
@@ -38,11 +41,6 @@ void Page(eng::CanvasGroup* g, float alpha, bool interactable, bool blocks) {
 void Active(const eng::Handle<eng::SceneObject>& o, bool on) {
     if (eng::SceneObject* object = o.Get())
         object->SetActive(on);
-}
-
-void ScaleOf(eng::Transform* t, float s) {
-    if (t)
-        t->SetLocalScale({s, s, s});
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 // Aimed at new players; decided on the first start. Owned by the experiment service.
 #include "game/Experiment/BaseZembraExperiment.h"
 
+class IExperimentService;
+
 namespace Experiment {
 
 class LessAdExperiment : public NewUserExperiment<LessAdExperiment> {
 public:
     void SetGroup() override;
+    // Whether the player is in the group that sees fewer interstitials; false without the service.
+    static bool InGroupA(IExperimentService* experiments);
 };
 
 } // namespace Experiment

@@ -4,12 +4,11 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "game/UI/ButtonPopAnim.h"
+#include "game/UI/ScreenSteps.h"
+
+using ScreenSteps::ScaleTo;
 
 namespace {
-
-eng::Tween ScaleTo(eng::Component* c, float to, float seconds, eng::Ease ease) {
-    return eng::TransformTweens::Scale(c->GetTransform(), to, seconds).SetEase(ease);
-}
 
 } // namespace
 

@@ -41,6 +41,8 @@
 #include "game/Firebase/FirebaseSdk.h"
 #include "game/GamePlay/BoardServices.h"
 #include "game/GamePlay/Pipe.h"
+#include "game/Manager/DataManager.h"
+#include "game/Manager/FileLevelTextSource.h"
 #include "game/Manager/PipeManager.h"
 #include "game/ParticleControl/ParticleManager.h"
 #include "game/Service/IDataService.h"
@@ -253,5 +255,15 @@ struct RealGame {
                                         (folder / (name + ".png")).string(), eng::Color(0.16f, 0.2f, 0.32f, 1));
     }
 };
+
+// The tubes of normal level `level` as the level files hold them, read apart from the game.
+inline std::vector<int> LevelIds(int level) {
+    vw::test::TempDir saves;
+    DataManagerSettings settings;
+    settings.SaveFolder = saves.Path();
+    DataManager data(settings, std::make_shared<FileLevelTextSource>(vw::test::AssetBuildDir()));
+    EXPECT_TRUE(data.ReadLevel(level));
+    return data.LevelData().ids;
+}
 
 } // namespace realgame

@@ -19,11 +19,15 @@
 #include "game/UI/ButtonPopAnim.h"
 #include "game/UI/InLevelToast.h"
 #include "game/UI/OfferPanelAnim.h"
+#include "game/UI/ScreenSteps.h"
 #include "game/UI/UIForms/BonusLevelEndUIForm.h"
 #include "game/UI/UIForms/BonusLevelHintUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
+
+using ScreenSteps::ScaleOf;
+using ScreenSteps::ScaleTo;
 
 namespace {
 
@@ -35,15 +39,6 @@ void Play(AudioClipEnum clip) {
 }
 
 GameUIForm* GameScreen(Vortan::UI::IUIManager* ui) { return ui ? ui->GetUI<GameUIForm>() : nullptr; }
-
-eng::Tween ScaleTo(eng::Component* c, float to, float seconds, eng::Ease ease) {
-    return eng::TransformTweens::Scale(c->GetTransform(), to, seconds).SetEase(ease);
-}
-
-void SetScale(eng::Component* c, float s) {
-    if (c)
-        c->GetTransform()->SetLocalScale({s, s, s});
-}
 
 void Fade(eng::Text* text, float alpha) {
     if (text) {
@@ -102,17 +97,17 @@ eng::Task<void> BonusLevelHintUIForm::OnAnimationIn(eng::CancellationToken) {
         }
     if (eng::CanvasGroup* p = pipeCg.Get()) {
         p->Alpha = 0;
-        SetScale(p, 1);
+        ScaleOf(p, 1);
     }
     if (eng::CanvasGroup* c = coinCg.Get()) {
         c->Alpha = 1;
-        SetScale(c, 1);
+        ScaleOf(c, 1);
     }
     for (const auto& coin : coins)
-        SetScale(coin.Get(), 0);
+        ScaleOf(coin.Get(), 0);
     Fade(description.Get(), 0);
-    SetScale(continueButton.Get(), 0);
-    SetScale(skipButton.Get(), 1);
+    ScaleOf(continueButton.Get(), 0);
+    ScaleOf(skipButton.Get(), 1);
     Fade(skipButtonText.Get(), 0);
     for (eng::Button* b : {continueButton.Get(), skipButton.Get()})
         if (b)
@@ -250,7 +245,7 @@ eng::Task<void> BonusLevelEndUIForm::OnAnimationIn(eng::CancellationToken token)
         Play(AudioClipEnum::sfx_bonus_end2);
     }
     for (eng::Button* b : {continueButton.Get(), quitButton1.Get(), quitButton2.Get()})
-        SetScale(b, 0);
+        ScaleOf(b, 0);
     eng::Sequence s;
     if (continued) {
         s = eng::Sequence::Create().SetTarget(eng::Handle<eng::Object>(GetSceneObject()));

@@ -20,18 +20,13 @@
 #include "game/Service/ILocalizationService.h"
 #include "game/UI/InLevelToast.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/ScreenSteps.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
-namespace {
+using ScreenSteps::ShowGroup;
 
-void ShowGroup(eng::CanvasGroup* g, bool on) {
-    if (!g)
-        return;
-    g->Alpha = on ? 1.0f : 0.0f;
-    g->Interactable = on;
-    g->BlocksRaycasts = on;
-}
+namespace {
 
 eng::DateTime Today() { return eng::Clock::Now().Date(); }
 

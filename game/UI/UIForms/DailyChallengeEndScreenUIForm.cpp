@@ -19,16 +19,14 @@
 #include "game/Service/IDataService.h"
 #include "game/Service/IExperimentService.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/ScreenSteps.h"
 #include "game/UI/UIForms/DailyChallengeCalendarUIForm.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "packages/com.vortan.ui/Runtime/UIManager.h"
 
-namespace {
+using ScreenSteps::ScaleOf;
 
-void ScaleOf(eng::Transform* t, float s) {
-    if (t)
-        t->SetLocalScale({s, s, s});
-}
+namespace {
 
 std::string PercentText(int percent) { return std::to_string(percent) + "%"; }
 
@@ -233,11 +231,7 @@ void DailyChallengeEndScreenUIForm::OnNextClick() {
     if (m_Leaving)
         return;
     m_Leaving = true;
-    bool groupA = false;
-    if (experimentService)
-        experimentService->DoExperiment<LessAdExperiment>(
-            [&groupA](LessAdExperiment& e) { groupA = e.group == ExperimentGroup::A; });
-    if (!groupA && adService)
+    if (!LessAdExperiment::InGroupA(experimentService) && adService)
         adService->ShowInterstitialAd(nullptr);
     auto* ui = UI();
     if (auto* calendar = ui ? ui->GetUI<DailyChallengeCalendarUIForm>() : nullptr)

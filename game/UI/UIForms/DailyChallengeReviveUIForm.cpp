@@ -77,12 +77,8 @@ void DailyChallengeReviveUIForm::OnNoClick() {
     if (m_Leaving)
         return;
     m_Leaving = true;
-    bool groupA = false;
-    if (experimentService)
-        experimentService->DoExperiment<LessAdExperiment>(
-            [&groupA](LessAdExperiment& e) { groupA = e.group == ExperimentGroup::A; });
     bool shown = false;
-    if (!groupA && adService)
+    if (!LessAdExperiment::InGroupA(experimentService) && adService)
         shown = adService->ShowInterstitialAd(nullptr);
     eng::Scheduler::Current().Start(NoRun(shown), this);
     if (firebaseService && dataService)

@@ -13,6 +13,7 @@
 #include "game/Service/IDogService.h"
 #include "game/Service/IGameService.h"
 #include "game/Service/ILocalizationService.h"
+#include "game/UI/ScreenSteps.h"
 #include "game/UI/UIForms/DogGuideUIForm.h"
 #include "game/UI/UIForms/DogScreensKit.h"
 #include "game/UI/UIForms/DogHintUIForm.h"
@@ -22,8 +23,8 @@ namespace {
 
 using eng::Ease;
 using eng::TransformTweens;
-using DogScreensKit::ScaleOf;
-using DogScreensKit::ScaleTo;
+using ScreenSteps::ScaleOf;
+using ScreenSteps::ScaleTo;
 
 void Play(AudioClipEnum clip) {
     if (IAudioService* audio = FindMainService<IAudioService>())

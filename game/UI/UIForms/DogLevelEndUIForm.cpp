@@ -22,6 +22,7 @@
 #include "game/Service/IGameService.h"
 #include "game/Service/ILocalizationService.h"
 #include "game/UI/InLevelToast.h"
+#include "game/UI/ScreenSteps.h"
 #include "game/UI/UIForms/DogScreensKit.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIManagerExtension.h"
@@ -31,8 +32,8 @@ namespace {
 
 using eng::Ease;
 using eng::TransformTweens;
-using DogScreensKit::ScaleOf;
-using DogScreensKit::ScaleTo;
+using ScreenSteps::ScaleOf;
+using ScreenSteps::ScaleTo;
 using DogScreensKit::Spin;
 
 void AlphaOf(eng::CanvasGroup* g, float a) {
@@ -510,11 +511,7 @@ void DogLevelEndUIForm::OnNextBtnClicked() {
         user->dogLevel += 1;
     endScreenAnimSq.Kill(false);
     Play(AudioClipEnum::sfx_button_click_2);
-    bool groupA = false;
-    if (experimentService)
-        experimentService->DoExperiment<LessAdExperiment>(
-            [&groupA](LessAdExperiment& e) { groupA = e.group == ExperimentGroup::A; });
-    if (!groupA && adService)
+    if (!LessAdExperiment::InGroupA(experimentService) && adService)
         adService->ShowInterstitialAd(nullptr);
     Vortan::UI::IUIManager* ui = UI();
 

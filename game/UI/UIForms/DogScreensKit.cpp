@@ -87,20 +87,6 @@ eng::ParticleSystem* Sparkles(eng::Scene& scene, eng::SceneObject* parent, const
     return ps;
 }
 
-void ScaleOf(eng::Transform* t, float s) {
-    if (t)
-        t->SetLocalScale({s, s, s});
-}
-
-void ScaleOf(eng::Component* c, float s) {
-    if (c)
-        ScaleOf(c->GetTransform(), s);
-}
-
-eng::Tween ScaleTo(eng::Transform* t, float to, float seconds, eng::Ease ease) {
-    return eng::TransformTweens::Scale(t, to, seconds).SetEase(ease);
-}
-
 eng::Tween Spin(eng::Transform* t) {
     return eng::TransformTweens::LocalRotateZ(t, -360.0f, 18.0f, eng::RotateMode::FastBeyond360)
         .SetEase(eng::Ease::Linear)

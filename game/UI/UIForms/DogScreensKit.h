@@ -56,11 +56,7 @@ Bar DayBar(eng::Scene& scene, eng::SceneObject* parent, eng::Vector2 position, b
 // "fx_paw"), drawn inside the screen's canvas; it plays when told.
 eng::ParticleSystem* Sparkles(eng::Scene& scene, eng::SceneObject* parent, const std::string& effect,
                               const std::string& sprite, eng::Vector2 position);
-// The screens' small steps: a uniform scale set now or tweened, and one full turn every 18 s,
-// linear, for as long as it runs (the halos). Null parts are passed over.
-void ScaleOf(eng::Transform* t, float s);
-void ScaleOf(eng::Component* c, float s);
-eng::Tween ScaleTo(eng::Transform* t, float to, float seconds, eng::Ease ease);
+// One full turn every 18 s, linear, for as long as it runs (the halos).
 eng::Tween Spin(eng::Transform* t);
 
 // The pet's words: a white panel whose tail points up at the pet, holding an empty rich text

@@ -362,11 +362,7 @@ void GameUIForm::OnBackClick() {
     switch (Mode()) {
     case GameMode::DailyChallenge: {
         Snapshot();
-        bool groupA = false;
-        if (experimentService)
-            experimentService->DoExperiment<LessAdExperiment>(
-                [&groupA](LessAdExperiment& e) { groupA = e.group == ExperimentGroup::A; });
-        if (!groupA && adService)
+        if (!LessAdExperiment::InGroupA(experimentService) && adService)
             adService->ShowInterstitialAd(nullptr);
         if (auto* ui = UI())
             ui->ShowUI<DailyChallengeCalendarUIForm>();

@@ -25,6 +25,7 @@
 #include "game/Service/ILocalizationService.h"
 #include "game/UI/InLevelToast.h"
 #include "game/UI/LocalizedText.h"
+#include "game/UI/ScreenSteps.h"
 #include "game/UI/UIForms/ChallengeLevelEndUIForm.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIForms/SpecialLevelEndUIForm.h"
@@ -32,32 +33,15 @@
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
 
+using ScreenSteps::ScaleOf;
+using ScreenSteps::ScaleTo;
+using ScreenSteps::ShowGroup;
+
 namespace {
 
 constexpr const char* LoopIds[] = {"Halo1", "Halo2", "TopTitle", "TopCrown", "CollectGift", SpecialLevelEndFrame::FadeInId};
 // A second press within this long of asking for an ad is the same press.
 constexpr double AdPressSeconds = 0.5;
-
-void ScaleOf(eng::Transform* t, float s) {
-    if (t)
-        t->SetLocalScale({s, s, s});
-}
-void ScaleOf(eng::Component* c, float s) {
-    if (c)
-        ScaleOf(c->GetTransform(), s);
-}
-
-eng::Tween ScaleTo(eng::Transform* t, float to, float seconds, eng::Ease ease) {
-    return eng::TransformTweens::Scale(t, to, seconds).SetEase(ease);
-}
-
-void ShowGroup(eng::CanvasGroup* g, bool on) {
-    if (!g)
-        return;
-    g->Alpha = on ? 1.0f : 0.0f;
-    g->Interactable = on;
-    g->BlocksRaycasts = on;
-}
 
 void SetActive(eng::Component* c, bool on) {
     if (c)

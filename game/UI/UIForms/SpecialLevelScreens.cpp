@@ -18,22 +18,17 @@
 #include "game/Service/IDataService.h"
 #include "game/Service/IDogService.h"
 #include "game/Service/IGameService.h"
+#include "game/UI/ScreenSteps.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "game/UI/UIForms/SpecialLevelHintUIForm.h"
 #include "game/UI/UIForms/SpecialLevelQuitUIForm.h"
 #include "game/UI/UIManagerExtension.h"
 #include "packages/com.vortan.ui/Runtime/IUIManager.h"
 
+using ScreenSteps::ScaleOf;
+using ScreenSteps::ScaleTo;
+
 namespace {
-
-void SetScale(eng::Component* c, float s) {
-    if (c)
-        c->GetTransform()->SetLocalScale({s, s, s});
-}
-
-eng::Tween ScaleTo(eng::Component* c, float to, float seconds, eng::Ease ease) {
-    return eng::TransformTweens::Scale(c->GetTransform(), to, seconds).SetEase(ease);
-}
 
 } // namespace
 
@@ -102,12 +97,12 @@ void SpecialLevelHintUIForm::SetButtons(bool live) {
 void SpecialLevelHintUIForm::Prepare() {
     if (eng::CanvasGroup* g = middleImageCg.Get()) {
         g->Alpha = 1;
-        SetScale(g, 1);
+        ScaleOf(g, 1);
     }
     if (eng::Image* m = mainImage.Get()) {
         if (eng::RectTransform* rest = startPos.Get())
             m->GetTransform()->SetLocalPosition(rest->LocalPosition());
-        SetScale(m, 0);
+        ScaleOf(m, 0);
         m->SetColor({1, 1, 1, 0.3f});
     }
     if (eng::Image* r = road.Get()) {
@@ -115,15 +110,15 @@ void SpecialLevelHintUIForm::Prepare() {
         r->SetFillAmount(0);
     }
     for (eng::Image* i : {subImage1.Get(), subImage2.Get(), subImage3.Get(), star1.Get(), star2.Get(), star3.Get(), star4.Get()})
-        SetScale(i, 0);
+        ScaleOf(i, 0);
     if (eng::CanvasGroup* d = descriptionCg.Get())
         d->Alpha = 0;
     PlaceBeside(moreCoinText.Get(), moreCoinImage.Get());
     PlaceBeside(giftText.Get(), giftImage.Get());
     if (eng::Animation* jump = giftAnimation.Get())
         jump->Play("giftJump");
-    SetScale(continueBtnRect.Get(), 0);
-    SetScale(skipBtnRect.Get(), 1);
+    ScaleOf(continueBtnRect.Get(), 0);
+    ScaleOf(skipBtnRect.Get(), 1);
     if (eng::Text* t = skipBtnText.Get())
         t->SetColor({1, 1, 1, 0});
     SetButtons(false);

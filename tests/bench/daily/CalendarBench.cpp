@@ -4,29 +4,17 @@
 // frame with the calendar open (update and draw list).
 #include <benchmark/benchmark.h>
 
+#include "tests/bench/support/DrawnFrame.h"
 #include "tests/game/daily/DailyWorld.h"
 
 namespace {
 
-struct Frame {
-    eng::SystemFontRasterizer fonts;
-    eng::TextShaper shaper{fonts};
-    eng::UIRenderer renderer;
-    eng::DrawList list;
-    Frame() { eng::Text::SetDefaultFont(&shaper); }
-    ~Frame() { eng::Text::SetDefaultFont(nullptr); }
-    void Draw(eng::Engine& engine) {
-        list.Clear();
-        engine.Step(1.0f / 60.0f);
-        renderer.Build(engine.GetScene(), list);
-        benchmark::DoNotOptimize(list.Commands.size());
-    }
-};
+using benchsupport::DrawnFrame;
 
 void CalendarFirstOpenToFirstFrame(benchmark::State& state) {
     DailyWorld w(eng::DateTime(2025, 3, 12, 10, 0));
     w.SavedWins(eng::DateTime(2025, 3, 1), 7);
-    Frame frame;
+    DrawnFrame frame;
     auto* ui = w.World->UI();
     for (auto _ : state) {
         ui->ShowUI<DailyChallengeCalendarUIForm>();
@@ -57,7 +45,7 @@ void CalendarOpenFrame(benchmark::State& state) {
     DailyWorld w(eng::DateTime(2025, 3, 12, 10, 0));
     w.OpenCalendar();
     w.World->Engine->RunFor(0.5f);
-    Frame frame;
+    DrawnFrame frame;
     for (auto _ : state)
         frame.Draw(*w.World->Engine);
 }

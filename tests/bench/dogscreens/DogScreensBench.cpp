@@ -4,30 +4,18 @@
 // and after the third level of the day.
 #include <benchmark/benchmark.h>
 
+#include "tests/bench/support/DrawnFrame.h"
 #include "tests/game/dog/screens/DogScreensWorld.h"
 
 namespace {
 
 using namespace dogscreens;
 
-struct Frame {
-    eng::SystemFontRasterizer fonts;
-    eng::TextShaper shaper{fonts};
-    eng::UIRenderer renderer;
-    eng::DrawList list;
-    Frame() { eng::Text::SetDefaultFont(&shaper); }
-    ~Frame() { eng::Text::SetDefaultFont(nullptr); }
-    void Draw(eng::Engine& engine) {
-        list.Clear();
-        engine.Step(1.0f / 60.0f);
-        renderer.Build(engine.GetScene(), list);
-        benchmark::DoNotOptimize(list.Commands.size());
-    }
-};
+using benchsupport::DrawnFrame;
 
 void DogLevelEndFirstOpenToFirstFrame(benchmark::State& state) {
     DogWorld w([](UserData& u) { u.dogLevel = 1; });
-    Frame frame;
+    DrawnFrame frame;
     auto* ui = w.World->UI();
     for (auto _ : state) {
         ui->ShowUI<DogLevelEndUIForm>();
@@ -43,7 +31,7 @@ BENCHMARK(DogLevelEndFirstOpenToFirstFrame)->Unit(benchmark::kMillisecond);
 void DogLevelEndReopenToFirstFrame(benchmark::State& state) {
     const int dogLevel = static_cast<int>(state.range(0));
     DogWorld w([dogLevel](UserData& u) { u.dogLevel = dogLevel; });
-    Frame frame;
+    DrawnFrame frame;
     auto* ui = w.World->UI();
     ui->ShowUI<DogLevelEndUIForm>();
     w.Engine().RunFor(0.5f);

@@ -11,24 +11,12 @@
 #include "game/UI/UIForms/BonusLevelHintUIForm.h"
 #include "game/UI/UIForms/PaletteColorUIForm.h"
 #include "game/UI/UIForms/ShopUIForm.h"
+#include "tests/bench/support/DrawnFrame.h"
 #include "tests/game/screens/ScreenWorld.h"
 
 namespace {
 
-struct Drawing {
-    eng::SystemFontRasterizer Fonts;
-    eng::TextShaper Shaper{Fonts};
-    eng::UIRenderer Renderer;
-    eng::DrawList List;
-    Drawing() { eng::Text::SetDefaultFont(&Shaper); }
-    ~Drawing() { eng::Text::SetDefaultFont(nullptr); }
-    void Frame(ScreenWorld& world) {
-        List.Clear();
-        world.Engine->Step(1.0f / 60.0f);
-        Renderer.Build(world.Engine->GetScene(), List);
-        benchmark::DoNotOptimize(List.Commands.size());
-    }
-};
+using benchsupport::DrawnFrame;
 
 void Close(ScreenWorld& world) {
     world.UI()->Back(false);
@@ -37,13 +25,13 @@ void Close(ScreenWorld& world) {
 
 void ShopOpenToFirstFrame(benchmark::State& state) {
     ScreenWorld world{{1080, 1920}};
-    Drawing draw;
+    DrawnFrame draw;
     world.Form->OnMoreCoinClick();  // the first opening builds the template
     world.Engine->RunFor(0.4f);
     Close(world);
     for (auto _ : state) {
         world.Form->OnMoreCoinClick();
-        draw.Frame(world);
+        draw.Draw(*world.Engine);
         state.PauseTiming();
         world.Engine->RunFor(0.4f);
         Close(world);
@@ -54,14 +42,14 @@ BENCHMARK(ShopOpenToFirstFrame)->Unit(benchmark::kMicrosecond);
 
 void PaletteOpenToFirstFrame(benchmark::State& state) {
     ScreenWorld world{{1080, 1920}};
-    Drawing draw;
+    DrawnFrame draw;
     auto open = [&] { world.UI()->ShowUI<PaletteColorUIForm>([](PaletteColorUIForm* f) { f->paletteId = 1; }); };
     open();
     world.Engine->RunFor(0.4f);
     Close(world);
     for (auto _ : state) {
         open();
-        draw.Frame(world);
+        draw.Draw(*world.Engine);
         state.PauseTiming();
         world.Engine->RunFor(0.4f);
         Close(world);
@@ -88,7 +76,7 @@ void GrowTo(ScreenWorld& world, PipeSkinsSVCtrl& list, size_t cells) {
 // Argument: the list's cells, 0 for the shipped list as it is.
 void ShopFrameWhileAListGlides(benchmark::State& state) {
     ScreenWorld world{{1080, 1920}};
-    Drawing draw;
+    DrawnFrame draw;
     world.Form->OnMoreCoinClick();
     world.Engine->RunFor(0.4f);
     PipeSkinsSVCtrl* list = world.UI()->GetUI<ShopUIForm>()->PipeSkinsCtrl.Get();
@@ -106,7 +94,7 @@ void ShopFrameWhileAListGlides(benchmark::State& state) {
             pager->OnEndDrag(e);
             state.ResumeTiming();
         }
-        draw.Frame(world);
+        draw.Draw(*world.Engine);
     }
 }
 BENCHMARK(ShopFrameWhileAListGlides)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
@@ -114,7 +102,7 @@ BENCHMARK(ShopFrameWhileAListGlides)->Arg(0)->Arg(100)->Unit(benchmark::kMicrose
 void BonusAnnouncementEntryFrame(benchmark::State& state) {
     ScreenWorld world{{1080, 1920}};
     BonusLevelHintUIForm::RegisterTemplate();
-    Drawing draw;
+    DrawnFrame draw;
     float shown = 0;
     world.UI()->ShowUI<BonusLevelHintUIForm>();
     for (auto _ : state) {
@@ -125,7 +113,7 @@ void BonusAnnouncementEntryFrame(benchmark::State& state) {
             shown = 0;
             state.ResumeTiming();
         }
-        draw.Frame(world);
+        draw.Draw(*world.Engine);
         shown += 1.0f / 60.0f;
     }
 }

@@ -6,40 +6,22 @@
 #include "game/UI/UIForms/DailyChallengeLoseUIForm.h"
 #include "game/UI/UIForms/DailyChallengeReviveUIForm.h"
 #include "tests/game/daily/DailyWorld.h"
+#include "tests/game/screens/PictureShapes.h"
+#include "tests/support/ScreenRect.h"
 
 namespace {
 
-struct Shape {
-    const char* name;
-    eng::Vector2 size;
-    float top, bottom;
-};
+using pictureshapes::Shape;
+using vw::test::ScreenRect;
 
-const Shape Shapes[] = {
-    {"1080x1920", {1080, 1920}, 0, 0},
-    {"720x1600_insets", {720, 1600}, 80, 48},
-    {"3x4", {1200, 1600}, 0, 0},
-    {"21x9", {1080, 2520}, 0, 0},
-};
-
-// The screen rectangle (pixels) of a widget.
-eng::Rect ScreenRect(eng::Component* widget) {
-    auto* rect = static_cast<eng::RectTransform*>(widget->GetTransform());
-    eng::Canvas* canvas = eng::Canvas::Of(widget->GetSceneObject());
-    const eng::Rect r = rect->GetRect();
-    const eng::Vector3 a = rect->TransformPoint({r.x, r.y, 0});
-    const eng::Vector3 b = rect->TransformPoint({r.x + r.width, r.y + r.height, 0});
-    const eng::Vector2 p = canvas->WorldToScreen({a.x, a.y});
-    const eng::Vector2 q = canvas->WorldToScreen({b.x, b.y});
-    return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
-}
+eng::Rect ScreenRect(eng::Component* widget) { return ScreenRect(static_cast<eng::RectTransform*>(widget->GetTransform())); }
 
 TEST(DailyScreenshots, EveryScreenInEveryShape) {
-    for (const Shape& shape : Shapes) {
+    for (const Shape& shape : pictureshapes::kScreenShapes) {
         SCOPED_TRACE(shape.name);
         const std::string suffix = std::string("_") + shape.name;
         // March 2025: 31 days from a Saturday, six rows; twelve days won, bronze reached.
-        DailyWorld w(eng::DateTime(2025, 3, 16, 10, 0), shape.size, shape.top, shape.bottom);
+        DailyWorld w(eng::DateTime(2025, 3, 16, 10, 0), {shape.w, shape.h}, shape.top, shape.bottom);
         w.SavedWins(eng::DateTime(2025, 3, 1), 14);
         w.Daily().Bronze = 3;
         w.Daily().Silver = 1;

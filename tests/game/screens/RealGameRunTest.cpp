@@ -9,8 +9,6 @@
 #include "engine/fx/ParticleSystem.h"
 #include "game/Handler/CoinHandler.h"
 #include "game/Handler/FireworkHandler.h"
-#include "game/Manager/DataManager.h"
-#include "game/Manager/FileLevelTextSource.h"
 #include "game/UI/AddPipeBtn.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/TapBtn.h"
@@ -22,6 +20,7 @@
 
 namespace {
 
+using realgame::LevelIds;
 using realgame::RealGame;
 using UI::UIForms::PropsBuyUIForm;
 
@@ -45,16 +44,6 @@ nlohmann::json Player(int coins) {
 }
 
 int TextInt(const eng::Text* text) { return std::stoi(text->GetText()); }
-
-// The tubes of normal level `level` as the level files hold them, read apart from the game.
-std::vector<int> LevelIds(int level) {
-    vw::test::TempDir saves;
-    DataManagerSettings settings;
-    settings.SaveFolder = saves.Path();
-    DataManager data(settings, std::make_shared<FileLevelTextSource>(vw::test::AssetBuildDir()));
-    EXPECT_TRUE(data.ReadLevel(level));
-    return data.LevelData().ids;
-}
 
 eng::Vector2 ScreenOf(eng::Transform* t) {
     eng::Vector3 w = t->Position();

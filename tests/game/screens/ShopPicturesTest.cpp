@@ -8,18 +8,11 @@
 #include "game/UI/ShopScrollView.h"
 #include "game/UI/UIForms/PaletteColorUIForm.h"
 #include "tests/game/screens/ClaimWorld.h"
+#include "tests/game/screens/PictureShapes.h"
 
 namespace {
 
-struct Shape {
-    eng::Vector2 Size;
-    float SafeTop, SafeBottom;
-};
-const Shape Shapes[] = {{{1080, 1920}, 0, 0}, {{720, 1600}, 80, 50}, {{1200, 1600}, 0, 0}, {{1080, 2520}, 0, 0}};
-
-std::string Name(const Shape& s) {
-    return std::to_string(static_cast<int>(s.Size.x)) + "x" + std::to_string(static_cast<int>(s.Size.y));
-}
+using pictureshapes::Shape;
 
 bool HaveFonts() {
     static eng::SystemFontRasterizer fonts;
@@ -31,9 +24,10 @@ bool HaveFonts() {
 TEST(ShopPictures, TabsClaimAndPaletteScreen) {
     if (!HaveFonts())
         GTEST_SKIP() << "no system font";
-    for (const Shape& shape : Shapes) {
-        SCOPED_TRACE(Name(shape));
-        ClaimWorld world(shape.Size, shape.SafeTop, shape.SafeBottom);
+    for (const Shape& shape : pictureshapes::kScreenShapes) {
+        const std::string name = shape.name;
+        SCOPED_TRACE(name);
+        ClaimWorld world({shape.w, shape.h}, shape.top, shape.bottom);
         world.User().Coins = 2450;
         world.Shop().GetPipeSkinData(3)->unlocked = true;
         world.Shop().GetPipeSkinData(11)->unlocked = true;
@@ -42,34 +36,34 @@ TEST(ShopPictures, TabsClaimAndPaletteScreen) {
         world.Engine->RunFor(0.6f);
         ShopUIForm* shop = world.UI()->GetUI<ShopUIForm>();
         ASSERT_NE(shop, nullptr);
-        EXPECT_TRUE(world.Shot("Shop_skins_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("Shop_skins_" + name));
         shop->PipeSkinsCtrl->shopScrollView->ChangeCurrentPage(1);
         world.Engine->RunFor(0.5f);
-        EXPECT_TRUE(world.Shot("Shop_skins_special_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("Shop_skins_special_" + name));
         world.Touch(shop->Btn_Backgrounds.Get(), 0.4f);
         world.Data->DailyRefreshData().lastGetCoinDate = eng::Clock::Now() - eng::TimeSpan::FromSeconds(300);
         world.Engine->RunFrames(2);
-        EXPECT_TRUE(world.Shot("Shop_backgrounds_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("Shop_backgrounds_" + name));
         world.Touch(shop->paletteBtn.Get(), 0.4f);
-        EXPECT_TRUE(world.Shot("Shop_palettes_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("Shop_palettes_" + name));
         world.Touch(shop->Btn_PipeSkins.Get(), 0.4f);
         shop->OnRandomBuyClick();
         world.Engine->RunFor(1.6f);
-        EXPECT_TRUE(world.Shot("Shop_claim_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("Shop_claim_" + name));
         world.UI()->Back(false);
         world.Engine->RunFor(0.4f);
         world.UI()->ShowUI<PaletteColorUIForm>([](PaletteColorUIForm* f) { f->paletteId = 1; });
         world.Engine->RunFor(0.5f);
-        EXPECT_TRUE(world.Shot("Palette_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("Palette_" + name));
         world.UI()->Back(false);
         world.UI()->Back(false);
         world.Engine->RunFor(0.4f);
         world.User().showSpPipeSkinGuide = true;
         world.Form->OnMoreCoinClick();
         world.Engine->RunFor(1.0f);
-        EXPECT_TRUE(world.Shot("Shop_guide_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("Shop_guide_" + name));
         shop->PipeSkinsCtrl->shopScrollView->ChangeCurrentPage(1);
         world.Engine->RunFor(0.5f);
-        EXPECT_TRUE(world.Shot("Shop_guide2_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("Shop_guide2_" + name));
     }
 }

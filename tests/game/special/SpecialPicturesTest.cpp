@@ -6,19 +6,12 @@
 
 #include "engine/backend/sdl2/SystemFontRasterizer.h"
 #include "engine/input/KeyCode.h"
+#include "tests/game/screens/PictureShapes.h"
 #include "tests/game/special/SpecialWorld.h"
 
 namespace {
 
-struct Shape {
-    eng::Vector2 Size;
-    float SafeTop, SafeBottom;
-};
-const Shape Shapes[] = {{{1080, 1920}, 0, 0}, {{720, 1600}, 80, 50}, {{1200, 1600}, 0, 0}, {{1080, 2520}, 0, 0}};
-
-std::string Name(const Shape& s) {
-    return std::to_string(static_cast<int>(s.Size.x)) + "x" + std::to_string(static_cast<int>(s.Size.y));
-}
+using pictureshapes::Shape;
 
 } // namespace
 
@@ -26,31 +19,32 @@ TEST(SpecialPictures, MapAnnouncementQuitAndWinScreens) {
     static eng::SystemFontRasterizer fonts;
     if (!fonts.IsValid())
         GTEST_SKIP() << "no system font";
-    for (const Shape& shape : Shapes) {
-        SCOPED_TRACE(Name(shape));
-        SpecialWorld world(shape.Size, 60, nullptr, shape.SafeTop, shape.SafeBottom);
+    for (const Shape& shape : pictureshapes::kScreenShapes) {
+        const std::string name = shape.name;
+        SCOPED_TRACE(name);
+        SpecialWorld world({shape.w, shape.h}, 60, nullptr, shape.top, shape.bottom);
         world.FinishSpecial(1, 5);
         world.User().specialGiftPercentage = 0.57f;
         SpecialLevelProgressUIForm* map = world.OpenMap();
         ASSERT_NE(map, nullptr);
-        EXPECT_TRUE(world.Shot("SpecialMap_special_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("SpecialMap_special_" + name));
         map->OpenChallengePage();
         world.Engine->RunFor(0.3f);
-        EXPECT_TRUE(world.Shot("SpecialMap_challengeLocked_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("SpecialMap_challengeLocked_" + name));
         world.Close();
         world.FinishSpecial(1, 40);
         map = world.OpenMap();
         map->OpenChallengePage();
         world.Engine->RunFor(0.3f);
-        EXPECT_TRUE(world.Shot("SpecialMap_challenge_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("SpecialMap_challenge_" + name));
         world.Close();
 
         world.Open<SpecialLevelHintUIForm>(2.6f);
-        EXPECT_TRUE(world.Shot("SpecialHint_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("SpecialHint_" + name));
         world.Close();
         world.Game->Mode = GameMode::SpecialLevel;
         world.Open<SpecialLevelQuitUIForm>(0.5f);
-        EXPECT_TRUE(world.Shot("SpecialQuit_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("SpecialQuit_" + name));
         world.Close();
 
         // Each bottom case: a plain first clear, the forced extra reward, a full bar before and
@@ -67,17 +61,17 @@ TEST(SpecialPictures, MapAnnouncementQuitAndWinScreens) {
             world.User().specialEndAdRewardGuaranteed = c.guaranteed;
             world.User().specialGiftPercentage = 0.3f;
             auto* end = world.Open<SpecialLevelEndUIForm>(3.4f);
-            EXPECT_TRUE(world.Shot(std::string("SpecialEnd_") + c.name + "_" + Name(shape)));
+            EXPECT_TRUE(world.Shot(std::string("SpecialEnd_") + c.name + "_" + name));
             if (std::string(c.name) == "collect") {
                 end->ShowGiftCollectAnim();
                 world.Engine->RunFor(2.0f);
-                EXPECT_TRUE(world.Shot("SpecialEnd_gift_" + Name(shape)));
+                EXPECT_TRUE(world.Shot("SpecialEnd_gift_" + name));
             }
             world.Close();
         }
         world.User().challengeLevel = 3;
         world.Open<ChallengeLevelEndUIForm>(4.5f);
-        EXPECT_TRUE(world.Shot("ChallengeEnd_" + Name(shape)));
+        EXPECT_TRUE(world.Shot("ChallengeEnd_" + name));
         world.Close();
     }
 }

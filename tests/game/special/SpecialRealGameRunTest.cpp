@@ -6,8 +6,6 @@
 
 #include "game/Data/SpecialLevelProgressData.h"
 #include "game/Handler/SaveHandler.h"
-#include "game/Manager/DataManager.h"
-#include "game/Manager/FileLevelTextSource.h"
 #include "game/UI/LocalizedText.h"
 #include "game/UI/UIForms/EndScreenUIForm.h"
 #include "game/UI/UIForms/SpecialLevelEndUIForm.h"
@@ -16,16 +14,8 @@
 
 namespace {
 
+using realgame::LevelIds;
 using realgame::RealGame;
-
-std::vector<int> NormalLevelIds(int level) {
-    vw::test::TempDir saves;
-    DataManagerSettings settings;
-    settings.SaveFolder = saves.Path();
-    DataManager data(settings, std::make_shared<FileLevelTextSource>(vw::test::AssetBuildDir()));
-    EXPECT_TRUE(data.ReadLevel(level));
-    return data.LevelData().ids;
-}
 
 // Plays the level on the board by its stored solution, touch by touch, until `done`.
 bool PlayByHintPath(RealGame& game, const std::function<bool()>& done) {
@@ -94,6 +84,6 @@ TEST(SpecialRealGameRun, TheFifthWinAnnouncesASpecialLevelThatIsPlayedWonAndLeft
     EXPECT_FALSE(win->IsShow());
     EXPECT_EQ(game.Game()->GameMode(), GameMode::Normal);
     EXPECT_EQ(game.Form()->LevelText->args, std::vector<std::string>{"13"});
-    EXPECT_EQ(game.Board()->PipesToIntArr(), NormalLevelIds(13)) << "the normal level Continue saved is back";
+    EXPECT_EQ(game.Board()->PipesToIntArr(), LevelIds(13)) << "the normal level Continue saved is back";
     EXPECT_EQ(game.UI()->CurrentAbstractUIPanel(), game.Form());
 }

@@ -13,18 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Service/IExperimentService.h"
 #include "tests/game/screens/RecordingAchievementService.h"
+#include "tests/support/ClockAt.h"
 #include "tests/support/RealGame.h"
 
 namespace pettest {
 
-struct ClockAt {
-    eng::ManualClock clock;
-    explicit ClockAt(eng::DateTime now) {
-        clock.Set(now);
-        eng::Clock::Set(&clock);
-    }
-    ~ClockAt() { eng::Clock::Set(nullptr); }
-};
+using vw::test::ClockAt;
 
 inline nlohmann::json PetUser(nlohmann::json extra = nlohmann::json::object()) {
     nlohmann::json user = {{"Level", 12}, {"Coins", 100}, {"dogUnlocked", true}, {"dogLevel", 1}, {"dogGuide", true},

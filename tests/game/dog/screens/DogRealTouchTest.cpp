@@ -18,6 +18,7 @@
 #include "game/UI/UIForms/DogHintUIForm.h"
 #include "game/UI/UIForms/DogLevelEndUIForm.h"
 #include "game/UI/UIForms/ReviewUIForm.h"
+#include "tests/support/ClockAt.h"
 #include "tests/support/RealGame.h"
 
 #if __has_include("game/Dog/DogControl.h")
@@ -28,6 +29,7 @@
 namespace {
 
 using realgame::RealGame;
+using vw::test::ClockAt;
 
 // Rewarded ads that load at once and are watched in a second; no interstitial or app-open ad
 // comes between the screens.
@@ -40,6 +42,13 @@ nlohmann::json RewardedOnly() {
             {"appOpenAvailable", false},
             {"configUpdateDelayMs", 0},
             {"mediationDelayMs", 0}};
+}
+
+// A player twelve levels in with the pet unlocked and at the day's first pet level; no special
+// or bonus level comes due on the way.
+nlohmann::json PetPlayer() {
+    return {{"Level", 12}, {"Coins", 100}, {"dogUnlocked", true}, {"dogLevel", 1},
+            {"specialLevelCountDown", 5}, {"bonusLevelCountDown", 5}};
 }
 
 struct PetDay {
@@ -175,72 +184,58 @@ struct PetDay {
 // Without the pet: the three pet levels started from the game service as the guide's Next
 // starts them, won on the real board, through the real level flow's win screens home.
 TEST(DogLevelsInTheGame, ThreePetLevelsWonOnTheRealBoardPayTheirCoinsAndTheGiftAndLeadHome) {
-    eng::ManualClock clock;
-    clock.Set(eng::DateTime(2025, 3, 12, 10, 0));
-    eng::Clock::Set(&clock);
-    {
-        nlohmann::json user = {{"Level", 12}, {"Coins", 100}, {"dogUnlocked", true}, {"dogLevel", 1},
-                               {"specialLevelCountDown", 5}, {"bonusLevelCountDown", 5}};
-        RealGame game({1080, 1920}, user);
-        game.UseSimulatedAds(RewardedOnly());
-        ASSERT_TRUE(game.StartAndAgree());
-        const int first = game.User().dogLevel;
-        ASSERT_EQ(DogLevelEndUIForm::PositionOf(first), 1);
-        game.Game()->StartLevel(GameMode::DogLevel);
-        PetDay day{game};
-        day.PlayThePetLevels(false, true);
-        EXPECT_EQ(game.User().dogLevel, first + 3) << "each Next one step of the day";
-    }
-    eng::Clock::Set(nullptr);
+    ClockAt now(eng::DateTime(2025, 3, 12, 10, 0));
+    RealGame game({1080, 1920}, PetPlayer());
+    game.UseSimulatedAds(RewardedOnly());
+    ASSERT_TRUE(game.StartAndAgree());
+    const int first = game.User().dogLevel;
+    ASSERT_EQ(DogLevelEndUIForm::PositionOf(first), 1);
+    game.Game()->StartLevel(GameMode::DogLevel);
+    PetDay day{game};
+    day.PlayThePetLevels(false, true);
+    EXPECT_EQ(game.User().dogLevel, first + 3) << "each Next one step of the day";
 }
 
 #ifdef VW_PET_VIEW
 
 TEST(DogRealTouch, APetDayOfGuideHintsThreeLevelsThanksGiftAndDoubleThenSleepAndAnotherDayPastMidnight) {
-    eng::ManualClock clock;
-    clock.Set(eng::DateTime(2025, 3, 12, 10, 0));
-    eng::Clock::Set(&clock);
-    {
-        nlohmann::json user = {{"Level", 12}, {"Coins", 100}, {"dogUnlocked", true}, {"dogLevel", 1},
-                               {"specialLevelCountDown", 5}, {"bonusLevelCountDown", 5}};
-        RealGame game({1080, 1920}, user);
-        game.UseSimulatedAds(RewardedOnly());
-        ASSERT_TRUE(game.StartAndAgree());
-        PetDay day{game};
-        ASSERT_NE(day.Dog(), nullptr) << "the pet service runs in this build";
-        const int first = game.User().dogLevel;
-        day.FeedForADay(true, true);
-        if (HasFatalFailure())
-            return;
-        const int contentLevel = game.User().Level;
-        EXPECT_EQ(game.User().dogLevel, first + 3);
-        EXPECT_TRUE(day.Dog()->dogState() == DogState::Normal || day.Dog()->dogState() == DogState::Happy)
-            << "a content pet";
+    ClockAt now(eng::DateTime(2025, 3, 12, 10, 0));
+    RealGame game({1080, 1920}, PetPlayer());
+    game.UseSimulatedAds(RewardedOnly());
+    ASSERT_TRUE(game.StartAndAgree());
+    PetDay day{game};
+    ASSERT_NE(day.Dog(), nullptr) << "the pet service runs in this build";
+    const int first = game.User().dogLevel;
+    day.FeedForADay(true, true);
+    if (HasFatalFailure())
+        return;
+    const int contentLevel = game.User().Level;
+    EXPECT_EQ(game.User().dogLevel, first + 3);
+    EXPECT_TRUE(day.Dog()->dogState() == DogState::Normal || day.Dog()->dogState() == DogState::Happy)
+        << "a content pet";
 
-        // Left alone, the pet falls asleep after 120 s; a tap wakes it.
-        game.Engine->RunFor(122.0f);
-        EXPECT_EQ(day.Dog()->dogState(), DogState::Sleep);
-        day.TapPet();
-        game.Engine->RunFor(3.0f);
-        EXPECT_NE(day.Dog()->dogState(), DogState::Sleep) << "a tap wakes it";
+    // Left alone, the pet falls asleep after 120 s; a tap wakes it.
+    game.Engine->RunFor(122.0f);
+    EXPECT_EQ(day.Dog()->dogState(), DogState::Sleep);
+    day.TapPet();
+    game.Engine->RunFor(3.0f);
+    EXPECT_NE(day.Dog()->dogState(), DogState::Sleep) << "a tap wakes it";
 
-        // Past midnight in the same run: hungry again, and a second day's gift works again.
-        // The day turns over at the next level start: the player pours once and restarts.
-        clock.Set(eng::DateTime(2025, 3, 13, 0, 5));
-        game.Engine->RunFor(1.0f);
-        const std::vector<int> path = game.Data()->LevelData().hintPath;
-        ASSERT_GE(path.size(), 2u);
-        game.TapPipe(path[0] - 1);
-        game.TapPipe(path[1] - 1);
-        ASSERT_TRUE(game.Settle());
-        game.Touch(game.Form()->RestartBtn.Get(), 0.5f);
-        ASSERT_TRUE(game.Settle());
-        EXPECT_EQ(game.User().Level, contentLevel);
-        EXPECT_FALSE(game.User().dogFinished) << "a new day of feeding";
-        day.FeedForADay(false, false);
-        EXPECT_EQ(DogLevelEndUIForm::PositionOf(game.User().dogLevel), 1) << "the next day starts at its first level";
-    }
-    eng::Clock::Set(nullptr);
+    // Past midnight in the same run: hungry again, and a second day's gift works again.
+    // The day turns over at the next level start: the player pours once and restarts.
+    now.clock.Set(eng::DateTime(2025, 3, 13, 0, 5));
+    game.Engine->RunFor(1.0f);
+    const std::vector<int> path = game.Data()->LevelData().hintPath;
+    ASSERT_GE(path.size(), 2u);
+    game.TapPipe(path[0] - 1);
+    game.TapPipe(path[1] - 1);
+    ASSERT_TRUE(game.Settle());
+    game.Touch(game.Form()->RestartBtn.Get(), 0.5f);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(game.User().Level, contentLevel);
+    EXPECT_FALSE(game.User().dogFinished) << "a new day of feeding";
+    day.FeedForADay(false, false);
+    EXPECT_EQ(DogLevelEndUIForm::PositionOf(game.User().dogLevel), 1) << "the next day starts at its first level";
 }
 
 #else

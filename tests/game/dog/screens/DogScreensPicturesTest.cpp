@@ -3,34 +3,17 @@
 // thanks page, the closed and the opened gift). Each picture also checks that its buttons lie
 // wholly inside the safe area.
 #include "tests/game/dog/screens/DogScreensWorld.h"
+#include "tests/game/screens/PictureShapes.h"
+#include "tests/support/ScreenRect.h"
 
 namespace {
 
 using namespace dogscreens;
 
-struct Shape {
-    const char* name;
-    eng::Vector2 size;
-    float top, bottom;
-};
+using pictureshapes::Shape;
+using vw::test::ScreenRect;
 
-const Shape Shapes[] = {
-    {"1080x1920", {1080, 1920}, 0, 0},
-    {"720x1600_insets", {720, 1600}, 80, 48},
-    {"3x4", {1200, 1600}, 0, 0},
-    {"21x9", {1080, 2520}, 0, 0},
-};
-
-eng::Rect ScreenRect(eng::Component* widget) {
-    auto* rect = static_cast<eng::RectTransform*>(widget->GetTransform());
-    eng::Canvas* canvas = eng::Canvas::Of(widget->GetSceneObject());
-    const eng::Rect r = rect->GetRect();
-    const eng::Vector3 a = rect->TransformPoint({r.x, r.y, 0});
-    const eng::Vector3 b = rect->TransformPoint({r.x + r.width, r.y + r.height, 0});
-    const eng::Vector2 p = canvas->WorldToScreen({a.x, a.y});
-    const eng::Vector2 q = canvas->WorldToScreen({b.x, b.y});
-    return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
-}
+eng::Rect ScreenRect(eng::Component* widget) { return ScreenRect(static_cast<eng::RectTransform*>(widget->GetTransform())); }
 
 void ExpectInside(std::initializer_list<eng::Component*> parts) {
     const eng::Rect safe = eng::Screen::SafeArea();
@@ -45,29 +28,29 @@ void ExpectInside(std::initializer_list<eng::Component*> parts) {
 }
 
 TEST(DogScreenshots, EveryScreenInEveryShape) {
-    for (const Shape& shape : Shapes) {
+    for (const Shape& shape : pictureshapes::kScreenShapes) {
         SCOPED_TRACE(shape.name);
         const std::string suffix = std::string("_") + shape.name;
         {
-            DogWorld w([](UserData& u) { u.dogLevel = 1; }, shape.size, shape.top, shape.bottom);
+            DogWorld w([](UserData& u) { u.dogLevel = 1; }, {shape.w, shape.h}, shape.top, shape.bottom);
             DogGuideUIForm* guide = w.Open<DogGuideUIForm>(5.0f);
             EXPECT_TRUE(w.World->Shot("dog_guide" + suffix));
             ExpectInside({guide->nextButton.Get(), guide->textBack.Get(), guide->hintText.Get(), guide->bubble2.Get()});
         }
         {
-            DogWorld w([](UserData& u) { u.dogLevel = 2; }, shape.size, shape.top, shape.bottom);
+            DogWorld w([](UserData& u) { u.dogLevel = 2; }, {shape.w, shape.h}, shape.top, shape.bottom);
             DogHintUIForm* hint = w.Open<DogHintUIForm>(3.0f);
             EXPECT_TRUE(w.World->Shot("dog_hint" + suffix));
             ExpectInside({hint->nextButton.Get(), hint->textArea.Get(), hint->slider.Get()});
         }
         {
-            DogWorld w([](UserData& u) { u.dogLevel = 2; }, shape.size, shape.top, shape.bottom);
+            DogWorld w([](UserData& u) { u.dogLevel = 2; }, {shape.w, shape.h}, shape.top, shape.bottom);
             DogLevelEndUIForm* end = w.Open<DogLevelEndUIForm>(4.2f);
             EXPECT_TRUE(w.World->Shot("dog_end" + suffix));
             ExpectInside({end->case1_nextBtn.Get(), end->case1_hint.Get(), end->slider.Get(), end->case1_bubble2.Get()});
         }
         {
-            DogWorld w([](UserData& u) { u.dogLevel = 3; }, shape.size, shape.top, shape.bottom);
+            DogWorld w([](UserData& u) { u.dogLevel = 3; }, {shape.w, shape.h}, shape.top, shape.bottom);
             DogLevelEndUIForm* end = w.Open<DogLevelEndUIForm>(7.2f);
             EXPECT_TRUE(w.World->Shot("dog_thanks" + suffix));
             ExpectInside({end->case2_continueBtn.Get(), end->case2_textAreaCg.Get()});
