@@ -9,26 +9,18 @@
 #include "game/Service/IGameService.h"
 #include "game/UI/UIForms/GameUIForm.h"
 #include "tests/game/dog/pet/PetGame.h"
+#include "tests/support/ScreenRect.h"
 
 namespace {
 
 using pettest::PetGame;
 using pettest::PetUser;
+using vw::test::ScreenRect;
 
 struct Shape {
     const char* name;
     float width, height, top, bottom;
 };
-
-// The screen rectangle of a rect (x, y of its lower left, width, height), bottom-left origin.
-eng::Rect ScreenRect(eng::RectTransform* rect) {
-    eng::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    eng::Canvas* canvas = eng::Canvas::Of(rect->GetSceneObject());
-    const eng::Vector2 a = canvas->WorldToScreen({corners[0].x, corners[0].y});
-    const eng::Vector2 b = canvas->WorldToScreen({corners[2].x, corners[2].y});
-    return {a.x, a.y, b.x - a.x, b.y - a.y};
-}
 
 void ExpectInside(const eng::Rect& inner, const Shape& s, const std::string& what) {
     EXPECT_GE(inner.x, -0.5f) << what;
