@@ -19,11 +19,7 @@ constexpr const char* Daily = "DailyChallenge_SA";
 eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     eng::SceneObject* root = ScreenRoot(scene, parent, "DailyChallengeEndScreenUIForm");
     auto* form = root->AddComponent<DailyChallengeEndScreenUIForm>();
-    eng::Image* dim = Dimmer(scene, root, 0.8f);
-    auto* dark = dim->GetSceneObject()->AddComponent<eng::Canvas>();
-    dark->OverrideSorting = true;
-    dark->SortingLayerName = "UI";
-    form->darkCanvas = dark;
+    form->darkCanvas = SortedDimmer(scene, root, 0.8f);
     eng::SceneObject* safe = Fill(scene, root, "SafeArea");
     safe->AddComponent<UIAdaptScreenSafeArea>();
 

@@ -42,11 +42,7 @@ eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject* parent) {
     auto* form = root->AddComponent<EndScreenUIForm>();
 
     // The cover behind everything, on a canvas of its own under the fireworks.
-    eng::Image* dim = Dimmer(scene, root, 0.78f);
-    auto* dark = dim->GetSceneObject()->AddComponent<eng::Canvas>();
-    dark->OverrideSorting = true;
-    dark->SortingLayerName = "UI";
-    form->darkCanvas = dark;
+    form->darkCanvas = SortedDimmer(scene, root, 0.78f);
 
     eng::SceneObject* safe = Fill(scene, root, "SafeArea");
     safe->AddComponent<UIAdaptScreenSafeArea>();

@@ -125,6 +125,13 @@ eng::Image* Dimmer(eng::Scene& scene, eng::SceneObject* parent, float alpha) {
     return image;
 }
 
+eng::Canvas* SortedDimmer(eng::Scene& scene, eng::SceneObject* parent, float alpha) {
+    auto* canvas = Dimmer(scene, parent, alpha)->GetSceneObject()->AddComponent<eng::Canvas>();
+    canvas->OverrideSorting = true;
+    canvas->SortingLayerName = "UI";
+    return canvas;
+}
+
 CoinCounter WinCoinCounter(eng::Scene& scene, eng::SceneObject* safe) {
     eng::SceneObject* bar = Box(scene, safe, "CoinBar", {1, 1}, {-206, -104}, {330, 108});
     Picture(scene, bar, "CoinBar_Back", "", "coinbar_back", {0.5f, 0.5f}, {0, 0}, {330, 108});

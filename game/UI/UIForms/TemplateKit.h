@@ -15,6 +15,7 @@ class LocalizedText;
 namespace eng {
 class Scene;
 class SceneObject;
+class Canvas;
 class CanvasGroup;
 } // namespace eng
 
@@ -55,6 +56,9 @@ eng::CanvasGroup* Group(eng::SceneObject* object, float alpha = 1);
 eng::SceneObject* ScreenRoot(eng::Scene& scene, eng::SceneObject* parent, const std::string& name);
 // A dark, half-transparent cover over the whole parent that catches touches.
 eng::Image* Dimmer(eng::Scene& scene, eng::SceneObject* parent, float alpha = 0.72f);
+// A win screen's cover: a dimmer on a canvas of its own in the "UI" layer, so the screen's
+// fireworks can draw between it and the screen's panels.
+eng::Canvas* SortedDimmer(eng::Scene& scene, eng::SceneObject* parent, float alpha);
 
 // A win screen's coin counter, where its flying coins land: right over the game screen's counter
 // in the top right of `safe`, on a solid bed that hides that one while this one counts up.

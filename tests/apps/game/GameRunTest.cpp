@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -129,6 +130,37 @@ Window FirstMappedWindow(Display* display, Window root) {
     return first;
 }
 
+// On a display of its own: the running test starts again in a child under a fresh virtual
+// display, and the child's status comes back here. Nullopt in that child, or where no virtual
+// display can start: the test goes on in this process.
+std::optional<int> RunOnOwnDisplay() {
+    if (std::getenv("VW_TEST_UNDER_XVFB"))
+        return std::nullopt;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const int status = vw::test::RunSelfUnderXvfb(std::string(test->test_suite_name()) + "." + test->name());
+    if (status == -2)
+        return std::nullopt;
+    return status;
+}
+
+// The display, watching for the windows that appear on it; open before the game starts.
+struct WindowWatch {
+    Display* display = XOpenDisplay(nullptr);
+    Window root = display ? DefaultRootWindow(display) : 0;
+    WindowWatch() {
+        if (!display)
+            return;
+        XSelectInput(display, root, SubstructureNotifyMask);
+        XSync(display, False);
+    }
+    ~WindowWatch() {
+        if (display)
+            XCloseDisplay(display);
+    }
+    WindowWatch(const WindowWatch&) = delete;
+    WindowWatch& operator=(const WindowWatch&) = delete;
+};
+
 } // namespace
 
 TEST(GameRun, AHeadlessRunThatEndsSavesThePlayersRecords) {
@@ -159,22 +191,18 @@ TEST(GameRun, AWindowRunWithNoRealDisplaySaysSoAndFails) {
 TEST(GameRun, ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave) {
     // On a display of its own: the close goes to the first window that appears, which on a shared
     // display may be another test's window.
-    if (!std::getenv("VW_TEST_UNDER_XVFB")) {
-        int status = vw::test::RunSelfUnderXvfb("GameRun.ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave");
-        if (status != -2) {
-            EXPECT_EQ(status, 0);
-            return;
-        }
+    if (std::optional<int> status = RunOnOwnDisplay()) {
+        EXPECT_EQ(*status, 0);
+        return;
     }
     if (!vw::test::HasDisplay())
         GTEST_SKIP() << "no display and no xvfb-run";
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
     // A close sent to a window that is already gone is lost, as it is for a window manager.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
-    XSync(display, False);
+    WindowWatch watch;
+    ASSERT_NE(watch.display, nullptr);
+    Display* display = watch.display;
+    const Window root = watch.root;
 
     vw::test::TempDir data, logs;
     // The system graphics stack's own process-long blocks stay out of the leak check under the
@@ -194,7 +222,6 @@ TEST(GameRun, ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave) {
     XFlush(display);
 
     const int status = game.Wait();
-    XCloseDisplay(display);
     EXPECT_EQ(status, 0) << "the close was lost: the game ran on\n" << ReadFile(logs / "stderr.txt");
     // Closed on the splash, before start-up has read the records: new records in memory must
     // not be written over the player's files.
@@ -205,20 +232,16 @@ TEST(GameRun, ClosingTheFirstWindowAtOnceEndsTheGameAfterItsSave) {
 // The game treats it as a close: it saves the player's records and ends with status 0, instead
 // of dying on the X error of its next request.
 TEST(GameRun, AWindowDestroyedFromOutsideEndsTheGameAsACloseDoesAfterItsSave) {
-    if (!std::getenv("VW_TEST_UNDER_XVFB")) {
-        int status = vw::test::RunSelfUnderXvfb("GameRun.AWindowDestroyedFromOutsideEndsTheGameAsACloseDoesAfterItsSave");
-        if (status != -2) {
-            EXPECT_EQ(status, 0);
-            return;
-        }
+    if (std::optional<int> status = RunOnOwnDisplay()) {
+        EXPECT_EQ(*status, 0);
+        return;
     }
     if (!vw::test::HasDisplay())
         GTEST_SKIP() << "no display and no xvfb-run";
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
-    XSync(display, False);
+    WindowWatch watch;
+    ASSERT_NE(watch.display, nullptr);
+    Display* display = watch.display;
+    const Window root = watch.root;
 
     vw::test::TempDir data, logs;
     GameProcess game({}, {"VW_DATA_DIR=" + data.Path().string(), "ASAN_OPTIONS=detect_leaks=0"}, logs / "stderr.txt");
@@ -238,7 +261,6 @@ TEST(GameRun, AWindowDestroyedFromOutsideEndsTheGameAsACloseDoesAfterItsSave) {
     XFlush(display);
 
     const int status = game.Wait();
-    XCloseDisplay(display);
     EXPECT_EQ(status, 0) << ReadFile(logs / "stderr.txt");
     EXPECT_TRUE(SavedTheRecords(data.Path())) << "the records were saved before the end";
 }
